@@ -1,0 +1,50 @@
+#pragma once
+// Strategy elements collected during a whole-game chart analysis, the
+// labelled strategy list built from them, and the run's progress and flags.
+#include <atomic>
+
+#include "platform/arrays.h"
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// Elements per best hold h and element number n >= 1; re-dimensioned when an
+// analysis starts or a chart is read.
+inline DynArr2<Double> lastEV;
+inline DynArr2<Double> lastMom;
+inline DynArr2<Double> lastHit;
+inline DynArr2<Integer> count;
+inline DynArr2<String> hand_Strategy;
+inline Arr<Integer, 32> N_Strategy_lastEV;
+inline DynArr2<Double> lastEV_J;
+inline DynArr2<Double> lastMom_J;
+inline DynArr2<Double> lastHit_J;
+inline DynArr2<Integer> count_J;
+inline DynArr2<String> hand_Strategy_J;
+inline Arr<Integer, 32> N_Strategy_lastEV_J;
+
+// The strategy list, entries 1..totalstrategycount.
+inline DynArr<Double> elem_EV;
+inline DynArr<String> elem_Strategy;
+inline DynArr<String> elem_predrawhand;
+inline DynArr<Integer> elem_count;
+inline DynArr<Integer> sortlabels;
+inline DynArr<Double> elem_EV_J;
+inline DynArr<String> elem_Strategy_J;
+inline DynArr<String> elem_predrawhand_J;
+inline DynArr<Integer> elem_count_J;
+inline DynArr<Integer> sortlabels_J;
+inline Integer totalstrategycount = 0;
+inline Integer totalstrategycount_J = 0;
+
+// Progress and the deal's weight.
+inline std::atomic<Integer> handcount{0};
+inline std::atomic<Integer> totalanalyzehand{0};
+inline Integer phase = 0;
+
+inline String Predrawhand;            // kept-cards label of the hold in Hold_EVstrategy
+inline String temphandtext;           // strategy row last picked in a strategy list
+inline std::atomic<bool> F_Quick_Stop{false};
+inline std::atomic<bool> F_Analyze_Stop{false};
+
+}  // namespace Module_Count

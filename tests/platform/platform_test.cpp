@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/platform.h"
+#include "support/recording_host.h"
+
+namespace {
+
+TEST(PlatformLayer, RecordingHostSeesEveryCallInOrder) {
+    TestSupport::RecordingHost host;
+    Platform::MsgBox("first");
+    Platform::MsgBox("second");
+    Platform::Beep();
+    Platform::PlayEndSound();
+    Platform::YieldPoint();
+    host.ticks = 120;
+    EXPECT_EQ(Platform::Ticks(), 120);
+    host.shift = true;
+    EXPECT_TRUE(Platform::ShiftDown());
+    host.pausePressed = true;
+    EXPECT_TRUE(Platform::KeyPolled(Platform::PollKey::Pause));
+    EXPECT_FALSE(Platform::KeyPolled(Platform::PollKey::Break));
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.sounds, 1);
+    EXPECT_EQ(host.yields, 1);
+}
+
+TEST(PlatformLayer, RelativeNamesResolveAgainstTheAppFolder) {
+    TestSupport::RecordingHost host;
+    EXPECT_EQ(Platform::AppFile("Pref1"), host.folder / "Pref1");
+    EXPECT_EQ(Platform::AppFile("/tmp/x"), std::filesystem::path("/tmp/x"));
+    EXPECT_TRUE(std::filesystem::is_directory(Platform::AppFolder()));
+}
+
+TEST(PlatformLayer, HostsNestAndUninstall) {
+    Platform::Host* before = Platform::Current();
+    {
+        TestSupport::RecordingHost outer;
+        {
+            TestSupport::RecordingHost inner;
+            Platform::MsgBox("to inner");
+            EXPECT_EQ(inner.messages.size(), 1u);
+        }
+        Platform::MsgBox("to outer");
+        EXPECT_EQ(outer.messages.size(), 1u);
+    }
+    EXPECT_EQ(Platform::Current(), before);
+}
+
+TEST(PlatformLayer, SeededGeneratorRepeatsAndStaysInRange) {
+    Platform::SeedRandom(42);
+    std::vector<double> first;
+    for (int i = 0; i < 1000; ++i) first.push_back(Platform::Rnd());
+    Platform::SeedRandom(42);
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(Platform::Rnd(), first[i]);
+    for (double x : first) {
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
+    }
+    EXPECT_GT(std::set<double>(first.begin(), first.end()).size(), 990u);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// A platform host for tests: records every message and sound, serves ticks
+// from a counter the test controls, and points the application folder at a
+// fresh temporary folder. Installed for the lifetime of the object.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace TestSupport {
+
+class RecordingHost final : public Platform::Host {
+public:
+    RecordingHost();
+    ~RecordingHost() override;
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
+    void MsgBox(const std::string& text) override { messages.push_back(text); }
+    void Beep() override { ++beeps; }
+    void PlayEndSound() override { ++sounds; }
+    std::int64_t Ticks() override { return ticks; }
+    void YieldPoint() override { ++yields; }
+    bool ShiftDown() override { return shift; }
+    bool KeyPolled(Platform::PollKey key) override {
+        return key == Platform::PollKey::Pause ? pausePressed : breakPressed;
+    }
+    std::filesystem::path AppFolder() override { return folder; }
+
+    std::vector<std::string> messages;
+    int beeps = 0;
+    int sounds = 0;
+    long yields = 0;
+    std::int64_t ticks = 0;
+    bool shift = false;
+    bool pausePressed = false;
+    bool breakPressed = false;
+    std::filesystem::path folder;
+
+private:
+    Platform::Host* previous_;
+};
+
+}  // namespace TestSupport
