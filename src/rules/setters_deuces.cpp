@@ -195,6 +195,17 @@ void Set_Rules_RXLDW() {
     });
 }
 
+// Games 37 and 38 share their map: four wild-rank cards with a middle card on
+// the row showing "4D", every other four of a kind on the row "4K".
+namespace {
+
+constexpr MapEntry kPlusJokerExtra[] = {
+    {59, 5}, {18, 17}, {29, 17}, {27, 17}, {26, 17}, {31, 17}, {30, 17}, {41, 17}, {47, 17},
+    {1, 23}, {39, 23},
+};
+
+}  // namespace
+
 // 37 "Deuces Wild Plus Joker"
 void Set_Rules_RXDWJ() {
     static constexpr PayRow kRows[] = {
@@ -222,17 +233,13 @@ void Set_Rules_RXDWJ() {
         {2, 0},             // 22 2P
         {0, 0},             // 23 NA
     };
-    static constexpr MapEntry kExtra[] = {
-        {59, 5}, {18, 17}, {29, 17}, {27, 17}, {26, 17}, {31, 17}, {30, 17}, {41, 17}, {47, 17},
-        {1, 23}, {39, 23},
-    };
     Load_Wild_Rules({
         .name = "DEUCES WILD DELUXE + Joker",
         .short_name = "DWXJ",
         .n_jokers = 1,
         .flags = kDucesWild | kJokerRoyal | kBonusQuads | kQuadsDetail | k4KwThreeDecues,
         .rows = kRows,
-        .extra = kExtra,
+        .extra = kPlusJokerExtra,
         .rhom = 1,
         .j_pay_multi = {1, 1},
     });
@@ -265,17 +272,13 @@ void Set_Rules_RX7WJ() {
         {2, 0},             // 22 2P
         {0, 0},             // 23 NA
     };
-    static constexpr MapEntry kExtra[] = {
-        {59, 5}, {18, 17}, {29, 17}, {27, 17}, {26, 17}, {31, 17}, {30, 17}, {41, 17}, {47, 17},
-        {1, 23}, {39, 23},
-    };
     Load_Wild_Rules({
         .name = "SEVENS WILD DELUXE + Joker",
         .short_name = "7WXJ",
         .n_jokers = 1,
         .flags = kSevensWild | kJokerRoyal | kBonusQuads | kQuadsDetail | k4KwThreeDecues,
         .rows = kRows,
-        .extra = kExtra,
+        .extra = kPlusJokerExtra,
         .rhom = 2,
         .j_pay_multi = {2, 1},
     });
