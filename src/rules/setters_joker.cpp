@@ -6,6 +6,9 @@
 
 namespace Module1 {
 
+// A row reads {hand id, pay} and, in games 14-16, which the ordinary method
+// also plays, {hand id, pay, natural-draw category, joker-draw category}.
+
 // 14 "Joker Wild"
 void Set_Rules_JW() {
     static constexpr PayRow kRows[] = {
