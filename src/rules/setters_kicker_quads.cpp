@@ -19,6 +19,13 @@ using namespace SetterScheme;
 
 constexpr Integer PerKickerId(Integer q, Integer k) { return 13 * q + 87 + k; }
 
+// The tables below are built at compile time; one that is not filled to its
+// last element fails the build here instead of leaving zero entries behind.
+template <typename Table>
+constexpr void FillsExactly(const Table& table, std::size_t filled) {
+    if (filled != table.size()) throw "table size and entries disagree";
+}
+
 // ---- game 60: low group widened to 2s-5s, high group to Ts-Ks ----
 
 constexpr PayRow kRXJL[] = {
@@ -63,9 +70,9 @@ constexpr Integer LooseQuadsRow(Integer q, Integer k) {
     return q == 1 ? 3 + LooseGroup(k) : 3 + 4 * LooseGroup(q) + LooseGroup(k);
 }
 
-// The rows' own ids of rows 1-3 and 19-29, the unpaid pairs, then every
-// per-kicker id but four aces with an ace (the quads rank itself included as
-// kicker, which no hand has).
+// The rows' own ids of rows 1-3 and 19-29, the unpaid pairs, then the
+// per-kicker ids: aces with kickers 2 to K, every other rank with kickers A
+// to K, its own rank included though no hand has it.
 constexpr auto kRXJLMap = [] {
     std::array<MapEntry, 3 + 11 + 2 + 12 + 12 * 13> map{};
     std::size_t i = 0;
@@ -75,6 +82,7 @@ constexpr auto kRXJLMap = [] {
     map[i++] = {1, 29};
     for (Integer q = 1; q <= 13; ++q)
         for (Integer k = (q == 1 ? 2 : 1); k <= 13; ++k) map[i++] = {PerKickerId(q, k), LooseQuadsRow(q, k)};
+    FillsExactly(map, i);
     return map;
 }();
 
@@ -127,6 +135,7 @@ constexpr auto kAllQ = [] {
             if (k != q) rows[i++] = {k == lastKicker ? kBlockName[q - 1] : 99, AllQuadsPay(q, k)};
     }
     for (const PayRow& row : kAllQTail) rows[i++] = row;
+    FillsExactly(rows, i);
     return rows;
 }();
 
@@ -144,6 +153,7 @@ constexpr auto kAllQMap = [] {
     map[i++] = {39, kAllQRows};
     map[i++] = {1, kAllQRows};
     map[i++] = {0, kAllQRows};
+    FillsExactly(map, i);
     return map;
 }();
 
