@@ -13,8 +13,11 @@
 #include "counting/rule_maps.h"
 #include "counting/seek_strategy.h"
 #include "counting/tables.h"
+#include "platform/platform.h"
+#include "rules/cards.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
+#include "rules/setters.h"
 
 namespace {
 
@@ -65,24 +68,33 @@ Integer ParseCard(const std::string& t) {
     return static_cast<Integer>(suits.find(t[1]) * 13 + ranks.find(t[0]) + 1);
 }
 
-// Enters the hand as the deal preparation does: all five cards dead.
-void EnterDeal(const std::string& hand) {
+// Enters the five cards as the deal preparation does: all of them dead.
+void EnterCards(const Integer (&cards)[5]) {
     Discards.Clear();
     for (int i = 1; i <= 5; ++i) {
-        const Integer card = ParseCard(hand.substr(static_cast<size_t>(3 * (i - 1)), 2));
-        D(i) = (card - 1) % 13 + 1;
-        E(i) = (card - 1) / 13 + 1;
+        D(i) = Cards::RankOf(cards[i - 1]);
+        E(i) = Cards::SuitOf(cards[i - 1]);
         PutBack(i);
     }
+}
+
+void EnterDeal(const std::string& hand) {
+    Integer cards[5];
+    for (int i = 0; i < 5; ++i) cards[i] = ParseCard(hand.substr(static_cast<size_t>(3 * i), 2));
+    EnterCards(cards);
+}
+
+void PrepareTables() {
+    Make_CombinB();
+    Set_C_Variation();
+    FillWindowTable();
 }
 
 const DrawCounter kBase = {nullptr, Count_Hold0_BP, Count_Hold1_BP, Count_Hold2_BP, Count_Hold3_BP, Count_Hold4_BP};
 
 // Counts every hold of the hand (the dealt hand itself paying nothing).
 void CountHand(const std::string& hand, unsigned flags, std::initializer_list<Integer> rows) {
-    Make_CombinB();
-    Set_C_Variation();
-    FillWindowTable();
+    PrepareTables();
     SetFlags(flags);
     SetRowMap(rows);
     Module1::HRank = 0;
@@ -187,6 +199,70 @@ TEST(BaseCounter, WorkedCounts) {
         for (const auto& [category, draws] : w.counts)
             EXPECT_EQ(C_Count(w.hold, category), draws)
                 << w.hand << " hold " << w.hold << " flags " << w.flags << " category " << category;
+    }
+}
+
+// Rule sets the base counter serves: games 1-3 and the flag combinations of
+// its categories under a map that names every one of them.
+struct RuleSet {
+    const char* name;
+    void (*load)();
+};
+void LoadRanked() {
+    Module1::Set_Rules_JB();
+    SetFlags(kBonusQuads | kWheelSF | kRanked3K);
+    SetRowMap(kRankedRows);
+}
+void LoadRankedKings() {
+    LoadRanked();
+    Module1::F_KingsorBetter = true;
+}
+const RuleSet kRuleSets[] = {
+    {"game 1", Module1::Set_Rules_JB},
+    {"game 2", Module1::Set_Rules_KB},
+    {"game 3", Module1::Set_Rules_DB},
+    {"all categories", LoadRanked},
+    {"all categories, kings", LoadRankedKings},
+};
+
+void DealRandom(Integer (&cards)[5]) {
+    Module1::Generate_5Cards();
+    for (int i = 0; i < 5; ++i) cards[i] = Module1::RowCards(i);
+}
+
+TEST(BaseCounter, RowsAddUpToTheDrawsOfEveryHold) {
+    PrepareTables();
+    for (const auto& rules : kRuleSets) {
+        rules.load();
+        Platform::SeedRandom(8);
+        for (int deal = 0; deal < 300; ++deal) {
+            Integer cards[5];
+            DealRandom(cards);
+            EnterCards(cards);
+            Module1::HRank = 0;
+            Count_All_Holds(kBase);
+            for (int h = 0; h <= 30; ++h) {
+                Integer sum = 0;
+                for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
+                    const Integer c = C_Count(h, Inv_C(row));
+                    ASSERT_GE(c, 0) << rules.name << " deal " << deal << " hold " << h << " row " << row;
+                    sum += c;
+                }
+                ASSERT_EQ(sum, C_Variation(h)) << rules.name << " deal " << deal << " hold " << h;
+                // Every four of a kind is in 3 and, with the bonus flag, in its rank group.
+                const Integer groups = C_Count(h, 11) + C_Count(h, 12) + C_Count(h, 13) + C_Count(h, 14);
+                ASSERT_EQ(groups, Module1::F_BonusQuads ? C_Count(h, 3) : 0) << rules.name << " hold " << h;
+                if (!Module1::F_WheelSF) {
+                    ASSERT_EQ(C_Count(h, 19), 0);
+                }
+                if (!Module1::F_Ranked3K) {
+                    ASSERT_EQ(C_Count(h, 25), 0);
+                    ASSERT_EQ(C_Count(h, 26), 0);
+                    ASSERT_EQ(C_Count(h, 28), 0);
+                }
+                ASSERT_EQ(C_Count(h, 27), 0);
+            }
+        }
     }
 }
 
