@@ -59,6 +59,22 @@ protected:
         return Current();
     }
 
+    // A file's bytes and the settings it must read as.
+    struct FileCase {
+        const char* what;
+        std::string file;
+        Settings settings;
+    };
+    template <std::size_t N>
+    void ReadEach(const FileCase (&cases)[N]) {
+        for (const FileCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            WriteFile(c.file);
+            Assign({7, 7, 7, 7, 7, 7, 7, 7, 7});
+            EXPECT_EQ(ReadQuietly(), c.settings);
+        }
+    }
+
     TestSupport::RecordingHost host;
 };
 
@@ -109,11 +125,7 @@ TEST_F(Preferences, FolderNamedPref1CountsAsMissing) {
 }
 
 TEST_F(Preferences, ValueLinesAreCountedAsTheyCome) {
-    const struct {
-        const char* what;
-        std::string file;
-        Settings settings;
-    } cases[] = {
+    const FileCase cases[] = {
         {"only comments", "//a\n//b\n//end\n", {0, 0, 0, 0, 0, 0, 0, 0, 50000}},
         {"empty line shifts later values", "3\n\n1\n2\n", {3, 0, 1, 2, 0, 0, 0, 0, 50000}},
         {"blank before // is a value line", "5\n //1\n4\n", {5, 0, 4, 0, 0, 0, 0, 0, 50000}},
@@ -127,20 +139,11 @@ TEST_F(Preferences, ValueLinesAreCountedAsTheyCome) {
         {"ninth value 20000", "1\n2\n3\n4\n10\n11\n12\n13\n20000\n", {1, 2, 3, 4, 10, 11, 12, 13, 20000}},
         {"ninth value not a number", "1\n2\n3\n4\n10\n11\n12\n13\nmany\n", {1, 2, 3, 4, 10, 11, 12, 13, 50000}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFile(c.file);
-        Assign({7, 7, 7, 7, 7, 7, 7, 7, 7});
-        EXPECT_EQ(ReadQuietly(), c.settings);
-    }
+    ReadEach(cases);
 }
 
 TEST_F(Preferences, OutOfRangeValuesAreHeldToSaneRanges) {
-    const struct {
-        const char* what;
-        std::string file;
-        Settings settings;
-    } cases[] = {
+    const FileCase cases[] = {
         {"grid codes above 5 and below 0", "0\n0\n9\n-1\n", {0, 0, 5, 0, 0, 0, 0, 0, 50000}},
         {"font sizes", "0\n0\n0\n0\n-4\n3\n500\n12\n", {0, 0, 0, 0, 0, 6, 72, 12, 50000}},
         {"strategy array size above the limit", "0\n0\n0\n0\n0\n0\n0\n0\n3000000\n", {0, 0, 0, 0, 0, 0, 0, 0, 2000000}},
@@ -151,11 +154,7 @@ TEST_F(Preferences, OutOfRangeValuesAreHeldToSaneRanges) {
         // back to game 1 and the sound signal ignores unknown codes.
         {"sound and game unchecked", "20\n9\n", {20, 9, 0, 0, 0, 0, 0, 0, 50000}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFile(c.file);
-        EXPECT_EQ(ReadQuietly(), c.settings);
-    }
+    ReadEach(cases);
 }
 
 TEST_F(Preferences, ValueLinesBeyondTheTwentiethAreIgnored) {
