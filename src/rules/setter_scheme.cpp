@@ -1,47 +1,32 @@
 #include "rules/setter_scheme.h"
 
+#include <iterator>
+
 #include "counting/rule_maps.h"
 #include "rules/game_state.h"
 
 namespace Module1::SetterScheme {
+
+void WriteFlags(std::uint32_t flags) {
+    Boolean* const targets[] = {
+        &R_DucesWild,  &R_SevensWild, &F_JacksorBetter, &F_KingsorBetter, &F_AcesorBetter, &F_JokerAnything,
+        &F_JokerRoyal, &F_ThreeJA,    &F_BonusQuads,    &F_HighKicker,    &F_LowKicker,    &F_AceKicker,
+        &F_WheelSF,    &F_Ranked3K,   &F_QuadsDetail,   &F_2PwJB,         &F_4KwThreeDecues,
+    };
+    for (unsigned bit = 0; bit < std::size(targets); ++bit) *targets[bit] = (flags >> bit) & 1u;
+}
 
 void Load(const NaturalGame& game) {
     Rule_Name = game.name;
     Rule_Name_S = game.shortName;
     N_Jokers = 0;
 
-    const auto on = [&](Flag f) { return (game.flags & f) != 0; };
-    R_DucesWild = on(kDucesWild);
-    R_SevensWild = on(kSevensWild);
-    F_JacksorBetter = on(kJacksorBetter);
-    F_KingsorBetter = on(kKingsorBetter);
-    F_AcesorBetter = on(kAcesorBetter);
-    F_JokerAnything = on(kJokerAnything);
-    F_JokerRoyal = on(kJokerRoyal);
-    F_ThreeJA = on(kThreeJA);
-    F_BonusQuads = on(kBonusQuads);
-    F_HighKicker = on(kHighKicker);
-    F_LowKicker = on(kLowKicker);
-    F_AceKicker = on(kAceKicker);
-    F_WheelSF = on(kWheelSF);
-    F_Ranked3K = on(kRanked3K);
-    F_QuadsDetail = on(kQuadsDetail);
-    F_2PwJB = on(k2PwJB);
-    F_4KwThreeDecues = on(k4KwThreeDecues);
+    WriteFlags(game.flags);
 
     HighPair = game.highPair;
 
-    const auto n = static_cast<Integer>(game.rows.size());
-    N_HandswithReturn = n;
-    for (Integer r = 1; r <= n; ++r) {
-        const PayRow& row = game.rows[static_cast<std::size_t>(r - 1)];
-        RH(r) = row.id;
-        RHO(r) = row.pay;
-        RHOM(r) = 1.0;
-    }
-
-    if (game.mapRowIds)
-        for (Integer r = 1; r <= n; ++r) InvRH(RH(r)) = r;
+    WritePaytable(game.rows, 1.0, game.mapRowIds);
+    const auto n = N_HandswithReturn;
     for (const MapEntry& e : game.map) InvRH(e.id) = e.row;
 
     if (game.writesJokerMultipliers) {

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/types.h"
+#include "rules/game_state.h"
 
 namespace Module1::SetterScheme {
 
@@ -66,6 +67,25 @@ struct NaturalGame {
     bool writesCategories = true;       // Module_Count::Inv_C(1..N)
     bool writesJokerMultipliers = true; // J_PayMulti(1), (2) = 0
 };
+
+// Writes all seventeen rule flags: True for each bit set in `flags`.
+void WriteFlags(std::uint32_t flags);
+
+// Writes the paytable rows 1..N (hand id, pay, joker multiplier `rhom`), sets
+// N, and maps each row's own hand id to its row.
+template <typename Row>
+void WritePaytable(std::span<const Row> rows, Double rhom, bool mapRowIds = true) {
+    const auto n = static_cast<Integer>(rows.size());
+    N_HandswithReturn = n;
+    for (Integer r = 1; r <= n; ++r) {
+        const Row& row = rows[static_cast<std::size_t>(r - 1)];
+        RH(r) = row.id;
+        RHO(r) = row.pay;
+        RHOM(r) = rhom;
+    }
+    if (mapRowIds)
+        for (Integer r = 1; r <= n; ++r) InvRH(RH(r)) = r;
+}
 
 // Writes the game's names, a deck without jokers, all seventeen flags, the
 // high-pair rank, rows 1..N (joker multiplier 1 on every row), the map

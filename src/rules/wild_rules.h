@@ -6,29 +6,12 @@
 #include <span>
 
 #include "platform/types.h"
+#include "rules/setter_scheme.h"
 
 namespace Module1 {
 
-// The seventeen rule flags, one bit each, in the program's flag order.
-enum WildRuleFlag : unsigned {
-    kDucesWild = 1u << 0,
-    kSevensWild = 1u << 1,
-    kJacksorBetter = 1u << 2,
-    kKingsorBetter = 1u << 3,
-    kAcesorBetter = 1u << 4,
-    kJokerAnything = 1u << 5,
-    kJokerRoyal = 1u << 6,
-    kThreeJA = 1u << 7,
-    kBonusQuads = 1u << 8,
-    kHighKicker = 1u << 9,
-    kLowKicker = 1u << 10,
-    kAceKicker = 1u << 11,
-    kWheelSF = 1u << 12,
-    kRanked3K = 1u << 13,
-    kQuadsDetail = 1u << 14,
-    k2PwJB = 1u << 15,
-    k4KwThreeDecues = 1u << 16,
-};
+// The rule flags are the bits of the natural-card setters' scheme.
+using enum SetterScheme::Flag;
 
 // One paytable row: the hand id it shows and pays, its default pay and, in
 // the games the ordinary method plays, the category its natural draws are
@@ -51,7 +34,7 @@ struct WildRules {
     const char* name;            // Rule_Name
     const char* short_name;      // Rule_Name_S
     Integer n_jokers;
-    unsigned flags;              // WildRuleFlag bits that are True; the rest are written False
+    std::uint32_t flags;         // SetterScheme::Flag bits that are True; the rest are written False
     std::span<const PayRow> rows;    // rows 1..N in order; row N is hand id 0 paying 0
     std::span<const MapEntry> extra;
     Double rhom;                 // joker-hand multiplier of every row

@@ -1,0 +1,76 @@
+#include "rules/rule_loading.h"
+
+#include <initializer_list>
+
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "rules/game_state.h"
+#include "rules/game_table.h"
+#include "rules/hand_state.h"
+
+namespace Module1 {
+namespace {
+
+// Loads the rules of `game` and performs the resets every load makes.
+void Load(const GameMenuEntry& game) {
+    // No map entry may survive from the game loaded before.
+    InvRH.Clear();
+    game.setter();
+    LoadedGameKind = game.gamekind;
+    Module2::F_AlreadyFillArray = false;
+    HN_Jokers = 0;
+    HN_Deuces = 0;
+    HN_BlackAces = 0;
+}
+
+// The game named by Module_Count::gamekind, or nullptr after putting the game
+// in force back into it.
+const GameMenuEntry* RequestedGame() {
+    const GameMenuEntry* game = FindGame(Module_Count::gamekind);
+    if (game == nullptr) Module_Count::gamekind = LoadedGameKind;
+    return game;
+}
+
+}  // namespace
+
+OptionItemStates OptionItemsFor(Integer gamekind, Integer nJokers) {
+    OptionItemStates s;
+    if (nJokers > 0) {
+        s.JokerMulti = true;
+        s.SetFullPayTable = true;
+        return s;
+    }
+    auto among = [gamekind](std::initializer_list<Integer> games) {
+        for (Integer g : games)
+            if (g == gamekind) return true;
+        return false;
+    };
+    s.JokerMulti = false;
+    s.SetFullPayTable = false;
+    s.PowerAces = among({12, 13});
+    s.xb = among({43, 44, 45, 57, 58, 60, 63, 72});
+    s.qk = among({45, 58});
+    s.qq = gamekind >= 51 && gamekind <= 58;  // the qualified-quads games
+    return s;
+}
+
+bool Set_Rule() {
+    const GameMenuEntry* game = RequestedGame();
+    if (game == nullptr) return false;
+    Load(*game);
+    if (RuleListener* listener = CurrentRuleListener()) {
+        listener->GameChecked(game->gamekind);
+        listener->OptionItemsEnabled(OptionItemsFor(game->gamekind, N_Jokers));
+        listener->GameLabel(Rule_Name);
+    }
+    return true;
+}
+
+bool Set_Rule_Batch() {
+    const GameMenuEntry* game = RequestedGame();
+    if (game == nullptr) return false;
+    Load(*game);
+    return true;
+}
+
+}  // namespace Module1
