@@ -12,6 +12,7 @@
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/seek_strategy.h"
+#include "counting/sf_windows.h"
 #include "counting/tables.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
@@ -46,23 +47,6 @@ void SetRowMap(std::initializer_list<Integer> categories) {
 const std::initializer_list<Integer> kJacksRows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const std::initializer_list<Integer> kRankedRows = {1, 19, 2, 11, 12, 13, 14, 4, 5, 6, 25, 26, 7, 28, 8, 9, 10};
 
-// Straight-flush windows s = 1..9 of one suit avoiding ranks i and j, as
-// the start-up fill leaves them.
-void FillWindowTable() {
-    K_SF.Clear();
-    auto windows = [](Integer i, Integer j) {
-        Integer n = 0;
-        for (Integer s = 1; s <= 9; ++s)
-            if (!(i >= s && i <= s + 4) && !(j >= s && j <= s + 4)) ++n;
-        return n;
-    };
-    K_SF(0, 0) = 9;
-    for (Integer i = 1; i <= 13; ++i) {
-        K_SF(i, 0) = windows(i, 0);
-        for (Integer j = i + 1; j <= 13; ++j) K_SF(i, j) = windows(i, j);
-    }
-}
-
 Integer ParseCard(const std::string& t) {
     const std::string ranks = "A23456789TJQK", suits = "sdch";
     return static_cast<Integer>(suits.find(t[1]) * 13 + ranks.find(t[0]) + 1);
@@ -87,7 +71,7 @@ void EnterDeal(const std::string& hand) {
 void PrepareTables() {
     Make_CombinB();
     Set_C_Variation();
-    FillWindowTable();
+    Module_Investigating::Set_K_SF();
 }
 
 const DrawCounter kBase = {nullptr, Count_Hold0_BP, Count_Hold1_BP, Count_Hold2_BP, Count_Hold3_BP, Count_Hold4_BP};
