@@ -395,13 +395,15 @@ TEST_F(KeptCardsLabels, PerKickerGamesNameThePayingRowsHand) {
     Module1::RH(6) = 4;
     EXPECT_EQ(Label("12345", false), "Dealt  Straight");
 
-    // Game 91 pays each per-kicker id on its own row: four kings with a queen
-    // (13 x 13 + 87 + 12 = 268) heads its row, and ids above the catalogue's
-    // bound have no name.
+    // Game 91 pays each per-kicker id on a row of its own: four kings with a
+    // queen, 13 x 13 + 87 + 12 = 268, the highest per-kicker id.
     ASSERT_TRUE(TestSupport::LoadLabelGame(91));
     ASSERT_TRUE(Deal("KsKdKcKhQs"));
     Module1::HRank = 268;
     Module1::InvRH(268) = 159;
+    Module1::RH(159) = 79;
+    EXPECT_EQ(Label("12345", false), "Dealt 4 Kings");
+    // Ids outside the catalogue or the paytable map have no name.
     Module1::RH(159) = 268;
     EXPECT_EQ(Label("12345", false), "Dealt ");
     Module1::HRank = 401;  // beyond the paytable map
