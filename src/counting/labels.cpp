@@ -99,24 +99,17 @@ const char* BonusGroup(int q, const char* aces, const char* low, const char* hig
     return nullptr;
 }
 
+// The label of one kept card from a table of the thirteen ranks, ace first.
+const char* ByRank(const char* const (&byRank)[13], int r) { return byRank[std::clamp(r, 1, 13) - 1]; }
+
 // "Dealt " and the hand name; a straight reads "Dealt  Straight".
 String DealtName(const String& name) { return name == "Straight" ? String("Dealt  Straight") : "Dealt " + name; }
 
 // ---- natural cards ----
 
-const char* SingleCard(int r) {
-    switch (r) {
-        case 1: return "Single Ace";
-        case 2: return "Single Deuce";
-        case 3: return "Single Three";
-        case 4: return "Single Four";
-        case 10: return "Single Ten";
-        case 11: return "Single Jack";
-        case 12: return "Single Queen";
-        case 13: return "Single King";
-        default: return "Single 5-9";
-    }
-}
+constexpr const char* kSingleCard[] = {"Single Ace", "Single Deuce", "Single Three", "Single Four", "Single 5-9",
+                                        "Single 5-9", "Single 5-9", "Single 5-9", "Single 5-9", "Single Ten",
+                                        "Single Jack", "Single Queen", "Single King"};
 
 constexpr TwoRankLabel kTwoSuited[] = {
     {1, 2, 2, "2SF 3gaps 1Hi (A2s)", nullptr},
@@ -389,19 +382,9 @@ String DealtHand() {
 
 // ---- one wild card ----
 
-const char* WildAndOne(int r) {
-    switch (r) {
-        case 1: return "Wild + Ace";
-        case 2: return "Wild + Deuce";
-        case 3: return "Wild + Three";
-        case 4: return "Wild + Four";
-        case 10: return "Wild + Ten";
-        case 11: return "Wild + Jack";
-        case 12: return "Wild + Queen";
-        case 13: return "Wild + King";
-        default: return "Wild + 5-9";
-    }
-}
+constexpr const char* kWildAndOne[] = {"Wild + Ace", "Wild + Deuce", "Wild + Three", "Wild + Four", "Wild + 5-9",
+                                        "Wild + 5-9", "Wild + 5-9", "Wild + 5-9", "Wild + 5-9", "Wild + Ten",
+                                        "Wild + Jack", "Wild + Queen", "Wild + King"};
 
 constexpr TwoRankLabel kWildTwoSuited[] = {
     {1, 2, 2, "3SF 3gaps (W + A2s)", nullptr},
@@ -493,7 +476,7 @@ void Predraw_Description() {
     const KeptCards c = Gather(false);
     switch (c.k) {
         case 0: Predrawhand = "Redraw"; break;
-        case 1: Predrawhand = SingleCard(c.r[1]); break;
+        case 1: Predrawhand = ByRank(kSingleCard, c.r[1]); break;
         case 2:
             Predrawhand = c.suited ? TwoSuited(c) : c.p == 1 ? OnePair(c.r[1]) : TwoUnsuited(c);
             break;
@@ -520,7 +503,7 @@ void Predraw_Description_JW() {
     const KeptCards c = Gather(true);
     switch (c.k) {
         case 0: Predrawhand = "Wild Only"; break;
-        case 1: Predrawhand = WildAndOne(c.r[1]); break;
+        case 1: Predrawhand = ByRank(kWildAndOne, c.r[1]); break;
         case 2:
             Predrawhand = c.suited ? WildTwoSuited(c) : c.p == 1 ? WildPair(c.r[1]) : WildTwoUnsuited(c);
             break;
