@@ -14,7 +14,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
-#include "support/label_game_flags.h"
+#include "support/natural_games.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -84,7 +84,7 @@ struct NaturalCase {
 void RunNatural(const std::vector<NaturalCase>& cases) {
     for (const NaturalCase& c : cases) {
         SCOPED_TRACE(std::string("game ") + std::to_string(c.game) + " " + c.deal + " keep " + c.kept);
-        ASSERT_TRUE(TestSupport::LoadLabelGame(c.game));
+        ASSERT_TRUE(TestSupport::LoadNaturalGame(c.game));
         if (c.highPair >= 0) Module1::HighPair = c.highPair;
         ASSERT_TRUE(Deal(c.deal));
         EXPECT_EQ(Label(c.kept, false), c.label);
@@ -376,7 +376,7 @@ TEST_F(KeptCardsLabels, DealtHandsByHandId) {
     };
     for (const DealtCase& c : cases) {
         SCOPED_TRACE(std::string("game ") + std::to_string(c.game) + " hand id " + std::to_string(c.hrank));
-        ASSERT_TRUE(TestSupport::LoadLabelGame(c.game));
+        ASSERT_TRUE(TestSupport::LoadNaturalGame(c.game));
         ASSERT_TRUE(Deal(c.deal));
         Module1::HRank = c.hrank;
         EXPECT_EQ(Label("12345", false), c.label);
@@ -386,7 +386,7 @@ TEST_F(KeptCardsLabels, DealtHandsByHandId) {
 TEST_F(KeptCardsLabels, PerKickerGamesNameThePayingRowsHand) {
     // Four aces with a king: per-kicker id 13 x 1 + 87 + 13 = 113, whose own
     // catalogue entry is another hand; the label names the row's hand.
-    ASSERT_TRUE(TestSupport::LoadLabelGame(60));
+    ASSERT_TRUE(TestSupport::LoadNaturalGame(60));
     ASSERT_TRUE(Deal("AsAdAcAhKs"));
     Module1::HRank = 113;
     Module1::InvRH(113) = 6;
@@ -397,7 +397,7 @@ TEST_F(KeptCardsLabels, PerKickerGamesNameThePayingRowsHand) {
 
     // Game 91 pays each per-kicker id on a row of its own: four kings with a
     // queen, 13 x 13 + 87 + 12 = 268, the highest per-kicker id.
-    ASSERT_TRUE(TestSupport::LoadLabelGame(91));
+    ASSERT_TRUE(TestSupport::LoadNaturalGame(91));
     ASSERT_TRUE(Deal("KsKdKcKhQs"));
     Module1::HRank = 268;
     Module1::InvRH(268) = 159;
@@ -414,7 +414,7 @@ TEST_F(KeptCardsLabels, PerKickerGamesNameThePayingRowsHand) {
 }
 
 TEST_F(KeptCardsLabels, KeptRanksInPositionOrder) {
-    ASSERT_TRUE(TestSupport::LoadLabelGame(1));
+    ASSERT_TRUE(TestSupport::LoadNaturalGame(1));
     ASSERT_TRUE(Deal("KsTdAcQh2s"));
     Module_Count::ND(4) = 99;
     Module_Count::ND(5) = 99;
@@ -609,8 +609,8 @@ std::vector<int> RandomDeal(std::mt19937& rng, int deckSize) {
 }
 
 TEST_F(KeptCardsLabels, SweepNaturalGames) {
-    for (const TestSupport::LabelGame& g : TestSupport::LabelGames()) {
-        ASSERT_TRUE(TestSupport::LoadLabelGame(g.game));
+    for (const TestSupport::NaturalGame& g : TestSupport::NaturalGames()) {
+        ASSERT_TRUE(TestSupport::LoadNaturalGame(g.game));
         std::mt19937 rng(static_cast<unsigned>(g.game));
         std::uniform_int_distribution<int> anyId(-5, 420);
         for (int n = 0; n < 300; ++n) {
