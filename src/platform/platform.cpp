@@ -48,6 +48,7 @@ void YieldPoint() { g_host->YieldPoint(); }
 bool ShiftDown() { return g_host->ShiftDown(); }
 bool KeyPolled(PollKey key) { return g_host->KeyPolled(key); }
 std::filesystem::path AppFolder() { return g_host->AppFolder(); }
+void QuitApplication() { g_host->QuitApplication(); }
 
 std::filesystem::path AppFile(const std::string& name) {
     std::filesystem::path p(name);

@@ -25,6 +25,9 @@ public:
     virtual bool ShiftDown() = 0;
     virtual bool KeyPolled(PollKey key) = 0;
     virtual std::filesystem::path AppFolder() = 0;  // the folder of the executable
+    // Ends the application once the current event returns (the user broke a
+    // foreground run from the keyboard).
+    virtual void QuitApplication() {}
 };
 
 // Installs a host (nullptr restores the silent default). Returns the previous one.
@@ -39,6 +42,7 @@ void YieldPoint();
 bool ShiftDown();
 bool KeyPolled(PollKey key);
 std::filesystem::path AppFolder();
+void QuitApplication();
 
 // Resolves a relative file name against the application folder.
 std::filesystem::path AppFile(const std::string& name);

@@ -27,10 +27,12 @@ public:
         return key == Platform::PollKey::Pause ? pausePressed : breakPressed;
     }
     std::filesystem::path AppFolder() override { return folder; }
+    void QuitApplication() override { ++quits; }
 
     std::vector<std::string> messages;
     int beeps = 0;
     int sounds = 0;
+    int quits = 0;
     long yields = 0;
     std::int64_t ticks = 0;
     bool shift = false;
