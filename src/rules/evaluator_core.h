@@ -60,6 +60,8 @@ inline void Read(Hand& h) {
     h.S = 0;
     h.cardSum = 0;
     h.ranks = 0;
+    // Fully unrolled, so that the scratch arrays live in registers.
+#pragma GCC unroll 5
     for (int i = 1; i <= 5; ++i) {
         const Integer c = Module1::D_cards(i);
         e[i] = Cards::SuitOf(c);
@@ -76,7 +78,9 @@ inline void Read(Hand& h) {
     h.r = 0;
     h.F = 0;
     h.pairRanks = 0;
+#pragma GCC unroll 4
     for (int j = 1; j <= 4; ++j) {
+#pragma GCC unroll 4
         for (int k = j + 1; k <= 5; ++k) {
             if (d[j] == d[k]) {
                 ++h.P;
