@@ -92,12 +92,12 @@ struct QualifiedRules : EvalCore::BaseRules {
     }
 };
 
+using enum NoPairRule;
+using enum QuadsRule;
+
 }  // namespace
 
 namespace Module1 {
-
-using enum NoPairRule;
-using enum QuadsRule;
 
 //                                                  no pair      quads         2P XY  3K XYZ Q3K    chain
 void Description_96() { EvalCore::Classify(QualifiedRules(Wheel, QXY, false, false, false, false)); }
