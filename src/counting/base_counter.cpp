@@ -3,6 +3,7 @@
 #include "counting/draw_counting.h"
 #include "counting/hold_core.h"
 #include "counting/results.h"
+#include "rules/evaluators.h"
 
 namespace Module_Count {
 
@@ -45,5 +46,10 @@ void Count_Hold4_BP(Integer n, Integer p1, Integer p2, Integer p3, Integer p4) {
     EnterKeptCards(4, n, kept);
     CountHold_BP(25 + n, 4, kept);
 }
+
+const DrawCounter kBaseCounter = {Module1::Description_DB0, Count_Hold0_BP, Count_Hold1_BP,
+                                  Count_Hold2_BP,           Count_Hold3_BP, Count_Hold4_BP};
+
+void Seek_Strategy_BP() { Seek_Strategy(kBaseCounter); }
 
 }  // namespace Module_Count

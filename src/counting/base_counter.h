@@ -4,6 +4,7 @@
 // 26, 28; 10 the remainder). The driver calls the members in the fixed order
 // of the dead-card protocol, with Discards(0, 0) set to the dealt natural
 // cards the hold throws away.
+#include "counting/seek_strategy.h"
 #include "platform/types.h"
 
 namespace Module_Count {
@@ -13,5 +14,12 @@ void Count_Hold1_BP(Integer p);                          // hold p: keep positio
 void Count_Hold2_BP(Integer n, Integer p1, Integer p2);  // hold 5 + n
 void Count_Hold3_BP(Integer n, Integer p1, Integer p2, Integer p3);              // hold 15 + n
 void Count_Hold4_BP(Integer n, Integer p1, Integer p2, Integer p3, Integer p4);  // hold 25 + n
+
+// The family: Module1::Description_DB0 and the five members above.
+extern const DrawCounter kBaseCounter;
+
+// Values all 32 holds of the deal in Module1::D_cards with the base counter
+// (games 1-3).
+void Seek_Strategy_BP();
 
 }  // namespace Module_Count

@@ -1,5 +1,6 @@
 #include "counting/seek_strategy.h"
 
+#include "counting/dead_cards.h"
 #include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "platform/platform.h"
@@ -41,6 +42,15 @@ void Count_All_Holds(const DrawCounter& family) {
                 }
     Discards(0, 0) = 0;
     Count_Hold5_DB();
+}
+
+void Seek_Strategy(const DrawCounter& family) {
+    family.Describe();
+    Prepare_DB();
+    Count_All_Holds(family);
+    Calc_EV();
+    Choose_Best_Hold();
+    Accumulate_F_Count();
 }
 
 }  // namespace Module_Count

@@ -23,4 +23,11 @@ struct DrawCounter {
 // the keep-all count. Yields after every counter call.
 void Count_All_Holds(const DrawCounter& family);
 
+// Values all 32 holds of the five natural cards in Module1::D_cards(1..5):
+// the family's evaluator classifies the deal, Prepare_DB enters it, the
+// counters count every hold, Calc_EV values them, the best hold goes to
+// maxEVstrategy and its row probabilities are added to F_Count.
+// Precondition: Initialize_Discards has run since the start of the run.
+void Seek_Strategy(const DrawCounter& family);
+
 }  // namespace Module_Count
