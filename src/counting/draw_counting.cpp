@@ -62,6 +62,28 @@ Integer UnpairedOthers(const DrawSource& s, Integer x) {
     return others == singleOthers ? others : -1;
 }
 
+// Calls visit(x, y) for the ranks x < y that leave at most `spare` kept ranks
+// outside {x, y}: the only pairs a full house (spare 0) or two pair (spare 1)
+// can be made of.
+template <class Visit>
+void ForEachRankPair(const DrawSource& s, Integer spare, Visit&& visit) {
+    const Integer need = s.distinctKept - spare;  // kept ranks the pair must hold
+    if (need > 2) return;
+    if (need <= 0) {
+        for (Integer x = 1; x <= 12; ++x)
+            for (Integer y = x + 1; y <= 13; ++y) visit(x, y);
+        return;
+    }
+    for (Integer r = 1; r <= 13; ++r) {
+        if (s.held[r] == 0) continue;
+        for (Integer y = 1; y <= 13; ++y) {
+            const bool kept = s.held[y] > 0;
+            if (y == r || (kept && y < r) || (need == 2 && !kept)) continue;  // each pair once
+            visit(std::min(r, y), std::max(r, y));
+        }
+    }
+}
+
 }  // namespace
 
 Integer Bin(Integer m, Integer j) {
@@ -88,6 +110,9 @@ DrawSource ReadDrawSource(Integer k, const Integer* positions) {
     }
     for (Integer r = 1; r <= 13; ++r) {
         s.avail[r] = 4 - Discards(r, 0) - s.held[r];
+        s.toTwo[r] = Bin(s.avail[r], 2 - s.held[r]);
+        s.toThree[r] = Bin(s.avail[r], 3 - s.held[r]);
+        s.toFour[r] = Bin(s.avail[r], 4 - s.held[r]);
         if (s.held[r] > 0) {
             ++s.distinctKept;
             if (s.held[r] == 1) ++s.singles;
@@ -105,36 +130,33 @@ DrawSource ReadDrawSource(Integer k, const Integer* positions) {
 Integer QuadsDraws(const DrawSource& s, Integer x) {
     const Integer others = s.kept - s.held[x];
     if (others > 1) return 0;
-    const Integer ways = Bin(s.avail[x], 4 - s.held[x]);
+    const Integer ways = s.toFour[x];
     return others == 0 ? ways * (s.live - s.avail[x]) : ways;
 }
 
 Integer QuadsKickerDraws(const DrawSource& s, Integer x, Integer y) {
     const Integer others = s.kept - s.held[x];
-    const Integer ways = Bin(s.avail[x], 4 - s.held[x]);
+    const Integer ways = s.toFour[x];
     if (others == 0) return ways * s.avail[y];
     return others == 1 && s.held[y] == 1 ? ways : 0;
 }
 
 Integer FullHouseDraws(const DrawSource& s, Integer x, Integer y) {
-    const Integer mx = s.held[x], my = s.held[y];
-    if (mx > 3 || my > 2 || mx + my != s.kept) return 0;
-    return Bin(s.avail[x], 3 - mx) * Bin(s.avail[y], 2 - my);
+    if (s.held[x] + s.held[y] != s.kept) return 0;
+    return s.toThree[x] * s.toTwo[y];
 }
 
 Integer TripsDraws(const DrawSource& s, Integer x) {
     if (s.held[x] > 3) return 0;
     const Integer others = UnpairedOthers(s, x);
     if (others < 0 || others > 2) return 0;
-    return Bin(s.avail[x], 3 - s.held[x]) * FreeSum(s, x, 2 - others);
+    return s.toThree[x] * FreeSum(s, x, 2 - others);
 }
 
 Integer TwoPairDraws(const DrawSource& s, Integer x, Integer y) {
-    const Integer mx = s.held[x], my = s.held[y];
-    if (mx > 2 || my > 2) return 0;
-    const Integer others = s.kept - mx - my;
+    const Integer others = s.kept - s.held[x] - s.held[y];
     if (others > 1) return 0;
-    const Integer ways = Bin(s.avail[x], 2 - mx) * Bin(s.avail[y], 2 - my);
+    const Integer ways = s.toTwo[x] * s.toTwo[y];
     return others == 0 ? ways * (s.live - s.avail[x] - s.avail[y]) : ways;
 }
 
@@ -142,7 +164,7 @@ Integer PairDraws(const DrawSource& s, Integer x) {
     if (s.held[x] > 2) return 0;
     const Integer others = UnpairedOthers(s, x);
     if (others < 0 || others > 3) return 0;
-    return Bin(s.avail[x], 2 - s.held[x]) * FreeSum(s, x, 3 - others);
+    return s.toTwo[x] * FreeSum(s, x, 3 - others);
 }
 
 Integer QuadsGroup(Integer r) { return r == 1 ? 11 : r <= 4 ? 12 : r <= 10 ? 13 : 14; }
@@ -195,21 +217,24 @@ void CountSuitsAndRuns(Integer h, const DrawSource& s) {
 }
 
 void CountRanks(Integer h, const DrawSource& s, RankSet paying) {
-    for (Integer c : {3, 11, 12, 13, 14, 4, 7, 25, 26, 28, 8, 9}) C_Count(h, c) = 0;
+    for (Integer c : {3, 11, 12, 13, 14, 7, 25, 26, 28}) C_Count(h, c) = 0;
     const bool bonusQuads = Module1::F_BonusQuads;
+    Integer quads = 0, pairs = 0;
     for (Integer x = 1; x <= 13; ++x) {
         if (const Integer q = QuadsDraws(s, x); q != 0) {
-            C_Count(h, 3) += q;
+            quads += q;
             if (bonusQuads) C_Count(h, QuadsGroup(x)) += q;
         }
-        C_Count(h, TripsCategory(x)) += TripsDraws(s, x);
-        if (paying & RankBit(x)) C_Count(h, 9) += PairDraws(s, x);
-        for (Integer y = 1; y <= 13; ++y) {
-            if (y == x) continue;
-            C_Count(h, 4) += FullHouseDraws(s, x, y);
-            if (y > x) C_Count(h, 8) += TwoPairDraws(s, x, y);
-        }
+        if (const Integer t = TripsDraws(s, x); t != 0) C_Count(h, TripsCategory(x)) += t;
+        if (paying & RankBit(x)) pairs += PairDraws(s, x);
     }
+    Integer fullHouses = 0, twoPairs = 0;
+    ForEachRankPair(s, 0, [&](Integer x, Integer y) { fullHouses += FullHouseDraws(s, x, y) + FullHouseDraws(s, y, x); });
+    ForEachRankPair(s, 1, [&](Integer x, Integer y) { twoPairs += TwoPairDraws(s, x, y); });
+    C_Count(h, 3) = quads;
+    C_Count(h, 4) = fullHouses;
+    C_Count(h, 8) = twoPairs;
+    C_Count(h, 9) = pairs;
 }
 
 }  // namespace Module_Count

@@ -28,6 +28,9 @@ struct DrawSource {
     Integer live = 0;                 // live natural cards: 52 - kept - Discards(0, 0)
     std::array<Integer, 14> held{};   // kept cards of each rank (index 1..13)
     std::array<Integer, 14> avail{};  // live cards of each rank
+    // Draws of the cards that make the kept cards of rank r up to two, three,
+    // four of rank r (0 where more than that is kept).
+    std::array<Integer, 14> toTwo{}, toThree{}, toFour{};
     Integer suit = 0;                 // the suit every kept card shares; 0 if none or nothing kept
     Integer low = 0, high = 0;        // lowest and highest kept rank, the ace low
     RankSet keptRanks = 0;            // ranks of the kept cards
