@@ -9,6 +9,8 @@
 #include "counting/base_counter.h"
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
+#include "counting/deal_state.h"
+#include "counting/hold_core.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
@@ -157,6 +159,40 @@ TEST(BaseCounter, WorkedCounts) {
             EXPECT_EQ(C_Count(w.hold, category), draws)
                 << w.hand << " hold " << w.hold << " flags " << w.flags << " category " << category;
     }
+}
+
+// The one-joker drivers count a deal holding the joker with the joker left
+// out of the matrix and Discards(0, 0) one lower, so the natural cards are
+// drawn from 48: every count of further cards follows the cell.
+TEST(BaseCounter, DrawsFromTheCellsLiveCards) {
+    StartRun();
+    TestSupport::LoadBaseCounterRules(kBQ);
+    const Integer natural[4] = {1, 15, 33, 48};  // As 2d 7c 9h; the joker is the fifth card
+    for (int i = 1; i <= 4; ++i) {
+        D(i) = Cards::RankOf(natural[i - 1]);
+        E(i) = Cards::SuitOf(natural[i - 1]);
+    }
+    Discards.Clear();
+    for (int i = 1; i <= 4; ++i) PutBack(i);
+    Discards(0, 0) = 4;
+    Count_Hold0_BP();
+    EXPECT_EQ(C_Count(0, 14), 3 * 44);  // four jacks, queens or kings and any of 44 others
+    Discards(0, 0) = 3;
+    Count_Hold1_BP(1);
+    EXPECT_EQ(C_Count(1, 11), 45);  // the three other aces and any of 45 others
+
+    // Four sevens kept, the joker thrown: all 48 draws are four of a kind.
+    for (int i = 1; i <= 4; ++i) {
+        D(i) = 7;
+        E(i) = i;
+    }
+    Discards.Clear();
+    PutBack(4);
+    for (int i = 1; i <= 3; ++i) prehand(i) = i;  // as the last three-card hold left them
+    Discards(0, 0) = 0;
+    Count_Hold4_BP(1, 1, 2, 3, 4);
+    EXPECT_EQ(C_Count(26, 3), 48);
+    EXPECT_EQ(C_Count(26, 13), 48);
 }
 
 // The rule sets the base counter serves: games 1-3 as their setters load
