@@ -100,6 +100,7 @@ Form::Form() {
 }
 
 Form::~Form() {
+    Listbox1->viewport()->removeEventFilter(this);  // before the children go
     if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
 }
 
@@ -146,7 +147,7 @@ void Form::CreateControls() {
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setFocusPolicy(Qt::ClickFocus);
-    Listbox1->installEventFilter(this);
+    Listbox1->viewport()->installEventFilter(this);
     connect(Listbox1, &QTableWidget::cellChanged, this, &Form::Listbox1_CellTextChange);
     payBox->addWidget(Listbox1, 1);
 
@@ -221,7 +222,7 @@ bool Form::event(QEvent* e) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Listbox1 && e->type() == QEvent::Resize) FitColumns();
+    if (watched == Listbox1->viewport() && e->type() == QEvent::Resize) FitColumns();
     return QMainWindow::eventFilter(watched, e);
 }
 
