@@ -37,8 +37,8 @@ RuleView g_ruleView;
 
 }  // namespace
 
-QString ShortVersion() { return "1.0"; }
-QString LongVersion() { return "Tessarine QUIL 1.0.0"; }
+QString ShortVersion() { return "0.1"; }
+QString LongVersion() { return "0.1.0"; }
 
 void StartUp() {
     FileTypes();
