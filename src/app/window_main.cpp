@@ -71,6 +71,14 @@ void RegisterCommand(const QString& itemName, std::function<void()> command) {
 
 bool HasCommand(const QString& itemName) { return Commands().contains(itemName); }
 
+bool RunCommand(const QString& itemName) {
+    const auto it = Commands().find(itemName);
+    if (it == Commands().end()) return false;
+    const auto command = it.value();  // the command may register others
+    command();
+    return true;
+}
+
 void RegisterDropFile(std::function<void(const QString& file)> reader) { DropReader() = std::move(reader); }
 
 Form* Existing() { return g_form.data(); }
@@ -319,12 +327,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
             return false;
         }
     }
-    if (auto it = Commands().find(itemName); it != Commands().end()) {
-        const auto command = it.value();  // the command may register others
-        command();
-        return true;
-    }
-    return false;
+    return RunCommand(itemName);
 }
 
 // ---- the pay schedule ----

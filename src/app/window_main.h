@@ -82,6 +82,10 @@ Form* Instance();
 // function removes the command.
 void RegisterCommand(const QString& itemName, std::function<void()> command);
 bool HasCommand(const QString& itemName);
+// Runs the registered command of an item, as the main window does; returns
+// false when none is registered. Other windows that offer the same command
+// (the hand window's About, Settings, option dialogs ...) run it here.
+bool RunCommand(const QString& itemName);
 
 // Reads a chart header from a file and makes its game, pays and options
 // current. Dropped files of the document type go here; while none is

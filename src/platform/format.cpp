@@ -1,6 +1,8 @@
 #include "platform/format.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -137,6 +139,23 @@ std::string Str(double value) {
     int exponent = std::atoi(s.c_str() + e + 1);
     std::string out = s.substr(0, e) + 'e' + (exponent < 0 ? '-' : '+');
     return out + std::to_string(exponent < 0 ? -exponent : exponent);
+}
+
+std::string StrFixed(double value) {
+    if (std::isnan(value) || std::isinf(value) || value == 0.0) return Str(value);
+    char buf[400];
+    // The exponent of the value rounded to seven significant digits decides
+    // how many decimals keep those digits.
+    std::snprintf(buf, sizeof buf, "%.6e", value);
+    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    const double rounded = std::strtod(buf, nullptr);
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 6 - exponent), rounded);
+    std::string s(buf);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s;
 }
 
 double Val(std::string_view text) {

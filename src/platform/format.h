@@ -30,6 +30,9 @@ std::string Str(std::int64_t value);
 inline std::string Str(int value) { return Str(static_cast<std::int64_t>(value)); }
 inline std::string Str(long long value) { return Str(static_cast<std::int64_t>(value)); }
 std::string Str(std::uint64_t value);
+// The default form of a Double written without an exponent: the same seven
+// significant digits, in plain decimals ("0.00001234568", "123456800").
+std::string StrFixed(double value);
 
 // Lenient reading of a number typed by a user or read from a file: leading
 // blanks are skipped, then an optional sign, digits, a decimal point and

@@ -66,6 +66,19 @@ TEST(DefaultNumberForm, DoublesUpToSevenSignificantDigits) {
     for (const auto& c : cases) EXPECT_EQ(Fmt::Str(c.v), c.s) << c.v;
 }
 
+// The fixed-point form keeps the default form's seven significant digits and
+// never uses an exponent, so a cut to its first characters stays a number.
+TEST(DefaultNumberForm, FixedFormHasNoExponent) {
+    const struct {
+        double v;
+        const char* s;
+    } cases[] = {{0.0, "0"},           {800.0, "800"},           {0.3, "0.3"},
+                 {0.49081573, "0.4908157"}, {1.0 / 3, "0.3333333"}, {-1.5, "-1.5"},
+                 {12345678.0, "12345680"},  {0.00001234, "0.00001234"}, {1.0 / 123456.0, "0.000008100052"},
+                 {9.99999996, "10"},       {0.0000999999996, "0.0001"}};
+    for (const auto& c : cases) EXPECT_EQ(Fmt::StrFixed(c.v), c.s) << c.v;
+}
+
 TEST(LenientReading, ReadsAsMuchNumberAsThereIs) {
     const struct {
         const char* text;
