@@ -10,6 +10,7 @@
 #include "app/window_main.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
+#include "windows/window1.h"
 
 namespace App {
 namespace {
@@ -46,11 +47,13 @@ void StartUp() {
     SetMenuBar(g_menu.get());
     g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
     Module1::SetRuleListener(&g_ruleView);
+    Window_Main::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
     Window_Main::Instance();
 }
 
 void ShutDown() {
     Resources().ReleaseSound();
+    delete Window1::Existing();
     delete Window_Main::Existing();
     if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);
     SetMenuBar(nullptr);

@@ -1,0 +1,127 @@
+#pragma once
+// The hand analysis window: five cards picked on 55 card buttons or dealt at
+// random, "Analyze", and the 32 holds of the hand listed best first with
+// their EV, hit probability, draws and draws per paytable row.
+//
+// One instance at a time: Instance() returns the open window or creates,
+// opens and shows a new one; closing destroys it, so the next one starts
+// afresh (no card pressed, "Show All", "Array Method" checked).
+#include <QMainWindow>
+#include <array>
+
+#include "app/menu.h"
+#include "platform/types.h"
+#include "windows/window1_hand.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace Window1 {
+
+class Form final : public QMainWindow, public App::MenuWindow {
+    Q_OBJECT
+public:
+    Form();
+    ~Form() override;
+
+    // Controls, named as the program names them.
+    QTableWidget* ListBox1 = nullptr;   // the 32 holds
+    QPushButton* PushButton1 = nullptr; // "Analyze", pressed by Return while enabled
+    QPushButton* PushButton2 = nullptr; // "Done"
+    QGroupBox* GroupBox1 = nullptr;     // "Dealt Hand"
+    QPushButton* PushButton3 = nullptr; // "Random"
+    QLabel* StaticText1 = nullptr;      // the dealt-hand summary
+    QPushButton* PushButton4 = nullptr; // "Clear Select"
+    QLabel* StaticText3 = nullptr;      // the best hold's kept-cards label
+    QGroupBox* GroupBox2 = nullptr;     // "Current Game:"
+    QLabel* StaticText2 = nullptr;      // the current game's long name
+    QComboBox* PopupMenu1 = nullptr;    // "Show All", "Show Natural Freq.", "Show Joker Freq."
+    QCheckBox* CheckBox1 = nullptr;     // "Array Method"
+    // Card button of card number index + 1 (0..54; 52..54 the jokers).
+    QToolButton* BevelButton1(int index) const { return cards_[static_cast<std::size_t>(index)]; }
+
+    // Control handlers.
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void PushButton3_Action();
+    void BevelButton1_Action(int index);
+    void PushButton4_Action();
+    void PopupMenu1_Change(int index);
+
+    // Window events.
+    void Event_Open();
+    bool Event_KeyDown(const QString& key);
+    void Event_Close();
+
+    // App::MenuWindow
+    QWidget* Widget() override { return this; }
+    void EnableMenuItems() override;
+    bool HandleMenuCommand(const QString& itemName) override;
+
+    // Methods.
+    void Fill_5Cards();
+    void Set_popmenu_Default();
+    void Set_ListBox_Column();
+    void Analyze_DB();
+    void Show_Results_DB();
+    void Change_Game();
+    void Analyze_JW();
+    void Clear_Select();
+    void Set_Random();
+    void Analyze_Genius();
+
+    // A game analysis locks the window for its run (true) and unlocks it when
+    // it has ended (false); "Analyze" then comes back only with five cards.
+    void LockForGameAnalysis(bool locked);
+
+    Integer N_Selected_Cards() const { return selection_.Count(); }
+    Integer lastgame() const { return lastgame_; }
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CreateControls();
+    void Anchor(QWidget* w, bool left, bool top, bool right, bool bottom);
+    void FollowResize();
+    PressedButtons Pressed() const;
+    void Recount();
+    // The columns, game name and joker buttons for the current game; joker
+    // buttons the game lacks are released and the selection counted again.
+    void SetUpForGame();
+    // Values the chosen hand by the method the check box picks.
+    void AnalyzeSelected();
+    void AnalyzeOrdinary();
+    void Refuse();
+    void ClearRows();
+    void ApplyListFont();
+
+    struct Anchored {
+        QWidget* widget;
+        QRect created;
+        bool left, top, right, bottom;
+    };
+    std::vector<Anchored> anchored_;
+    QWidget* central_ = nullptr;
+    std::array<QToolButton*, kCardButtons> cards_{};
+    Selection selection_;
+    Integer lastgame_ = 0;
+    bool locked_ = false;
+};
+
+// The open hand window, or nullptr.
+Form* Existing();
+// The open hand window, created, opened and shown when there is none.
+Form* Instance();
+// Instance(), brought to the front: "Any Hand...".
+Form* ShowInFront();
+
+}  // namespace Window1

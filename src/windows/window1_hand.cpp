@@ -1,0 +1,146 @@
+#include "windows/window1_hand.h"
+
+#include <algorithm>
+
+#include "counting/base_counter.h"
+#include "counting/dead_cards.h"
+#include "counting/hold_core.h"
+#include "counting/holds.h"
+#include "counting/labels.h"
+#include "counting/results.h"
+#include "counting/rule_maps.h"
+#include "counting/strategy_state.h"
+#include "counting/tables.h"
+#include "joker/joker_tables.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "rules/cards.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+
+namespace Window1 {
+
+// ---- Selection ----
+
+void Selection::Recount(const PressedButtons& pressed, Integer nJokers) {
+    const Integer top = 52 + std::clamp<Integer>(nJokers, 0, 3);
+    std::array<Integer, 5> ascending{};
+    count_ = 0;
+    for (Integer card = 1; card <= top; ++card) {
+        if (!pressed[static_cast<std::size_t>(card - 1)]) continue;
+        if (count_ < 5) ascending[static_cast<std::size_t>(count_)] = card;
+        ++count_;
+    }
+    if (count_ == 5) {
+        std::array<Integer, 5> dealtSorted = dealt_;
+        std::sort(dealtSorted.begin(), dealtSorted.end());
+        hand_ = dealtSorted == ascending ? dealt_ : ascending;
+    } else {
+        hand_ = ascending;
+    }
+}
+
+void Selection::Deal(const std::array<Integer, 5>& cards) {
+    dealt_ = cards;
+    hand_ = cards;
+    count_ = 5;
+}
+
+void Selection::Clear() {
+    count_ = 0;
+    hand_ = {};
+}
+
+void Selection::Store() const {
+    const Integer n = std::min<Integer>(count_, 5);
+    for (Integer i = 1; i <= n; ++i) Module1::D_cards(i) = hand_[static_cast<std::size_t>(i - 1)];
+}
+
+// ---- dispatch ----
+
+HandDriver OrdinaryDriver(Integer gamekind) {
+    // Games 1-3 are the base counter's; the kicker-bonus games follow with
+    // their own counter.
+    if (gamekind >= 1 && gamekind <= 3) return Module_Count::Seek_Strategy_BP;
+    return nullptr;
+}
+
+String NotSupportedText(Integer gamekind) { return "Not Support: " + Fmt::Str(gamekind); }
+
+// ---- the ordinary road ----
+
+HandSummary Value_Hand(HandDriver driver) {
+    Module1::Textize_5Cards();
+    Module_Count::Generate_Index();
+    Module_Count::Initialize_Discards();
+    driver();
+    Module_Count::MaxEVstgy_2_holdcard(Module_Count::maxEVstrategy);
+    if (Module1::N_Jokers == 1 && Module1::HN_Jokers != 0) {
+        Module_Count::Predraw_Description_JW();
+    } else {
+        Module_Count::Predraw_Description();
+    }
+
+    HandSummary summary;
+    String cardList;
+    for (Integer i = 1; i <= 5; ++i) {
+        if (i > 1) cardList += ",";
+        cardList += Fmt::Str(Module1::D_cards(i));
+    }
+    // The code of the paytable row that pays the dealt hand: a hand that pays
+    // nothing shows the last row's code.
+    const Integer row = Module1::InvRH(Module1::HRank);
+    summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + cardList;
+    summary.strategy = Module_Count::Predrawhand;
+    Module_Count::Sort_EV();
+    return summary;
+}
+
+// ---- the result list ----
+
+namespace {
+
+// Rows whose hand has the short code "-" get no column of their own.
+bool HasColumn(Integer row) { return Module1::HandCode(Module1::RH(row)) != "-"; }
+
+String FirstSeven(const String& s) { return s.substr(0, 7); }
+
+}  // namespace
+
+std::vector<String> ColumnHeadings() {
+    std::vector<String> headings{"Hold", "EV", "Hit", "Variation"};
+    for (Integer j = 1; j <= Module1::N_HandswithReturn; ++j) {
+        if (HasColumn(j)) headings.push_back(Module1::HandCode(Module1::RH(j)));
+    }
+    return headings;
+}
+
+String EVText(Double ev) { return ev < 10.0 ? FirstSeven(Fmt::StrFixed(ev)) : Fmt::StrFixed(ev); }
+
+String HitText(Double hit) { return FirstSeven(Fmt::StrFixed(hit)); }
+
+std::vector<std::vector<String>> OrdinaryRows() {
+    const Integer n = Module1::N_HandswithReturn;
+    const Integer jokers = Module1::N_Jokers;
+    std::vector<std::vector<String>> rows;
+    rows.reserve(32);
+    for (Integer r = 0; r <= 31; ++r) {
+        const Integer h = Module_Count::Order(r);
+        std::vector<String> cells{Module_Count::C_Hands(h) + " ", EVText(Module_Count::C_EV(h)),
+                                  HitText(Module_Count::C_Hit(h))};
+        if (jokers == 0) {
+            cells.push_back(Fmt::Str(Module_Count::C_Variation(h)));
+            for (Integer j = 1; j <= n; ++j) cells.push_back(Fmt::Str(Module_Count::C_Count(h, Module_Count::Inv_C(j))));
+        } else if (jokers == 1) {
+            cells.push_back(Fmt::Str(Module_Count_J::C_Variation_J(h)));
+            for (Integer j = 1; j <= n; ++j) cells.push_back(Fmt::Str(Module_Count::C_Count_T(h, j)));
+        } else {
+            Platform::MsgBox("Error in Window1.Show_Results_DB");
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+}  // namespace Window1

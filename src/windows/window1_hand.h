@@ -1,0 +1,94 @@
+#pragma once
+// The hand window's side toward the engine, free of Qt: the cards the user
+// has chosen, which engine values a hand of the current game, the ordinary
+// method's road from five cards to 32 valued holds, and the texts of the
+// result list. The window (window1.h) only moves these to and from widgets.
+#include <array>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace Window1 {
+
+// One card button per card number 1..55: the 52 natural cards, then the three
+// jokers. Index = card number - 1.
+inline constexpr Integer kCardButtons = 55;
+using PressedButtons = std::array<bool, kCardButtons>;
+
+// The cards chosen on the buttons, kept apart from Module1::D_cards: a game
+// analysis writes its own deals there while the buttons stay pressed, so the
+// hand is copied into D_cards(1..5) again before every analysis.
+class Selection {
+public:
+    // Counts the pressed buttons of the current deck (card numbers 1 .. 52 +
+    // nJokers) afresh. The hand becomes the first five of them in ascending
+    // card order, unless they are exactly the five cards of the last random
+    // deal, which keep the order they were drawn in.
+    void Recount(const PressedButtons& pressed, Integer nJokers);
+    // Five cards dealt at random, in the order drawn.
+    void Deal(const std::array<Integer, 5>& cards);
+    void Clear();
+
+    // Pressed cards of the current deck as last counted (may exceed five).
+    Integer Count() const { return count_; }
+    // Exactly five cards are chosen: the hand can be valued.
+    bool Ready() const { return count_ == 5; }
+    // The first five cards in hand order; 0 where fewer are chosen.
+    const std::array<Integer, 5>& Hand() const { return hand_; }
+    // Writes the hand into Module1::D_cards(1 .. min(Count, 5)); nothing is
+    // written past position 5.
+    void Store() const;
+
+private:
+    Integer count_ = 0;
+    std::array<Integer, 5> hand_{};
+    std::array<Integer, 5> dealt_{};  // the last random deal, in draw order
+};
+
+// ---- which engine serves which game ----
+
+// A per-deal driver of the ordinary method: values the 32 holds of the five
+// cards in Module1::D_cards(1..5) under the rules in force.
+using HandDriver = void (*)();
+
+// The ordinary method's driver for a game, or nullptr when the ordinary
+// method does not value hands of that game.
+HandDriver OrdinaryDriver(Integer gamekind);
+
+// The refusal of a game that the chosen method does not serve.
+String NotSupportedText(Integer gamekind);
+
+// ---- the ordinary road ----
+
+// What the window's labels show after an analysis.
+struct HandSummary {
+    String dealt;     // "As9sKd2cTh (NA) 1,9,26,28,49"
+    String strategy;  // kept-cards label of the best hold
+};
+
+// Values the hand in Module1::D_cards(1..5), taken in the order given, with
+// the driver: hand and hold texts, a cleared dead-card matrix, the driver's
+// results, the label of the best hold and the holds sorted best first into
+// Module_Count::Order. D_cards must hold five distinct cards of the current
+// deck and the game's rules must be loaded.
+HandSummary Value_Hand(HandDriver driver);
+
+// ---- the result list ----
+
+// Headings of the list for the current game: "Hold", "EV", "Hit",
+// "Variation", then the short code of every paytable row whose code is not
+// "-", in row order.
+std::vector<String> ColumnHeadings();
+
+// The EV and Hit cells: the first seven characters of the value's fixed-point
+// form; an EV of 10 or more shows its whole form.
+String EVText(Double ev);
+String HitText(Double hit);
+
+// Cell texts of list rows 0..31 from the ordinary method's results, best
+// first (row r shows hold Module_Count::Order(r)): hold text, EV, hit,
+// draws, then the draws ending in each paytable row 1..N. Decks with one
+// joker read the composed counts and the one-joker draws per hold.
+std::vector<std::vector<String>> OrdinaryRows();
+
+}  // namespace Window1
