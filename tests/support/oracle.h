@@ -1,0 +1,55 @@
+#pragma once
+// The brute-force oracle: for a deal and a hold, every draw from the cards
+// not dealt is completed into a final hand and classified by the game's own
+// hand evaluator; the final hands are counted per hand id, per result-block
+// id and per paytable row. Every draw counter and every array-method
+// evaluator is checked against it.
+#include <functional>
+#include <vector>
+
+#include "platform/arrays.h"
+#include "platform/types.h"
+#include "rules/game_state.h"
+
+namespace TestSupport {
+
+// Classifies the five cards in Module1::D_cards(1..5): leaves the hand id in
+// Module1::HRank and, for the power-card games, the power cards of the hand
+// in Module1::HN_BlackAces.
+using Classifier = std::function<void()>;
+
+struct GameEvaluator {
+    Classifier classify;
+    // The final hand's power cards pick its result block: the block id
+    // HRank + 100 x HN_BlackAces is what the paytable map is asked for.
+    bool blocks = false;
+};
+
+// The evaluator of a natural-card game as the game's own rules classify its
+// hands (the qualified ranks and power cards are read at each call). An
+// empty classifier for a game without one here.
+GameEvaluator EvaluatorOfGame(int game);
+
+struct DrawCounts {
+    Int64 draws = 0;
+    Arr<Int64, Module1::kMaxHandId> byId;       // final hands per hand id HRank
+    Arr<Int64, Module1::kMaxHandId> byBlockId;  // per block id (blocks only)
+    Arr<Int64, Module1::kMaxRow> byRow;         // per paytable row, Module1::InvRH of the (block) id
+    Int64 outOfRange = 0;                       // final hands whose id the map cannot take
+};
+
+// Keeps the positions of hold pattern `hold` (0..31) of the deal in
+// Module1::D_cards(1..5) and draws the others from the cards not dealt,
+// 1..52 + Module1::N_Jokers. The deal is left as it was.
+DrawCounts CountDraws(Integer hold, const GameEvaluator& game);
+// All 32 holds of the deal, indexed by hold pattern.
+std::vector<DrawCounts> CountAllHolds(const GameEvaluator& game);
+
+// Calls visit once for each of the 2,598,960 hands of the 52-card deck, with
+// the hand in Module1::D_cards(1..5) (ascending card numbers); D_cards is
+// left as it was.
+void ForEachHand(const std::function<void()>& visit);
+// Every hand of the 52-card deck classified and counted as a final hand.
+DrawCounts CountWholeDeck(const GameEvaluator& game);
+
+}  // namespace TestSupport
