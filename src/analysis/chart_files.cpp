@@ -67,7 +67,7 @@ String Chart_Full_Text() {
     for (Integer row = 1; row <= n; ++row) total = total + Total_Count(row);
 
     String out;
-    Line(out, {Rule_Name, Fmt::Str(gamekind), App::LongVersion, Fmt::Str(T_Analyze_Phase(30) / 60), "sec."});
+    Line(out, {Rule_Name, Fmt::Str(gamekind), AppInfo::LongVersion, Fmt::Str(T_Analyze_Phase(30) / 60), "sec."});
     Line(out, {"Hand Rank", "Pay", "Frequency", "Prob.%", "Ave. Cycle", "Return%"});
     double ret = 0;
     if (!joker) {

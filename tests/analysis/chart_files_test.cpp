@@ -44,12 +44,12 @@ protected:
         saved_[0] = Module1::HS(0);
         saved_[1] = Module1::HS(1);
         saved_[2] = Module1::HS(2);
-        savedVersion_ = App::LongVersion;
+        savedVersion_ = AppInfo::LongVersion;
         Module1::HS(0) = "Garbage";
         Module1::HS(1) = "Big";
         Module1::HS(2) = "Small";
         Module1::Rule_Name = "TEST POKER";
-        App::LongVersion = "QUIL test 9.9";
+        AppInfo::LongVersion = "QUIL test 9.9";
         gamekind = 1;
         Module1::N_Jokers = 0;
         Module1::N_HandswithReturn = 3;
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override {
         for (int i = 0; i < 3; ++i) Module1::HS(i) = saved_[i];
-        App::LongVersion = savedVersion_;
+        AppInfo::LongVersion = savedVersion_;
         Module1::N_Jokers = 0;
     }
     static void AddElement(int h, const std::string& hand, int weight, double ev) {
