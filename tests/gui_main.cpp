@@ -1,10 +1,12 @@
 // Entry point of the GUI test programs: one QApplication for the whole run,
-// on whatever platform QT_QPA_PLATFORM names (CTest sets "offscreen").
+// on whatever platform QT_QPA_PLATFORM names (CTest sets "offscreen"), and
+// on "offscreen" when it names none, as when the build lists the tests.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

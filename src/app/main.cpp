@@ -1,18 +1,19 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/qt_host.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Tessarine QUIL");
+    QApplication::setApplicationVersion(App::ShortVersion());
     App::QtHost host;
     Platform::Install(&host);
 
-    QMainWindow window;
-    window.setWindowTitle("Tessarine QUIL");
-    window.resize(640, 480);
-    window.show();
-    const int rc = app.exec();
+    App::StartUp();
+    const int rc = QApplication::exec();
+    App::ShutDown();
+
     Platform::Install(nullptr);
     return rc;
 }

@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QSoundEffect>
 #include <QThread>
+
+#include "app/resources.h"
 
 namespace App {
 
@@ -23,7 +26,22 @@ void QtHost::MsgBox(const std::string& text) {
 
 void QtHost::Beep() { QApplication::beep(); }
 
-void QtHost::PlayEndSound() { QApplication::beep(); }
+// The end-of-analysis sound, played on the main thread (the sound is a Qt
+// object of that thread); the system beep stands in when it cannot be loaded.
+void QtHost::PlayEndSound() {
+    auto play = [] {
+        if (QSoundEffect* sound = App::tirrelon()) {
+            sound->play();
+        } else {
+            QApplication::beep();
+        }
+    };
+    if (QThread::currentThread() == qApp->thread()) {
+        play();
+    } else {
+        QMetaObject::invokeMethod(qApp, play, Qt::QueuedConnection);
+    }
+}
 
 std::int64_t QtHost::Ticks() { return clock_.elapsed() * 60 / 1000; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Test fixtures standing in for the rule setters: the rule flags and game
-// parameters of a natural-card game, and the default paytable of game 1.
+// Rule fixtures of the evaluator tests: flags set one by one, or a natural
+// game loaded whole through the program's rule loader.
 namespace TestSupport {
 
 // The hand-classifying rule flags, for tests that set them one by one.

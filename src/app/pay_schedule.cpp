@@ -1,0 +1,135 @@
+#include "app/pay_schedule.h"
+
+#include <algorithm>
+
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "platform/format.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+
+namespace Window_Main {
+namespace {
+
+Integer N() { return Module1::N_HandswithReturn; }
+bool FullLayout() { return Module2::F_SetFullPayTable; }
+
+}  // namespace
+
+Integer PayRowCount() {
+    if (N() < 2) return 0;
+    const Integer blocks = FullLayout() ? Module1::N_Jokers + 1 : 1;
+    return blocks * (N() - 1);
+}
+
+PayRow PayRowOf(Integer listRow) {
+    PayRow p;
+    const Integer perBlock = N() - 1;
+    p.block = FullLayout() ? listRow / perBlock : 0;
+    p.row = (FullLayout() ? listRow % perBlock : listRow) + 1;
+    p.index = p.row + p.block * N();
+    return p;
+}
+
+String PayRowCaption(Integer listRow) {
+    const PayRow p = PayRowOf(listRow);
+    String caption = Module1::HS(Module1::RH(p.row));
+    if (FullLayout()) caption += std::to_string(p.block) + "J";
+    return caption;
+}
+
+Double PayRowValue(Integer listRow) {
+    const PayRow p = PayRowOf(listRow);
+    if (!FullLayout()) return Module1::RHO(p.index);
+    return Module1::RHO(p.index) * Module1::RHOM(p.index);
+}
+
+void InitialiseFullPayBlocks() {
+    if (F_FullPayBlocksSet) return;
+    const Integer n = N();
+    for (Integer k = 1; k <= Module1::N_Jokers; ++k) {
+        for (Integer j = 1; j <= n; ++j) {
+            Module1::RHO(j + k * n) = j == n ? 0.0 : Module1::RHO(j) * Module1::J_PayMulti(k);
+            Module1::RHOM(j + k * n) = 1.0;
+            Module1::RH(j + 100 * k) = Module1::RH(j);
+        }
+    }
+    F_FullPayBlocksSet = true;
+}
+
+void StorePays(const std::vector<Double>& listValues) {
+    const Integer n = N();
+    if (static_cast<Integer>(listValues.size()) != PayRowCount()) return;
+    if (!FullLayout()) {
+        for (Integer i = 1; i <= n - 1; ++i) Module1::RHO(i) = listValues[static_cast<std::size_t>(i - 1)];
+        return;
+    }
+    for (Integer k = 0; k <= Module1::N_Jokers; ++k) {
+        for (Integer j = 1; j <= n - 1; ++j) {
+            Module1::RHO(j + k * n) = listValues[static_cast<std::size_t>(k * (n - 1) + j - 1)];
+            Module1::RHOM(j + k * n) = 1.0;
+        }
+        Module1::RHO((k + 1) * n) = 0.0;
+        Module1::RHOM((k + 1) * n) = 1.0;
+        if (k >= 1) {
+            for (Integer j = 1; j <= n; ++j) Module1::RH(j + 100 * k) = Module1::RH(j);
+        }
+    }
+    F_FullPayBlocksSet = true;
+}
+
+namespace {
+
+// The exchange sort of the rank groups by pay, highest first. Only a strictly
+// higher pay moves an entry up, so equal pays keep their places unless a
+// higher one passes over them.
+void OrderGroups(Integer firstRowLessOne, Integer block, Arr<Integer, 4>& order) {
+    Double v[5];
+    Integer o[5];
+    for (Integer g = 1; g <= 4; ++g) {
+        v[g] = Module1::RHO(firstRowLessOne + g + block * N());
+        o[g] = g;
+    }
+    for (Integer d = 1; d <= 3; ++d) {
+        for (Integer e = d + 1; e <= 4; ++e) {
+            if (v[d] < v[e]) {
+                std::swap(v[d], v[e]);
+                std::swap(o[d], o[e]);
+            }
+        }
+    }
+    for (Integer g = 1; g <= 4; ++g) order(g) = o[g];
+}
+
+// In the full layout the ranked rows are read from the block with that many
+// jokers; a game without jokers has block 0 only.
+Integer ReadBlock(Integer wanted) { return FullLayout() ? std::min(wanted, Module1::N_Jokers) : 0; }
+
+}  // namespace
+
+void Set_RHO_Order() {
+    const Integer game = Module_Count::gamekind;
+    if (Module1::N_Jokers == 2 || game == 25 || game == 26 || game == 28) {
+        OrderGroups(14, ReadBlock(2), Module1::RHO_Order_3K);
+    }
+    if (game == 28) OrderGroups(7, ReadBlock(3), Module1::RHO_Order_4K);
+}
+
+bool PayEditMakesTablesStale(Integer listRow) {
+    // The row within its block: in the full layout every block's ranked rows
+    // steer the evaluators the same way block 0's do.
+    const PayRow p = PayRowOf(listRow);
+    const Integer r = p.row - 1;
+    const Integer game = Module_Count::gamekind;
+    const bool trips = r >= 14 && r <= 17;
+    if (Module1::N_Jokers == 2 || game == 25 || game == 26) return trips;
+    if (Module1::N_Jokers == 3) {
+        // Five of a kind by rank (rows 2..5), and the ranked quads (rows
+        // 8..11) whose pays set the four-of-a-kind order.
+        return trips || (r >= 1 && r <= 4) || (r >= 7 && r <= 10);
+    }
+    if (game >= 31 && game <= 40) return Module1::RH(p.row) > 8;
+    return false;
+}
+
+}  // namespace Window_Main

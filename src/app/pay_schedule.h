@@ -1,0 +1,55 @@
+#pragma once
+// The main window's pay schedule, free of Qt: which paytable entry each list
+// row stands for, what it shows, how the typed pays go back into the
+// paytable, the wild-card rank order derived from the pays, and which edits
+// make the array method's subset-count tables stale.
+//
+// Plain layout: list row r is paytable row r + 1, rows 1..N - 1 (the last,
+// non-paying row N is never listed). Full-paytable layout
+// (Module2::F_SetFullPayTable): one block of N - 1 rows for each number of
+// jokers k = 0..N_Jokers; list row r stands for row j = (r mod (N - 1)) + 1 of
+// block k = r div (N - 1), whose pay is RHO(j + k * N).
+#include <vector>
+
+#include "platform/types.h"
+
+namespace Window_Main {
+
+// Blocks 1..N_Jokers of the full paytable hold pays that belong to the rules
+// in force. Cleared by every rule load and by "Set Default"; set once the
+// blocks have been initialised or stored from the list. Code that writes the
+// blocks' pays itself (a restored batch job) sets it too.
+inline Boolean F_FullPayBlocksSet = false;
+
+struct PayRow {
+    Integer block = 0;  // k
+    Integer row = 0;    // j, 1..N - 1
+    Integer index = 0;  // result index j + k * N
+};
+
+Integer PayRowCount();
+PayRow PayRowOf(Integer listRow);
+String PayRowCaption(Integer listRow);  // hand name, plus k and "J" in the full layout
+Double PayRowValue(Integer listRow);    // the pay shown: RHO, times RHOM in the full layout
+
+// Full layout: gives blocks that the current rules have not set the pays the
+// array method derives (the natural pay times J_PayMulti(k), multiplier 1),
+// so the list never shows another game's leftovers.
+void InitialiseFullPayBlocks();
+
+// Writes the pays read from the list (one value per list row, in list order)
+// into the paytable: RHO(1..N - 1) in the plain layout; in the full layout
+// every block's pays with multiplier 1, each block's last row paying 0, and
+// the hand ids of blocks 1.. copied from block 0.
+void StorePays(const std::vector<Double>& listValues);
+
+// Orders the rank groups (1 aces, 2 J-K, 3 5-10, 4 2-4) by the pays of the
+// ranked three-of-a-kind rows 15..18 (two-joker games, games 25, 26 and 28)
+// and, in game 28, of the ranked four-of-a-kind rows 8..11, highest first.
+void Set_RHO_Order();
+
+// Whether a pay typed into this list row can change how a wild-card hand
+// evaluator reads a hand, so that the subset-count tables must be refilled.
+bool PayEditMakesTablesStale(Integer listRow);
+
+}  // namespace Window_Main

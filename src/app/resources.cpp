@@ -1,0 +1,85 @@
+#include "app/resources.h"
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/platform.h"
+
+namespace App {
+
+const FileType& FileTypes() {
+    static const FileType type{"text", ".z7t;.text;.txt", "TEXT", "QZ7T"};
+    return type;
+}
+
+bool IsDocumentFile(const QString& fileName) {
+    const QStringList extensions = FileTypes().extensions.split(';', Qt::SkipEmptyParts);
+    for (const QString& ext : extensions) {
+        if (fileName.endsWith(ext, Qt::CaseInsensitive) && fileName.size() > ext.size()) return true;
+    }
+    return false;
+}
+
+std::optional<std::filesystem::path> ResourcesFolder() {
+    std::error_code ec;
+    std::filesystem::path folder = Platform::AppFolder() / "resources";
+    if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return folder;
+}
+
+namespace {
+
+QString ToQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// A readable PCM wave file: the RIFF header names a WAVE. QSoundEffect loads
+// asynchronously and would only report a bad file later, so the header is
+// checked here to give "no sound" at once.
+bool LooksLikeWave(const QString& fileName) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore() = default;
+ResourceStore::~ResourceStore() = default;
+
+const QImage* ResourceStore::TQRnLogo_2() {
+    if (!logo_) {
+        if (auto folder = ResourcesFolder()) {
+            QImage picture(ToQString(*folder / "TQRnLogo_2.png"));
+            if (!picture.isNull()) logo_ = std::move(picture);
+        }
+    }
+    return logo_ ? &*logo_ : nullptr;
+}
+
+QSoundEffect* ResourceStore::tirrelon() {
+    if (!soundLoaded_) {
+        soundLoaded_ = true;
+        if (auto folder = ResourcesFolder()) {
+            const QString file = ToQString(*folder / "tirrelon.WAV");
+            if (LooksLikeWave(file)) {
+                sound_ = std::make_unique<QSoundEffect>();
+                sound_->setSource(QUrl::fromLocalFile(file));
+            }
+        }
+    }
+    return sound_.get();
+}
+
+void ResourceStore::ReleaseSound() { sound_.reset(); }
+
+ResourceStore& Resources() {
+    static ResourceStore store;
+    return store;
+}
+
+const QImage* TQRnLogo_2() { return Resources().TQRnLogo_2(); }
+QSoundEffect* tirrelon() { return Resources().tirrelon(); }
+
+}  // namespace App

@@ -1,0 +1,60 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <memory>
+
+#include "app/menu.h"
+#include "app/pay_schedule.h"
+#include "app/resources.h"
+#include "app/window_main.h"
+#include "rules/rule_events.h"
+#include "rules/rule_loading.h"
+
+namespace App {
+namespace {
+
+// What loading a game's rules shows: the check mark on the game's item, the
+// option items' enabled states and the main window's game label.
+class RuleView final : public Module1::RuleListener {
+public:
+    void GameChecked(Integer gamekind) override {
+        // New rules: the full paytable's joker blocks no longer fit them.
+        Window_Main::F_FullPayBlocksSet = false;
+        if (Menu* menu = MenuBar()) menu->GameChecked(gamekind);
+    }
+    void OptionItemsEnabled(const Module1::OptionItemStates& states) override {
+        if (Menu* menu = MenuBar()) menu->OptionItemsEnabled(states);
+    }
+    void GameLabel(const String& ruleName) override {
+        if (Window_Main::Form* form = Window_Main::Existing())
+            form->StaticText2->setText(QString::fromStdString(ruleName));
+    }
+};
+
+std::unique_ptr<Menu> g_menu;
+RuleView g_ruleView;
+
+}  // namespace
+
+QString ShortVersion() { return "0.1"; }
+QString LongVersion() { return "0.1.0"; }
+
+void StartUp() {
+    FileTypes();
+    g_menu = std::make_unique<Menu>();
+    SetMenuBar(g_menu.get());
+    g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
+    Module1::SetRuleListener(&g_ruleView);
+    Window_Main::Instance();
+}
+
+void ShutDown() {
+    Resources().ReleaseSound();
+    delete Window_Main::Existing();
+    if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);
+    SetMenuBar(nullptr);
+    g_menu.reset();
+}
+
+}  // namespace App

@@ -1,0 +1,412 @@
+#include "app/window_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/pay_schedule.h"
+#include "app/resources.h"
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/game_table.h"
+#include "rules/rule_loading.h"
+#include "rules/startup.h"
+#include "rules/settings_state.h"
+
+namespace Window_Main {
+namespace {
+
+QPointer<Form> g_form;
+QHash<QString, std::function<void()>>& Commands() {
+    static QHash<QString, std::function<void()>> commands;
+    return commands;
+}
+std::function<void(const QString&)>& DropReader() {
+    static std::function<void(const QString&)> reader;
+    return reader;
+}
+
+const QColor kEvenRow(255, 255, 255);
+const QColor kOddRow(248, 248, 248);
+
+// Items whose command is the main window's own.
+bool OwnCommand(const QString& name) {
+    static const QSet<QString> own{"File_Close", "File_Quit", "Edit_To10times", "Edit_ToOne10th",
+                                   "Option_SetFullPayTable"};
+    return own.contains(name) || (App::MenuBar() && App::MenuBar()->GameNumber(name) > 0);
+}
+
+void SetItem(const QString& name, bool enabled) {
+    if (App::Menu* menu = App::MenuBar()) menu->Enable(name, enabled && (OwnCommand(name) || HasCommand(name)));
+}
+
+bool Busy() { return Module1::F_Game_Busy.load(); }
+
+}  // namespace
+
+void RegisterCommand(const QString& itemName, std::function<void()> command) {
+    if (command) {
+        Commands().insert(itemName, std::move(command));
+    } else {
+        Commands().remove(itemName);
+    }
+}
+
+bool HasCommand(const QString& itemName) { return Commands().contains(itemName); }
+
+void RegisterDropFile(std::function<void(const QString& file)> reader) { DropReader() = std::move(reader); }
+
+Form* Existing() { return g_form.data(); }
+
+Form* Instance() {
+    if (!g_form) {
+        g_form = new Form;
+        g_form->show();
+        g_form->Event_Open();
+    }
+    return g_form.data();
+}
+
+Form::Form() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Tessarine QUIL");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(400, 540);
+    setMinimumSize(300, 340);
+    setMaximumSize(600, 1580);
+    if (App::Menu* menu = App::MenuBar()) {
+        menu->AttachTo(this);
+        menu->WindowCreated(this);
+    }
+    CreateControls();
+}
+
+Form::~Form() {
+    Listbox1->viewport()->removeEventFilter(this);  // before the children go
+    if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
+}
+
+void Form::CreateControls() {
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(10, 8, 10, 11);
+    outer->setSpacing(9);
+
+    QFont font12 = font();
+    font12.setPointSize(12);
+
+    GroupBox2 = new QGroupBox(central);
+    GroupBox2->setObjectName("GroupBox2");
+    auto* nameBox = new QHBoxLayout(GroupBox2);
+    nameBox->setContentsMargins(10, 4, 10, 4);
+    StaticText2 = new QLabel("Game", GroupBox2);
+    StaticText2->setObjectName("StaticText2");
+    StaticText2->setFont(font12);
+    StaticText2->setTextInteractionFlags(Qt::NoTextInteraction);
+    nameBox->addWidget(StaticText2);
+    outer->addWidget(GroupBox2);
+
+    GroupBox1 = new QGroupBox("Pay Schedule", central);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setFont(font12);
+    auto* payBox = new QVBoxLayout(GroupBox1);
+    payBox->setContentsMargins(10, 10, 10, 4);
+
+    Listbox1 = new QTableWidget(0, 2, GroupBox1);
+    Listbox1->setObjectName("Listbox1");
+    Listbox1->setFont(font12);
+    Listbox1->setHorizontalHeaderLabels({"Hand Ranking", "Payoff"});
+    Listbox1->verticalHeader()->hide();
+    Listbox1->setShowGrid(false);
+    Listbox1->setSortingEnabled(false);
+    Listbox1->horizontalHeader()->setSectionsClickable(false);
+    Listbox1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Listbox1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Listbox1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Listbox1->setFocusPolicy(Qt::ClickFocus);
+    Listbox1->viewport()->installEventFilter(this);
+    connect(Listbox1, &QTableWidget::cellChanged, this, &Form::Listbox1_CellTextChange);
+    payBox->addWidget(Listbox1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    PushButton3 = new QPushButton("Set Default", GroupBox1);
+    PushButton3->setObjectName("PushButton3");
+    PushButton4 = new QPushButton("Add Batch", GroupBox1);
+    PushButton4->setObjectName("PushButton4");
+    for (QPushButton* b : {PushButton3, PushButton4}) {
+        b->setFont(font12);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setMinimumWidth(100);
+    }
+    PushButton4->setEnabled(HasCommand("Batch_Add"));
+    connect(PushButton3, &QPushButton::clicked, this, &Form::PushButton3_Action);
+    connect(PushButton4, &QPushButton::clicked, this, &Form::PushButton4_Action);
+    buttons->addWidget(PushButton3);
+    buttons->addStretch(1);
+    buttons->addWidget(PushButton4);
+    payBox->addLayout(buttons);
+
+    Label1 = new QLabel("Decimal payoff may cause incorrect optimum results.", GroupBox1);
+    Label1->setObjectName("Label1");
+    Label1->setFont(QApplication::font());
+    Label1->setWordWrap(true);
+    Label1->setMinimumHeight(40);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    payBox->addWidget(Label1);
+
+    outer->addWidget(GroupBox1, 1);
+    setCentralWidget(central);
+    setTabOrder(PushButton3, PushButton4);
+}
+
+// ---- opening, activation, closing, drops ----
+
+void Form::Event_Open() {
+    if (Module1::Main()) {
+        StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
+        setdefaultpay();
+    } else {
+        // A main window created again shows the game and pays in force.
+        drawcurrentpay();
+    }
+    setAcceptDrops(true);
+
+    std::error_code ec;
+    const std::filesystem::path results = Platform::AppFolder() / "results";
+    if (std::filesystem::is_directory(results, ec)) {
+        resultsfolderloc = (std::filesystem::absolute(results, ec) / "").string();
+    } else {
+        resultsfolderloc.clear();
+        Platform::MsgBox(kMissingResults);
+    }
+}
+
+void Form::Event_Activate() {
+    const bool busy = Busy();
+    PushButton3->setEnabled(!busy);
+    PushButton4->setEnabled(!busy && HasCommand("Batch_Add"));
+    SetPayCellsEditable(!busy);
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        if (App::Menu* menu = App::MenuBar()) menu->WindowActivated(this);
+        Event_Activate();
+    }
+    return QMainWindow::event(e);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Listbox1->viewport() && e->type() == QEvent::Resize) FitColumns();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Form::FitColumns() {
+    const int width = Listbox1->viewport()->width();
+    Listbox1->setColumnWidth(1, width * 40 / 100);
+}
+
+// Closing the main window quits the program; the window itself never refuses.
+void Form::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (!App::Quitting()) QTimer::singleShot(0, qApp, [] { App::Quit(0); });
+}
+
+namespace {
+// The first file of a drop, when it is of the document type.
+QString DroppedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().isEmpty()) return {};
+    const QUrl first = mime->urls().front();
+    if (!first.isLocalFile()) return {};
+    const QString file = first.toLocalFile();
+    return App::IsDocumentFile(file) ? file : QString();
+}
+}  // namespace
+
+void Form::dragEnterEvent(QDragEnterEvent* e) {
+    if (DropReader() && !DroppedFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void Form::dropEvent(QDropEvent* e) {
+    const QString file = DroppedFile(e->mimeData());
+    if (file.isEmpty() || !DropReader()) return;
+    e->acceptProposedAction();
+    if (Busy()) {
+        Platform::MsgBox("A game analysis is running. Drop the file again when it has ended.");
+        return;
+    }
+    DropReader()(file);
+}
+
+// ---- menus ----
+
+void Form::EnableMenuItems() {
+    const bool busy = Busy();
+    const Integer game = Module_Count::gamekind;
+
+    for (const char* name : {"About", "File_Close", "File_Quit", "Option_Settings"}) SetItem(name, true);
+    // A chart import would change the game under a running analysis.
+    SetItem("File_Open", !busy);
+
+    static const char* const kOptionItems[] = {"Option_JokerMulti", "Option_SetFullPayTable", "Option_PowerAces",
+                                               "Option_xb", "Option_qk", "Option_qq"};
+    // The option items that fit the game; in a joker game only the joker
+    // items are set and the other four stay as the menu update left them.
+    const Module1::OptionItemStates options = Module1::OptionItemsFor(game, Module1::N_Jokers);
+    const std::pair<const char*, const std::optional<bool>&> optionStates[] = {
+        {"Option_JokerMulti", options.JokerMulti}, {"Option_SetFullPayTable", options.SetFullPayTable},
+        {"Option_PowerAces", options.PowerAces},   {"Option_xb", options.xb},
+        {"Option_qk", options.qk},                 {"Option_qq", options.qq}};
+    for (const auto& [name, state] : optionStates) {
+        if (state) SetItem(name, *state);
+    }
+    SetItem("Option_Advanced", true);
+
+    QStringList runItems{"Edit_To10times", "Edit_ToOne10th", "Analyze_Hand", "Batch_Add", "Batch_List"};
+    if (App::Menu* menu = App::MenuBar()) runItems += menu->GameItemNames();
+    for (const QString& name : runItems) SetItem(name, !busy);
+    SetItem("Analyze_Game", true);
+    if (busy) {
+        for (const char* name : kOptionItems) SetItem(name, false);
+    }
+}
+
+bool Form::HandleMenuCommand(const QString& itemName) {
+    if (itemName == "File_Close") {
+        App::Quit(0);
+        return false;
+    }
+    if (itemName == "File_Quit") return false;  // the standard quit follows
+    if (itemName == "Edit_To10times" || itemName == "Edit_ToOne10th") {
+        Mod_Payoff(itemName == "Edit_To10times" ? 1 : 2);
+        return true;
+    }
+    if (itemName == "Option_SetFullPayTable") {
+        Module2::F_SetFullPayTable = !Module2::F_SetFullPayTable;
+        if (App::Menu* menu = App::MenuBar()) menu->FindItem(itemName)->setChecked(Module2::F_SetFullPayTable);
+        drawcurrentpay();
+        return true;
+    }
+    if (App::Menu* menu = App::MenuBar()) {
+        if (const Integer game = menu->GameNumber(itemName); game > 0) {
+            Module_Count::gamekind = game;
+            Change_game();
+            return false;
+        }
+    }
+    if (auto it = Commands().find(itemName); it != Commands().end()) {
+        const auto command = it.value();  // the command may register others
+        command();
+        return true;
+    }
+    return false;
+}
+
+// ---- the pay schedule ----
+
+void Form::drawcurrentpay() {
+    StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
+    if (Module2::F_SetFullPayTable) InitialiseFullPayBlocks();
+    filling_ = true;
+    Listbox1->clearContents();
+    const Integer rows = PayRowCount();
+    Listbox1->setRowCount(rows);
+    for (Integer r = 0; r < rows; ++r) {
+        auto* hand = new QTableWidgetItem(QString::fromStdString(PayRowCaption(r)));
+        hand->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        auto* pay = new QTableWidgetItem(QString::fromStdString(Fmt::Str(PayRowValue(r))));
+        pay->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        const QColor& background = r % 2 == 0 ? kEvenRow : kOddRow;
+        hand->setBackground(background);
+        pay->setBackground(background);
+        Listbox1->setItem(r, 0, hand);
+        Listbox1->setItem(r, 1, pay);
+    }
+    filling_ = false;
+}
+
+void Form::Change_game() {
+    F_FullPayBlocksSet = false;
+    Module1::Set_Rule();
+    drawcurrentpay();
+}
+
+void Form::setdefaultpay() {
+    // The setter the rule load uses, alone: the default pays and rule values
+    // come back, the menus stay as they are.
+    if (const Module1::GameMenuEntry* game = Module1::FindGame(Module_Count::gamekind)) game->setter();
+    Module2::F_AlreadyFillArray = false;
+    F_FullPayBlocksSet = false;
+    drawcurrentpay();
+}
+
+void Form::Mod_Payoff(Integer k) {
+    const Double factor = k == 1 ? 10.0 : 0.1;
+    std::vector<Double> values;
+    filling_ = true;
+    for (int r = 0; r < Listbox1->rowCount(); ++r) {
+        QTableWidgetItem* cell = Listbox1->item(r, 1);
+        const String scaled = Fmt::Str(Fmt::Val(cell->text().toStdString()) * factor);
+        cell->setText(QString::fromStdString(scaled));
+        values.push_back(Fmt::Val(scaled));
+    }
+    filling_ = false;
+    StorePays(values);
+}
+
+void Form::Listbox1_CellTextChange(int row, int column) {
+    if (filling_ || column != 1) return;
+    std::vector<Double> values;
+    for (int r = 0; r < Listbox1->rowCount(); ++r) {
+        const QTableWidgetItem* cell = Listbox1->item(r, 1);
+        values.push_back(cell ? Fmt::Val(cell->text().toStdString()) : 0.0);
+    }
+    StorePays(values);
+    Set_RHO_Order();
+    if (PayEditMakesTablesStale(row)) Module2::F_AlreadyFillArray = false;
+}
+
+void Form::SetPayCellsEditable(bool editable) {
+    for (int r = 0; r < Listbox1->rowCount(); ++r) {
+        QTableWidgetItem* cell = Listbox1->item(r, 1);
+        if (!cell) continue;
+        Qt::ItemFlags flags = cell->flags();
+        flags.setFlag(Qt::ItemIsEditable, editable);
+        filling_ = true;
+        cell->setFlags(flags);
+        filling_ = false;
+    }
+}
+
+void Form::PushButton3_Action() { setdefaultpay(); }
+
+void Form::PushButton4_Action() {
+    if (auto it = Commands().find("Batch_Add"); it != Commands().end()) it.value()();
+}
+
+}  // namespace Window_Main

@@ -1,0 +1,94 @@
+#pragma once
+// The main window: the current game's long name and its pay schedule, the
+// "Set Default" and "Add Batch" buttons, the menu enabling while it is in
+// front, its menu commands, dropped chart files, and closing, which quits
+// the program.
+//
+// One instance at a time. Instance() returns the open window or creates and
+// opens a new one. The program's start-up of its rules and tables runs with
+// the first window only: a main window created again later (after the first
+// was closed while another window kept the program running) only shows the
+// current game and its pays.
+#include <QMainWindow>
+#include <functional>
+
+#include "app/menu.h"
+#include "platform/types.h"
+#include "platform/window_state.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace Window_Main {
+
+class Form final : public QMainWindow, public App::MenuWindow {
+    Q_OBJECT
+public:
+    Form();
+    ~Form() override;
+
+    // Controls, named as the program names them.
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* PushButton3 = nullptr;  // "Set Default"
+    QTableWidget* Listbox1 = nullptr;    // "Hand Ranking" | "Payoff"
+    QLabel* Label1 = nullptr;
+    QPushButton* PushButton4 = nullptr;  // "Add Batch"
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* StaticText2 = nullptr;       // the current game's long name
+
+    void Event_Open();
+    void Event_Activate();
+
+    // App::MenuWindow
+    QWidget* Widget() override { return this; }
+    void EnableMenuItems() override;
+    bool HandleMenuCommand(const QString& itemName) override;
+
+    // The pay schedule.
+    void drawcurrentpay();
+    void Change_game();
+    void setdefaultpay();
+    void Mod_Payoff(Integer k);
+    void Listbox1_CellTextChange(int row, int column);
+    void PushButton3_Action();
+    void PushButton4_Action();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CreateControls();
+    void SetPayCellsEditable(bool editable);
+    void FitColumns();
+    bool filling_ = false;  // the list is being filled: no edit events
+};
+
+// The open main window, or nullptr.
+Form* Existing();
+// The open main window, created and opened when there is none.
+Form* Instance();
+
+// Commands of the main window carried out by windows and dialogs built
+// elsewhere ("Open...", "Any Hand...", "Game and Strategy...", "Add Batch",
+// "Show Batch List...", "Settings...", the option dialogs, "Advanced...",
+// the About box). Each registers its command under the item's name; an item
+// whose command is not registered stays disabled. Registering an empty
+// function removes the command.
+void RegisterCommand(const QString& itemName, std::function<void()> command);
+bool HasCommand(const QString& itemName);
+
+// Reads a chart header from a file and makes its game, pays and options
+// current. Dropped files of the document type go here; while none is
+// registered the window accepts no drops.
+void RegisterDropFile(std::function<void(const QString& file)> reader);
+
+// The message shown when the start-up finds no "results" folder.
+inline constexpr const char* kMissingResults = "Missing results folder.";
+
+}  // namespace Window_Main

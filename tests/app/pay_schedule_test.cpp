@@ -1,0 +1,289 @@
+// The pay schedule: rows, typed pays, scaling, "Set Default", the full
+// paytable layout, the wild-card rank order and the stale array tables.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/pay_schedule.h"
+#include "counting/rule_maps.h"
+#include "platform/format.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using ShellTest::Shell;
+
+class PaySchedule : public Shell {
+protected:
+    void selectGame(Integer game) { choose(menu().GameItemName(game)); }
+    // Types text into a pay cell as the user does: start editing, type,
+    // press Return.
+    void type(int row, const QString& text) {
+        QTableWidget* list = form->Listbox1;
+        ASSERT_LT(row, list->rowCount());
+        list->setCurrentCell(row, 1);
+        list->editItem(list->item(row, 1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the view commits the text after the key
+        ASSERT_EQ(cell(row, 1), text);
+    }
+    int rowOf(const QString& handName) {
+        for (int r = 0; r < form->Listbox1->rowCount(); ++r) {
+            if (cell(r, 0) == handName) return r;
+        }
+        return -1;
+    }
+};
+
+TEST_F(PaySchedule, ListsEveryPayingRowAndNeverTheLastOne) {
+    for (Integer game : {1, 14, 28, 91}) {
+        SCOPED_TRACE(game);
+        selectGame(game);
+        const Integer n = Module1::N_HandswithReturn;
+        ASSERT_EQ(form->Listbox1->rowCount(), n - 1);
+        EXPECT_EQ(rowOf("Garbage"), -1);
+        for (int r = 0; r < n - 1; ++r) {
+            EXPECT_EQ(cell(r, 0).toStdString(), Module1::HS(Module1::RH(r + 1)));
+            EXPECT_EQ(Fmt::Val(cell(r, 1).toStdString()), Module1::RHO(r + 1));
+            EXPECT_TRUE(form->Listbox1->item(r, 1)->flags() & Qt::ItemIsEditable);
+            EXPECT_FALSE(form->Listbox1->item(r, 0)->flags() & Qt::ItemIsEditable);
+        }
+    }
+}
+
+TEST_F(PaySchedule, LettersStoreZeroAndStayAsTyped) {
+    selectGame(1);
+    const Integer n = Module1::N_HandswithReturn;
+    const Double second = Module1::RHO(2);
+    const auto multipliers = Module1::RHOM;
+    type(0, "abc");
+    EXPECT_EQ(Module1::RHO(1), 0.0);
+    EXPECT_EQ(cell(0, 1), "abc");
+    EXPECT_EQ(Module1::RHO(2), second);
+    EXPECT_EQ(Module1::RHO(n), 0.0);
+    EXPECT_EQ(Module1::RHOM, multipliers);
+    type(1, "7.5x");
+    EXPECT_EQ(Module1::RHO(2), 7.5);
+}
+
+TEST_F(PaySchedule, ScalingGoesThroughTheShownText) {
+    selectGame(1);
+    type(0, "3");
+    type(1, "0.5");
+    choose("Edit_ToOne10th");
+    EXPECT_EQ(cell(0, 1), "0.3");
+    EXPECT_EQ(Module1::RHO(1), 0.3);
+    EXPECT_EQ(cell(1, 1), "0.05");
+    type(1, "0.5");
+    choose("Edit_To10times");
+    EXPECT_EQ(cell(1, 1), "5");
+    EXPECT_EQ(Module1::RHO(2), 5.0);
+    type(2, "abc");
+    choose("Edit_To10times");
+    EXPECT_EQ(cell(2, 1), "0");
+}
+
+TEST_F(PaySchedule, SetDefaultRestoresTheGamesPays) {
+    selectGame(4);
+    std::vector<QString> defaults;
+    for (int r = 0; r < form->Listbox1->rowCount(); ++r) defaults.push_back(cell(r, 1));
+    const Double first = Module1::RHO(1);
+    type(0, "1");
+    choose("Edit_To10times");
+    QTest::mouseClick(form->PushButton3, Qt::LeftButton);
+    for (int r = 0; r < form->Listbox1->rowCount(); ++r) EXPECT_EQ(cell(r, 1), defaults[static_cast<std::size_t>(r)]);
+    EXPECT_EQ(Module1::RHO(1), first);
+    EXPECT_EQ(Module_Count::gamekind, 4);
+}
+
+TEST_F(PaySchedule, ChoosingTheCurrentGameAgainRestoresItsPays) {
+    selectGame(2);
+    const QString first = cell(0, 1);
+    type(0, "999");
+    selectGame(2);
+    EXPECT_EQ(cell(0, 1), first);
+}
+
+TEST_F(PaySchedule, WildRankOrderFollowsTheTripsPays) {
+    struct Case {
+        Double pays[4];
+        Integer order[4];
+    };
+    const Case cases[] = {
+        {{5, 5, 9, 5}, {3, 2, 1, 4}},
+        {{4, 3, 3, 4}, {1, 4, 3, 2}},
+        {{2, 2, 2, 2}, {1, 2, 3, 4}},
+        {{1, 2, 3, 4}, {4, 3, 2, 1}},
+    };
+    for (Integer game : {21, 25, 28}) {
+        selectGame(game);
+        for (const Case& c : cases) {
+            for (int g = 1; g <= 4; ++g) Module1::RHO(14 + g) = c.pays[g - 1];
+            Window_Main::Set_RHO_Order();
+            for (int g = 1; g <= 4; ++g) EXPECT_EQ(Module1::RHO_Order_3K(g), c.order[g - 1]) << game << " " << g;
+        }
+    }
+    // Game 28 orders its quads too, from rows 8..11.
+    for (const Case& c : cases) {
+        for (int g = 1; g <= 4; ++g) Module1::RHO(7 + g) = c.pays[g - 1];
+        Window_Main::Set_RHO_Order();
+        for (int g = 1; g <= 4; ++g) EXPECT_EQ(Module1::RHO_Order_4K(g), c.order[g - 1]);
+    }
+}
+
+TEST_F(PaySchedule, WildRankOrderIsLeftAloneInOtherGames) {
+    for (Integer game : {1, 14, 31}) {
+        selectGame(game);
+        Module1::RHO_Order_3K.Fill(7);
+        Module1::RHO_Order_4K.Fill(7);
+        for (int g = 1; g <= 4; ++g) Module1::RHO(14 + g) = g;
+        Window_Main::Set_RHO_Order();
+        EXPECT_EQ(Module1::RHO_Order_3K(1), 7);
+        EXPECT_EQ(Module1::RHO_Order_4K(1), 7);
+    }
+}
+
+TEST_F(PaySchedule, TypingATripsPayReordersTheWildRanks) {
+    selectGame(21);
+    const int firstTrips = 14;  // list rows 14..17 are paytable rows 15..18
+    type(firstTrips + 2, "1000");
+    EXPECT_EQ(Module1::RHO_Order_3K(1), 3);
+    QTest::mouseClick(form->PushButton3, Qt::LeftButton);
+    for (int g = 1; g <= 4; ++g) EXPECT_EQ(Module1::RHO_Order_3K(g), g);
+}
+
+// Which typed pays make the subset-count tables stale.
+TEST_F(PaySchedule, PaysThatSteerWildCardsMakeTheArrayTablesStale) {
+    struct Case {
+        Integer game;
+        std::vector<int> stale, kept;
+    };
+    const Case cases[] = {
+        {21, {14, 15, 16, 17}, {0, 13, 18}},
+        {25, {14, 17}, {13, 18}},
+        {28, {1, 2, 3, 4, 14, 15, 16, 17}, {0, 5, 18}},
+        {1, {}, {0, 1, 4, 8}},
+        {14, {}, {0, 5, 10}},
+    };
+    for (const Case& c : cases) {
+        selectGame(c.game);
+        for (int r : c.stale) {
+            Module2::F_AlreadyFillArray = true;
+            type(r, "77");
+            EXPECT_FALSE(Module2::F_AlreadyFillArray) << c.game << " row " << r;
+        }
+        for (int r : c.kept) {
+            Module2::F_AlreadyFillArray = true;
+            type(r, "77");
+            EXPECT_TRUE(Module2::F_AlreadyFillArray) << c.game << " row " << r;
+        }
+    }
+}
+
+TEST_F(PaySchedule, DeucesGamesMakeTablesStaleForHandsAboveId8) {
+    for (Integer game : {31, 37}) {
+        selectGame(game);
+        int stale = 0, kept = 0;
+        for (int r = 0; r < form->Listbox1->rowCount(); ++r) {
+            Module2::F_AlreadyFillArray = true;
+            type(r, "1");
+            const bool expectStale = Module1::RH(r + 1) > 8;
+            EXPECT_EQ(Module2::F_AlreadyFillArray.load(), !expectStale) << game << " row " << r;
+            (expectStale ? stale : kept)++;
+        }
+        EXPECT_GT(stale, 0);
+        EXPECT_GT(kept, 0);
+    }
+}
+
+TEST_F(PaySchedule, ScalingNeverMakesTablesStale) {
+    selectGame(21);
+    Module2::F_AlreadyFillArray = true;
+    choose("Edit_To10times");
+    choose("Edit_ToOne10th");
+    EXPECT_TRUE(Module2::F_AlreadyFillArray);
+}
+
+// ---- full paytable layout ----
+
+TEST_F(PaySchedule, FullPaytableListsABlockPerJokerCount) {
+    selectGame(14);
+    choose("Option_SetFullPayTable");
+    EXPECT_TRUE(item("Option_SetFullPayTable")->isChecked());
+    const Integer n = Module1::N_HandswithReturn;
+    ASSERT_EQ(form->Listbox1->rowCount(), 2 * (n - 1));
+    for (int j = 1; j <= n - 1; ++j) {
+        const std::string hand = Module1::HS(Module1::RH(j));
+        EXPECT_EQ(cell(j - 1, 0).toStdString(), hand + "0J");
+        EXPECT_EQ(cell(j - 1 + (n - 1), 0).toStdString(), hand + "1J");
+        // Unset joker blocks start as the natural pay times the joker multiplier.
+        EXPECT_EQ(Fmt::Val(cell(j - 1 + (n - 1), 1).toStdString()), Module1::RHO(j) * Module1::J_PayMulti(1));
+    }
+    choose("Option_SetFullPayTable");
+    EXPECT_FALSE(item("Option_SetFullPayTable")->isChecked());
+    EXPECT_EQ(form->Listbox1->rowCount(), n - 1);
+}
+
+TEST_F(PaySchedule, FullPaytableEditStoresEveryBlock) {
+    selectGame(14);
+    choose("Option_SetFullPayTable");
+    const Integer n = Module1::N_HandswithReturn;
+    type(n - 1, "42");  // block 1, row 1
+    EXPECT_EQ(Module1::RHO(1 + n), 42.0);
+    for (int i = 1; i <= 2 * n; ++i) EXPECT_EQ(Module1::RHOM(i), 1.0) << i;
+    EXPECT_EQ(Module1::RHO(n), 0.0);
+    EXPECT_EQ(Module1::RHO(2 * n), 0.0);
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(Module1::RH(100 + j), Module1::RH(j));
+    choose("Edit_ToOne10th");
+    EXPECT_EQ(cell(n - 1, 1), "4.2");
+    EXPECT_EQ(Module1::RHO(1 + n), 4.2);
+}
+
+TEST_F(PaySchedule, ThreeJokerGameShowsFourBlocks) {
+    selectGame(28);
+    choose("Option_SetFullPayTable");
+    EXPECT_EQ(form->Listbox1->rowCount(), 4 * (Module1::N_HandswithReturn - 1));
+    EXPECT_TRUE(cell(form->Listbox1->rowCount() - 1, 0).endsWith("3J"));
+}
+
+TEST_F(PaySchedule, FullLayoutReadsTheRankedRowsOfTheirBlock) {
+    selectGame(21);
+    Module2::F_SetFullPayTable = true;
+    const Integer n = Module1::N_HandswithReturn;
+    const Double pays[] = {5, 5, 9, 5};
+    for (int g = 1; g <= 4; ++g) {
+        Module1::RHO(14 + g) = 1;            // block 0: ignored
+        Module1::RHO(14 + g + 2 * n) = pays[g - 1];
+    }
+    Window_Main::Set_RHO_Order();
+    EXPECT_EQ(Module1::RHO_Order_3K(1), 3);
+    // A game without jokers has only block 0 to read.
+    selectGame(26);
+    for (int g = 1; g <= 4; ++g) Module1::RHO(14 + g) = pays[g - 1];
+    Window_Main::Set_RHO_Order();
+    EXPECT_EQ(Module1::RHO_Order_3K(1), 3);
+    EXPECT_EQ(Module1::RHO_Order_3K(4), 4);
+}
+
+TEST_F(PaySchedule, FullLayoutMarksStaleByTheRowWithinItsBlock) {
+    selectGame(22);
+    choose("Option_SetFullPayTable");
+    const Integer n = Module1::N_HandswithReturn;
+    for (int block = 0; block <= 2; ++block) {
+        Module2::F_AlreadyFillArray = true;
+        type(block * (n - 1) + 15, "3");
+        EXPECT_FALSE(Module2::F_AlreadyFillArray) << block;
+        Module2::F_AlreadyFillArray = true;
+        type(block * (n - 1) + 2, "3");
+        EXPECT_TRUE(Module2::F_AlreadyFillArray) << block;
+    }
+}
+
+}  // namespace
