@@ -26,55 +26,23 @@
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
 #include "support/recording_host.h"
+#include "stub_driver.h"
 
 namespace {
 
 using namespace Module_Count;
 
-TestSupport::RecordingHost* g_host = nullptr;
-int g_starts = 0;
 std::vector<int> g_progressAtPhaseStart;  // k_Progress seen by the first deal of phases 2..11
 long g_abortAfter = -1;
 
-void StubStart() { ++g_starts; }
-
-// Best hold and its row-1 draws follow from the card numbers; every deal
-// moves the clock by one tick.
-void StubValue() {
-    Integer sum = 0;
-    for (int i = 1; i <= 5; ++i) sum += Module1::D_cards(i);
-    const Integer h = sum % 32;
-    const Integer hits = (sum % 3) * (C_Variation(h) / 4);
-    C_Count(h, 9) = hits;
-    C_Count(h, 10) = C_Variation(h) - hits;
-    C_EV(h) = static_cast<double>(hits) / C_Variation(h);
-    C_Mom(h) = 1 + C_EV(h);
-    C_Hit(h) = C_EV(h);
-    maxEVstrategy = h;
-    Accumulate_F_Count();
+void WatchDeal() {
     static const long phaseStarts[] = {1287, 10582, 32890, 36608, 58916, 59930, 71084, 98969, 99983, 112151};
     for (long s : phaseStarts)
         if (handcount == s) g_progressAtPhaseStart.push_back(Window2::k_Progress);
     if (handcount == g_abortAfter) Platform::RequestAbort();
-    ++g_host->ticks;
 }
 
-const DealDriver kStub = {StubStart, StubValue};
-
-void TwoRowGame() {
-    Module1::Rule_Name = "STUB";
-    gamekind = 1;
-    Module1::N_HandswithReturn = 2;
-    Module1::N_Jokers = 0;
-    Module1::RH(1) = 4;
-    Module1::RH(2) = 0;
-    Module1::RHO(1) = 2;
-    Module1::RHO(2) = 0;
-    Inv_C(1) = 9;
-    Inv_C(2) = 10;
-    Set_C_Variation();
-    Set_Phase_Multiplier();
-}
+const DealDriver kStub = StubDriver::kDriver;
 
 std::string ReadFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -101,19 +69,19 @@ struct RunRecord {
 // One foreground run of the given kind; the host stays for the checks.
 RunRecord Foreground(void (*analysis)()) {
     RunRecord r;
-    g_host->pausePolls = 0;
-    g_host->ticks = 500;
+    StubDriver::host->pausePolls = 0;
+    StubDriver::host->ticks = 500;
     g_progressAtPhaseStart.clear();
-    g_starts = 0;
+    StubDriver::starts = 0;
     Window2::F_AllowBackgroundJobs = false;
     Window2::t_Progress = "Analyzing...";
     T_Analyze_Phase.Clear();
     T_Analyze_Phase(11) = -5;
     analysis();
     Window2::F_AllowBackgroundJobs = true;
-    r.pauses = g_host->pausePolls;
+    r.pauses = StubDriver::host->pausePolls;
     r.progress = g_progressAtPhaseStart;
-    r.starts = g_starts;
+    r.starts = StubDriver::starts;
     r.times = T_Analyze_Phase;
     r.status = Window2::t_Progress;
     return r;
@@ -126,12 +94,14 @@ class SuitClassRuns : public testing::Test {
 protected:
     void SetUp() override {
         host_ = std::make_unique<TestSupport::RecordingHost>();
-        g_host = host_.get();
-        TwoRowGame();
+        StubDriver::host = host_.get();
+        StubDriver::onDeal = WatchDeal;
+        StubDriver::TwoRowGame();
         Window2::k_Strategies = 50000;
     }
     void TearDown() override {
-        g_host = nullptr;
+        StubDriver::host = nullptr;
+        StubDriver::onDeal = nullptr;
         Platform::ResetRunRequests();
     }
     std::unique_ptr<TestSupport::RecordingHost> host_;
@@ -167,9 +137,9 @@ TEST_F(SuitClassRuns, TotalsOnly) {
 // there and nothing in the other rows, whatever an earlier run left.
 TEST_F(SuitClassRuns, EveryDealCountsWithItsClassSize) {
     Total_Count(2) = 99;
-    Analyze_Gametotal({StubStart, [] {
+    Analyze_Gametotal({StubDriver::Start, [] {
                            F_Count(1) = F_Count(1) + 1.0;
-                           ++g_host->ticks;
+                           ++StubDriver::host->ticks;
                        }});
     EXPECT_EQ(Total_Count(1), 2598960.0);
     EXPECT_EQ(Total_Count(2), 0.0);
