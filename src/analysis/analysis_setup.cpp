@@ -50,13 +50,14 @@ Integer Whole_Percent(Integer done, Integer total) {
     return static_cast<Integer>(std::floor(static_cast<double>(std::int64_t{100} * done) / total));
 }
 
-void Report(Integer p) {
+String Progress_Update(Integer p) {
     T_Analyze_Phase(p) = static_cast<Double>(Platform::Ticks()) - T_Analyze_Phase(0);
     Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
-    Window2::t_Progress = Fmt::Str(Whole_Percent(handcount, totalanalyzehand)) + "%, " +
-                          Fmt::Str(static_cast<std::int64_t>(std::floor(T_Analyze_Phase(p) / 60))) +
-                          " sec. elapsed.";
+    return Fmt::Str(Whole_Percent(handcount, totalanalyzehand)) + "%, " +
+           Fmt::Str(static_cast<std::int64_t>(std::floor(T_Analyze_Phase(p) / 60))) + " sec. elapsed.";
 }
+
+void Report(Integer p) { Window2::t_Progress = Progress_Update(p); }
 
 void Hold_Detail() {
     const Integer h = maxEVstrategy;

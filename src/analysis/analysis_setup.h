@@ -26,6 +26,8 @@ void Analyze_Initialize();
 // the start, the bar's percentage, and the status line
 // "<percent>%, <seconds> sec. elapsed.".
 void Report(Integer p);
+// Report's first two steps; returns the status line instead of showing it.
+String Progress_Update(Integer p);
 // The percentage of the status line: Floor(100 x done / total), the product
 // formed exactly; 0 for a total of 0 or less.
 Integer Whole_Percent(Integer done, Integer total);

@@ -34,11 +34,7 @@ void Report_MCS(Integer p) {
     double r = 0;
     for (Integer row = 1; row <= n; ++row) r = r + Total_Count(row) * Module1::RHO(row) / s;
     PO_Analyze_Phase(p) = r;
-    T_Analyze_Phase(p) = static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0);
-    Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
-    Window2::t_Progress = Fmt::Str(Whole_Percent(handcount, totalanalyzehand)) + "%, " +
-                          Fmt::Str(static_cast<std::int64_t>(std::floor(T_Analyze_Phase(p) / 60))) +
-                          " sec. elapsed. (" + Fmt::Str(r) + ")";
+    Window2::t_Progress = Progress_Update(p) + " (" + Fmt::Str(r) + ")";
 }
 
 void Analyze_GameChart_MCS(const DealDriver& driver) {

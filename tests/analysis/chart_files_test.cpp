@@ -17,24 +17,11 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "support/recording_host.h"
+#include "text_files.h"
 
 namespace {
 
 using namespace Module_Count;
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream s(text);
-    for (std::string line; std::getline(s, line);) out.push_back(line);
-    return out;
-}
 
 // A three-row game with made-up names and round numbers, small enough to
 // write its files out by hand.
@@ -113,13 +100,13 @@ const char* const kGoldenChart =
 
 TEST_F(ChartFixture, FullChartGolden) {
     ASSERT_TRUE(Write_Chart_Full("Strategy_F0"));
-    EXPECT_EQ(ReadFile(host.folder / "Strategy_F0"), kGoldenChart);
+    EXPECT_EQ(TextFiles::Read(host.folder / "Strategy_F0"), kGoldenChart);
     EXPECT_FALSE(std::filesystem::exists(host.folder / "Strategy_F0.tmp"));
     EXPECT_TRUE(host.messages.empty());
     // Rewriting replaces the file whole: no element of the earlier run stays.
     N_Strategy_lastEV(31) = 0;
     ASSERT_TRUE(Write_Chart_Full("Strategy_F0"));
-    const auto lines = Lines(ReadFile(host.folder / "Strategy_F0"));
+    const auto lines = TextFiles::Lines(TextFiles::Read(host.folder / "Strategy_F0"));
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[12], "10\t20\t30\t40\t50\tTs7d4cAhJh\t12\t0\t3.e-1");
     EXPECT_EQ(lines[13], "//end");
@@ -145,7 +132,7 @@ TEST_F(ChartFixture, RuleLinesByGame) {
     };
     for (const Case& c : cases) {
         gamekind = c.game;
-        const auto lines = Lines(Chart_Full_Text());
+        const auto lines = TextFiles::Lines(Chart_Full_Text());
         ASSERT_EQ(lines.size(), 16 + c.rule.size()) << c.game;
         EXPECT_EQ(lines[0], "TEST POKER\t" + std::to_string(c.game) + "\tQUIL test 9.9\t1.5\tsec.");
         for (std::size_t i = 0; i < c.rule.size(); ++i) EXPECT_EQ(lines[6 + i], c.rule[i]) << c.game;
@@ -170,7 +157,7 @@ TEST_F(ChartFixture, OneJokerLayout) {
     lastEV_J(1, 1) = 0.5;
     for (double multi : {1.0, 2.0}) {
         for (int r = 0; r <= 3; ++r) Module1::RHOM(r) = multi;
-        const auto lines = Lines(Chart_Full_Text());
+        const auto lines = TextFiles::Lines(Chart_Full_Text());
         const std::size_t m = multi == 1.0 ? 0 : 1;
         ASSERT_EQ(lines.size(), 4 * 3 + m + 3 + 1 + 13) << multi;  // 4N + m + E + EJ + 13
         EXPECT_EQ(lines[2], "(natural hand)");
@@ -210,7 +197,7 @@ TEST_F(ChartFixture, CheckWriteGolden) {
     T_Analyze_Phase(2) = 3600;
     T_Analyze_Phase(3) = 7200;  // phase 3 is not asked for
     ASSERT_TRUE(Check_Write(2));
-    EXPECT_EQ(ReadFile(host.folder / "CheckWrite"),
+    EXPECT_EQ(TextFiles::Read(host.folder / "CheckWrite"),
               "TEST POKER\n"
               "5.e-1\t1.25e+0\t0.e+0\t1\t4\t1.5\n"
               "\t\t1533939\t0\n"
@@ -228,13 +215,13 @@ TEST_F(ChartFixture, CheckWriteGolden) {
               "\t\t\t5\n");
     // The simulation's phases weigh 1 each; with a joker each phase adds its
     // six joker lines.
-    auto lines = Lines(Check_Write_Text(2, PhaseWeights::Unit));
+    auto lines = TextFiles::Lines(Check_Write_Text(2, PhaseWeights::Unit));
     EXPECT_EQ(lines[1], "5.e-1\t1.25e+0\t0.e+0\t1\t1\t1.5");
     EXPECT_EQ(lines[8], "2.5e-1\t3.e+0\t1.e+2\t2\t1\t60");
     Module1::N_Jokers = 1;
     p_t_count_d_J.Clear();
     p_t_count_d_J(2, 2, 3) = 9;
-    lines = Lines(Check_Write_Text(2));
+    lines = TextFiles::Lines(Check_Write_Text(2));
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(lines[14 + 7 + 3], "\t9\t\t3");  // phase line, six count lines, joker kept 3
 }
@@ -247,7 +234,7 @@ TEST_F(ChartFixture, UnwritableFileKeepsTheOldOneAndSaysSo) {
     EXPECT_EQ(host.messages, std::vector<std::string>{"CheckWrite could not be saved."});
     EXPECT_TRUE(std::filesystem::is_directory(host.folder / "CheckWrite"));
     EXPECT_FALSE(std::filesystem::exists(host.folder / "CheckWrite.tmp"));
-    EXPECT_EQ(ReadFile(host.folder / "Strategy_F0"), kGoldenChart);
+    EXPECT_EQ(TextFiles::Read(host.folder / "Strategy_F0"), kGoldenChart);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
 #include "support/recording_host.h"
+#include "text_files.h"
 #include "stub_driver.h"
 
 namespace {
@@ -43,20 +44,6 @@ void WatchDeal() {
 }
 
 const DealDriver kStub = StubDriver::kDriver;
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream s(text);
-    for (std::string line; std::getline(s, line);) out.push_back(line);
-    return out;
-}
 
 struct RunRecord {
     long pauses = 0;
@@ -153,8 +140,8 @@ TEST_F(SuitClassRuns, ChartRunsLeaveTotalsElementsAndFiles) {
         static ChartProgress style;
         style = styles[s];
         byStyle[s] = Foreground([] { Analyze_GameChart_Run(kStub, style); });
-        chart[s] = ReadFile(host_->folder / "Strategy_F0");
-        check[s] = ReadFile(host_->folder / "CheckWrite");
+        chart[s] = TextFiles::Read(host_->folder / "Strategy_F0");
+        check[s] = TextFiles::Read(host_->folder / "CheckWrite");
         SCOPED_TRACE(s);
         const RunRecord& r = byStyle[s];
         EXPECT_EQ(r.pauses, 4021);
@@ -190,10 +177,10 @@ TEST_F(SuitClassRuns, ChartRunsLeaveTotalsElementsAndFiles) {
         // 1+2+3+4+5 = 15: the first deal is the first element of hold 15.
         EXPECT_EQ(hand_Strategy(15, 1), "1\t2\t3\t4\t5\tAs2s3s4s5s");
 
-        const auto checkLines = Lines(check[s]);
+        const auto checkLines = TextFiles::Lines(check[s]);
         EXPECT_EQ(checkLines.size(), 78u);
         EXPECT_EQ(checkLines[0], "STUB");
-        const auto chartLines = Lines(chart[s]);
+        const auto chartLines = TextFiles::Lines(chart[s]);
         EXPECT_EQ(chartLines[0], "STUB\t1\t0.1.0\t2240.983\tsec.");
         EXPECT_EQ(chartLines[4].substr(0, 8), "Total\t \t");
         EXPECT_NEAR(Fmt::Val(chartLines[4].substr(8)), 2598960.0, 1e-6);
@@ -215,7 +202,7 @@ TEST_F(SuitClassRuns, AbortWritesNoFile) {
     EXPECT_THROW(Analyze_GameChart_Run(kStub, ChartProgress::PhaseEnds), Platform::AnalysisAborted);
     g_abortAfter = -1;
     EXPECT_EQ(handcount, 5001);
-    EXPECT_EQ(ReadFile(host_->folder / "Strategy_F0"), "earlier chart\n");
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0"), "earlier chart\n");
     EXPECT_FALSE(std::filesystem::exists(host_->folder / "CheckWrite"));
 }
 

@@ -10,22 +10,17 @@
 #include "analysis/simulation.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/window_state.h"
 #include "rules/hand_state.h"
 #include "stub_driver.h"
 #include "support/recording_host.h"
+#include "text_files.h"
 
 namespace {
 
 using namespace Module_Count;
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(SimulationPlan, BlocksAndDealsPerPhase) {
     struct Case {
@@ -85,8 +80,8 @@ TEST_F(Simulation, RequestsRaisedAndCutToTheBlockPlan) {
 
 TEST_F(Simulation, SeededRunsRepeatAndAddUp) {
     Simulate(10000, 42);
-    const std::string chart = ReadFile(host_->folder / "Strategy_F0_Sim");
-    const std::string check = ReadFile(host_->folder / "CheckWrite");
+    const std::string chart = TextFiles::Read(host_->folder / "Strategy_F0_Sim");
+    const std::string check = TextFiles::Read(host_->folder / "CheckWrite");
     const double total1 = Total_Count(1);
     // The deal stands in the order drawn.
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), Module1::RowCards(i - 1));
@@ -96,6 +91,7 @@ TEST_F(Simulation, SeededRunsRepeatAndAddUp) {
     EXPECT_DOUBLE_EQ(PO_Analyze_Phase(10), Total_Count(1) * 2 / (Total_Count(1) + Total_Count(2)));
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(T_Analyze_Phase(p), 1000.0 * p);
     EXPECT_EQ(T_Analyze_Phase(30), T_Analyze_Phase(10));
+    EXPECT_EQ(Window2::t_Progress, "100%, 166 sec. elapsed. (" + Fmt::Str(PO_Analyze_Phase(10)) + ")");
     for (Integer row = 1; row <= 2; ++row) {
         double sum = 0, byKept = 0;
         for (Integer p = 1; p <= 10; ++p) sum += p_f_count(p, row);
@@ -116,7 +112,7 @@ TEST_F(Simulation, SeededRunsRepeatAndAddUp) {
     EXPECT_NE(line.find("\t1\t1\t16.66667"), std::string::npos) << line;
 
     Simulate(10000, 42);
-    EXPECT_EQ(ReadFile(host_->folder / "Strategy_F0_Sim"), chart);
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);
     EXPECT_EQ(Total_Count(1), total1);
     Simulate(10000, 43);
     EXPECT_NE(Total_Count(1), total1);

@@ -25,6 +25,7 @@
 #include "rules/rule_loading.h"
 #include "rules/startup.h"
 #include "support/recording_host.h"
+#include "text_files.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ double GameReturn() {
         paid += Total_Count(row) * Module1::RHO(row);
     }
     return paid / total;
-}
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Loads game 1 with the pays 800, 50, 25, 9, 6, 4, 3, 2, 1.
@@ -70,7 +64,7 @@ TEST(JacksOrBetter, WholeGameChartAndTotals) {
     TestSupport::RecordingHost host;
     LoadJacksOrBetter();
     Analyze_GameChart_Run({Initialize_Discards, WatchedBaseCounter}, ChartProgress::PhaseEnds);
-    const std::string chart = ReadFile(host.folder / "Strategy_F0");
+    const std::string chart = TextFiles::Read(host.folder / "Strategy_F0");
 
     EXPECT_EQ(std::round(GameReturn() * 1e6), 995439.0) << GameReturn();
     double total = 0;
