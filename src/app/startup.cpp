@@ -1,3 +1,4 @@
+#include "platform/app_version.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -37,8 +38,8 @@ RuleView g_ruleView;
 
 }  // namespace
 
-QString ShortVersion() { return "0.1"; }
-QString LongVersion() { return "0.1.0"; }
+QString ShortVersion() { return QString::fromStdString(AppInfo::ShortVersion); }
+QString LongVersion() { return QString::fromStdString(AppInfo::LongVersion); }
 
 void StartUp() {
     FileTypes();
