@@ -1,4 +1,3 @@
-#include "platform/app_version.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include "app/pay_schedule.h"
 #include "app/resources.h"
 #include "app/window_main.h"
+#include "platform/app_version.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
 
