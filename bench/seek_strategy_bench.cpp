@@ -1,0 +1,52 @@
+// Valuing all 32 holds of a deal with the base counter, as a whole-game
+// analysis of games 1-3 does once per suit class: deals per second.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "counting/base_counter.h"
+#include "counting/binomial.h"
+#include "counting/dead_cards.h"
+#include "counting/results.h"
+#include "counting/rule_maps.h"
+#include "counting/sf_windows.h"
+#include "platform/platform.h"
+#include "rules/cards.h"
+#include "rules/hand_state.h"
+#include "rules/rule_loading.h"
+
+namespace {
+
+// A fixed set of random deals, the same on every run.
+std::vector<std::array<Integer, 5>> FixedDeals() {
+    Platform::SeedRandom(20240601);
+    std::vector<std::array<Integer, 5>> deals(1000);
+    for (auto& deal : deals) {
+        Module1::Generate_5Cards();
+        for (int i = 0; i < 5; ++i) deal[static_cast<std::size_t>(i)] = Module1::RowCards(i);
+    }
+    return deals;
+}
+
+void BM_Seek_Strategy_BP(benchmark::State& state) {
+    Module_Count::Make_CombinB();
+    Module_Count::Set_C_Variation();
+    Module_Investigating::Set_K_SF();
+    Module_Count::gamekind = static_cast<Integer>(state.range(0));
+    Module1::Set_Rule_Batch();
+    Module_Count::Initialize_Discards();
+    const auto deals = FixedDeals();
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const auto& deal = deals[n++ % deals.size()];
+        for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = deal[static_cast<std::size_t>(i - 1)];
+        Module_Count::Seek_Strategy_BP();
+        benchmark::DoNotOptimize(Module_Count::maxEVstrategy);
+    }
+    state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_Seek_Strategy_BP)->Arg(1)->Arg(3);
+
+}  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// The closed-form counting shared by the ordinary draw counters. A counter
+// that keeps k = 0..4 cards first moves the matrix to its hold (the dead-card
+// protocol of hold_core.h), then reads what its draws are made from into a
+// DrawSource, and counts every final hand from binomials of live cards per
+// rank and suit. No draw is ever visited.
+//
+// The building blocks below count one final-hand shape for given ranks
+// (four of a kind of x with a kicker of y, three of x and two of y, ...);
+// a counter sums them into its own engine categories, so a family that splits
+// a category (quads by kicker, two pair by rank, qualified ranks) only states
+// the split.
+#include <array>
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// Bit r set for rank r (1 ace .. 13 king): a set of ranks.
+using RankSet = std::uint16_t;
+constexpr RankSet RankBit(Integer r) { return static_cast<RankSet>(1u << r); }
+
+// What the draws of the hold being counted are made from, as the matrix shows
+// it after the counter's first steps.
+struct DrawSource {
+    Integer kept = 0;                 // cards kept, 0..4
+    Integer live = 0;                 // live natural cards: 52 - kept - Discards(0, 0)
+    std::array<Integer, 14> held{};   // kept cards of each rank (index 1..13)
+    std::array<Integer, 14> avail{};  // live cards of each rank
+    // Draws of the cards that make the kept cards of rank r up to two, three,
+    // four of rank r (0 where more than that is kept).
+    std::array<Integer, 14> toTwo{}, toThree{}, toFour{};
+    Integer suit = 0;                 // the suit every kept card shares; 0 if none or nothing kept
+    Integer low = 0, high = 0;        // lowest and highest kept rank, the ace low
+    RankSet keptRanks = 0;            // ranks of the kept cards
+    Integer distinctKept = 0;         // how many ranks are kept
+    Integer singles = 0;              // ranks kept exactly once
+    // Elementary symmetric sums of the live cards over the ranks nothing is
+    // kept of: e[1] all such cards, e[2] two of different ranks, e[3] three.
+    std::array<Integer, 4> e{};
+};
+
+// Reads the source of the hold that keeps the dealt cards at positions[0..k-1].
+DrawSource ReadDrawSource(Integer k, const Integer* positions);
+
+// C(m, j): 1 for j = 0, 0 for j < 0 or m < j.
+Integer Bin(Integer m, Integer j);
+
+// ---- rank shapes: draws of the hold ending in exactly this final hand ----
+// Four of rank x, any fifth card.
+Integer QuadsDraws(const DrawSource& s, Integer x);
+// Four of rank x with a fifth card of rank y (y != x).
+Integer QuadsKickerDraws(const DrawSource& s, Integer x, Integer y);
+// Three of rank x and two of rank y (y != x).
+Integer FullHouseDraws(const DrawSource& s, Integer x, Integer y);
+// Three of rank x and two cards of two other, different ranks.
+Integer TripsDraws(const DrawSource& s, Integer x);
+// Two of rank x, two of rank y (y != x) and a fifth card of a third rank.
+Integer TwoPairDraws(const DrawSource& s, Integer x, Integer y);
+// Two of rank x and three cards of three other, different ranks.
+Integer PairDraws(const DrawSource& s, Integer x);
+
+// ---- categories every family shares ----
+// The engine category that four of a kind of rank r adds to besides 3, under
+// F_BonusQuads: 11 aces, 12 twos to fours, 13 fives to tens, 14 jacks to kings.
+Integer QuadsGroup(Integer r);
+// The category of three of a kind of rank r: 7, or under F_Ranked3K 25 aces,
+// 26 twos to fours, 7 fives to tens, 28 jacks to kings.
+Integer TripsCategory(Integer r);
+// Ranks whose pair pays in the jacks-or-better games: aces, jacks, queens,
+// kings; aces and kings alone under F_KingsorBetter.
+RankSet PayingPairs_JB();
+
+// Royal flush (1), straight flush (2), wheel straight flush (19, under
+// F_WheelSF), flush (5) and straight (6) of hold h. Flushes and straights
+// count every suited or ranked completion less 1, 2 and 19.
+void CountSuitsAndRuns(Integer h, const DrawSource& s);
+// Four of a kind (3, and 11-14 under F_BonusQuads), full house (4), three of
+// a kind (7, 25, 26, 28), two pair (8) and one pair of a rank in `paying` (9)
+// of hold h.
+void CountRanks(Integer h, const DrawSource& s, RankSet paying);
+
+}  // namespace Module_Count

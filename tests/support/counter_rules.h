@@ -1,0 +1,16 @@
+#pragma once
+// Paytables for the draw counters' flag combinations: one row per engine
+// category the flags switch on, so that every category a counter fills is
+// read through a row of its own.
+namespace TestSupport {
+
+// Loads game 1, then sets exactly the base counter's flags of the mask (kBQ,
+// kKB, kWSF, kR3K of RuleFlag; F_JacksorBetter unless kKB) and writes a
+// paytable: royal flush (1), wheel straight flush (19, with kWSF), straight
+// flush (2), four of a kind (3, or 11-14 with kBQ), full house (4), flush (5),
+// straight (6), three of a kind (7, or 25, 26, 7, 28 with kR3K), two pair
+// (8), the paying pair (9) and nothing (10). Every hand id Description_DB0
+// gives under those flags is mapped to its row; every other id to the last.
+void LoadBaseCounterRules(unsigned flags);
+
+}  // namespace TestSupport
