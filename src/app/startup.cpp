@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <memory>
 
+#include "app/main_commands.h"
 #include "app/menu.h"
 #include "app/pay_schedule.h"
 #include "app/resources.h"
@@ -47,11 +48,13 @@ void StartUp() {
     SetMenuBar(g_menu.get());
     g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
     Module1::SetRuleListener(&g_ruleView);
+    Window_Main::RegisterMainCommands();
     Window_Main::Instance();
 }
 
 void ShutDown() {
     Resources().ReleaseSound();
+    Window_Main::ReleaseMainCommands();
     delete Window_Main::Existing();
     if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);
     SetMenuBar(nullptr);
