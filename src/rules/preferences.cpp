@@ -9,6 +9,7 @@
 #include "platform/arrays.h"
 #include "platform/format.h"
 #include "platform/platform.h"
+#include "platform/text_file.h"
 #include "rules/settings_state.h"
 
 namespace Module1 {
@@ -116,30 +117,10 @@ bool Write_Preferences() {
         "//end",
     };
 
-    const std::filesystem::path path = Platform::AppFile(kFileName);
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    bool ok;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        ok = out.is_open();
-        for (const std::string& line : lines) {
-            if (!ok) break;
-            out << line << '\n';
-            ok = static_cast<bool>(out);
-        }
-        if (ok) {
-            out.close();
-            ok = !out.fail();
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temp, path, ec);
-        ok = !ec;
-    }
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    const bool ok = Platform::ReplaceTextFile(Platform::AppFile(kFileName), text);
     if (!ok) {
-        std::filesystem::remove(temp, ec);
         Platform::MsgBox("Pref1 could not be saved.");
     }
     return ok;

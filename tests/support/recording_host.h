@@ -24,6 +24,7 @@ public:
     void YieldPoint() override { ++yields; }
     bool ShiftDown() override { return shift; }
     bool KeyPolled(Platform::PollKey key) override {
+        if (key == Platform::PollKey::Pause) ++pausePolls;
         return key == Platform::PollKey::Pause ? pausePressed : breakPressed;
     }
     std::filesystem::path AppFolder() override { return folder; }
@@ -34,6 +35,7 @@ public:
     int sounds = 0;
     int quits = 0;
     long yields = 0;
+    long pausePolls = 0;  // polls of the pause key: one per pause of a foreground run
     std::int64_t ticks = 0;
     bool shift = false;
     bool pausePressed = false;

@@ -1,0 +1,49 @@
+// Whole-game chart analysis of "Jacks or Better" by the ordinary method:
+// 134,459 suit classes valued with the base counter, strategy elements, the
+// split by cards kept, "Strategy_F0" and "CheckWrite". Reported in seconds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "analysis/game_analysis.h"
+#include "counting/rule_maps.h"
+#include "platform/platform.h"
+#include "platform/window_state.h"
+#include "rules/rule_loading.h"
+#include "rules/startup.h"
+
+namespace {
+
+// Messages are dropped and the files go to a folder of their own.
+class QuietHost final : public Platform::Host {
+public:
+    QuietHost() : folder_(std::filesystem::temp_directory_path() / "quil-bench") {
+        std::filesystem::create_directories(folder_);
+    }
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+    void PlayEndSound() override {}
+    std::int64_t Ticks() override { return 0; }
+    void YieldPoint() override {}
+    bool ShiftDown() override { return false; }
+    bool KeyPolled(Platform::PollKey) override { return false; }
+    std::filesystem::path AppFolder() override { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+void BM_GameChart_JacksOrBetter(benchmark::State& state) {
+    QuietHost host;
+    Platform::Host* previous = Platform::Install(&host);
+    Module1::Main_Steps();
+    Module_Count::gamekind = 1;
+    Module1::Set_Rule();
+    Window2::k_Strategies = 50000;
+    for (auto _ : state) Module_Count::Analyze_GameChart_BP();
+    Platform::Install(previous);
+}
+BENCHMARK(BM_GameChart_JacksOrBetter)->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace

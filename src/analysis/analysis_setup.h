@@ -1,0 +1,54 @@
+#pragma once
+// Services every whole-game analysis of the ordinary method shares: the
+// set-up of a run, the phase report, the cards-kept detail and the totals by
+// cards kept.
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// Most strategy elements one hold records, and the range the "Strategies"
+// value is kept within.
+inline constexpr Integer kStrategyCap = 4000;
+inline constexpr Integer kMinStrategies = 1;
+inline constexpr Integer kMaxStrategies = 2000000;
+
+// Room per hold for strategy elements: min(4000, Int(0.2 x Strategies)),
+// Strategies held within 1..2,000,000.
+Integer Strategy_Room();
+
+// Prepares a run: holds Window2::k_Strategies within its range, sizes the
+// strategy elements (holds 0..32 by 0..room) and the strategy list (0..k),
+// empties every element, forgets the element index and the cap messages of
+// the last run, sets handcount to 0 and refreshes C_Variation.
+void Analyze_Initialize();
+
+// Progress at the end of a phase (or block): T_Analyze_Phase(p) = ticks since
+// the start, the bar's percentage, and the status line
+// "<percent>%, <seconds> sec. elapsed.".
+void Report(Integer p);
+// Report's first two steps; returns the status line instead of showing it.
+String Progress_Update(Integer p);
+// The percentage of the status line: Floor(100 x done / total), the product
+// formed exactly; 0 for a total of 0 or less.
+Integer Whole_Percent(Integer done, Integer total);
+
+// Adds the best hold's draw counts of every paytable row to
+// F_count_d(row, cards the hold keeps).
+void Hold_Detail();
+
+// How the saved phases are weighted by the totals by cards kept and the
+// phase check file: by the phase weight table (suit-class analyses) or 1
+// each (the simulation).
+enum class PhaseWeights { Table, Unit };
+Integer Phase_Weight(Integer p, PhaseWeights weights);
+
+// Draws of a hold keeping `kept` cards in the current deck: C(47, 5 - kept)
+// without a joker, C(48, 5 - kept) with one.
+Integer Draws_Of_Kept(Integer kept);
+
+// Total_Count_d(row, kept) (and with a joker Total_Count_d_J) from the saved
+// phases 1..nPhases: each count divided by the draws of its hold size, times
+// the phase weight (kept 5 multiplied exactly, without a division).
+void Write_Prepare_Total_Count(Integer nPhases, PhaseWeights weights = PhaseWeights::Table);
+
+}  // namespace Module_Count

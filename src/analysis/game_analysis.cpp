@@ -1,0 +1,135 @@
+#include "analysis/game_analysis.h"
+
+#include "analysis/analysis_setup.h"
+#include "analysis/chart_files.h"
+#include "analysis/strategy_elements.h"
+#include "analysis/suit_classes.h"
+#include "counting/hold_core.h"
+#include "counting/strategy_state.h"
+#include "counting/totals.h"
+#include "platform/platform.h"
+#include "platform/run_control.h"
+#include "platform/window_state.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+
+namespace Module_Count {
+namespace {
+
+double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0); }
+
+// The totals-only run; the chart run adds its work at the same three points.
+class TotalsRun : public SuitClassVisitor {
+public:
+    explicit TotalsRun(const DealDriver& driver) : driver_(driver) {}
+
+    void Start() {
+        T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
+        totalanalyzehand = kSuitClassDeals;
+        Analyze_Initialize();
+        driver_.Start();
+    }
+
+    void PhaseStart(Integer p, Integer w) override {
+        phase = w;
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+            F_Count(row) = 0;
+            if (p == 1) Total_Count(row) = 0;
+        }
+    }
+
+    void Deal(const Deal5& cards) override {
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
+        Platform::RunCheckPoint();
+        driver_.Value();
+        AfterDriver();
+        handcount += 1;
+    }
+
+    void BlockEnd(Integer) override { Pause(); }
+
+    void PhaseEnd(Integer p, Integer w) override {
+        const double weight = w;
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row)
+            Total_Count(row) = Total_Count(row) + F_Count(row) * weight;
+        SavePhase(p);
+        PhaseProgress(p);
+    }
+
+protected:
+    virtual void AfterDriver() {}
+    virtual void SavePhase(Integer) {}
+    virtual void PhaseProgress(Integer p) {
+        T_Analyze_Phase(p < kSuitClassPhases ? p : 30) = Elapsed();
+        Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
+    }
+
+    DealDriver driver_;
+};
+
+class ChartRun final : public TotalsRun {
+public:
+    ChartRun(const DealDriver& driver, ChartProgress progress) : TotalsRun(driver), progress_(progress) {}
+
+    void PhaseStart(Integer p, Integer w) override {
+        TotalsRun::PhaseStart(p, w);
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row)
+            for (Integer kept = 0; kept <= 5; ++kept) F_count_d(row, kept) = 0;
+    }
+
+    void OuterPassEnd(Integer p) override {
+        if (progress_ == ChartProgress::Detailed) Report(p);
+    }
+
+    void Finish() {
+        if (progress_ == ChartProgress::Detailed) T_Analyze_Phase(kSuitClassPhases) = Elapsed();
+        T_Analyze_Phase(30) = T_Analyze_Phase(kSuitClassPhases);
+        Write_Prepare_Total_Count(kSuitClassPhases);
+        Write_Chart_Full("Strategy_F0");
+        Check_Write(kSuitClassPhases);
+        if (progress_ == ChartProgress::PhaseEnds) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
+        Window2::k_Progress = -1;
+    }
+
+private:
+    void AfterDriver() override {
+        Make_Chart();
+        Hold_Detail();
+    }
+
+    void SavePhase(Integer p) override {
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+            p_f_count(p, row) = F_Count(row);
+            for (Integer kept = 0; kept <= 5; ++kept) p_t_count_d(p, row, kept) = F_count_d(row, kept);
+        }
+    }
+
+    void PhaseProgress(Integer p) override {
+        if (progress_ == ChartProgress::Detailed) {
+            if (p < kSuitClassPhases) Report(p);  // phase 11 reported inside, timed in Finish
+            return;
+        }
+        T_Analyze_Phase(p) = Elapsed();
+        if (p < kSuitClassPhases) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
+    }
+
+    ChartProgress progress_;
+};
+
+}  // namespace
+
+void Analyze_Gametotal(const DealDriver& driver) {
+    TotalsRun run(driver);
+    run.Start();
+    Enumerate_Suit_Classes(DealLayout::Positional, run);
+    Window2::k_Progress = -1;
+}
+
+void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress) {
+    ChartRun run(driver, progress);
+    run.Start();
+    Enumerate_Suit_Classes(DealLayout::Positional, run);
+    run.Finish();
+}
+
+}  // namespace Module_Count

@@ -1,0 +1,42 @@
+#pragma once
+// Whole-game analysis of the 52-card games by the ordinary method: every
+// suit class of five cards is valued once by the game family's per-deal
+// driver and counted with the size of its class.
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// The per-deal driver of a game family.
+struct DealDriver {
+    void (*Start)();  // once before the first deal of a run (clears the dead-card matrix)
+    void (*Value)();  // values Module1::D_cards(1..5): per-hold results, maxEVstrategy,
+                      // and the best hold's row probabilities added to F_Count
+};
+
+// Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
+// (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
+// end. Collects no strategy elements and writes no file.
+void Analyze_Gametotal(const DealDriver& driver);
+
+// How a chart analysis reports its progress.
+enum class ChartProgress {
+    // Only the bar, at phase ends; the status line keeps the caller's text
+    // (games 1-3, 51, 52).
+    PhaseEnds,
+    // Report with its status line, also inside the long phases, 58 times per
+    // run (games 4-13).
+    Detailed,
+};
+
+// Totals plus strategy elements, the split by cards kept, the per-phase saves
+// and, at the end, the full chart "Strategy_F0" and the phase check file
+// "CheckWrite". An aborted run unwinds before either file is written.
+void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress);
+
+// The members by game family, with their drivers.
+void Analyze_Gametotal_BP();   // games 1-3
+void Analyze_GameChart_BP();   // games 1-3
+void Analyze_Gametotal_DB();   // games 4-13
+void Analyze_GameChart();      // games 4-13
+
+}  // namespace Module_Count

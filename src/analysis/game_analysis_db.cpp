@@ -1,0 +1,23 @@
+// The suit-class analyses of the games 4-13 and the simulation of the games
+// 1-13, valued by the kicker-bonus family's per-deal driver. Nothing links
+// this file until one of its routines is called.
+#include "analysis/game_analysis.h"
+#include "analysis/simulation.h"
+#include "counting/dead_cards.h"
+
+namespace Module_Count {
+
+// The kicker-bonus family's per-deal driver, defined with its counter.
+void Seek_Strategy_DB();
+
+namespace {
+const DealDriver kKickerBonusDriver = {Initialize_Discards, Seek_Strategy_DB};
+}
+
+void Analyze_Gametotal_DB() { Analyze_Gametotal(kKickerBonusDriver); }
+
+void Analyze_GameChart() { Analyze_GameChart_Run(kKickerBonusDriver, ChartProgress::Detailed); }
+
+void Analyze_GameChart_DB_MCS() { Analyze_GameChart_MCS(kKickerBonusDriver); }
+
+}  // namespace Module_Count

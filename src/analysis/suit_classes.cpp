@@ -1,0 +1,158 @@
+#include "analysis/suit_classes.h"
+
+#include <algorithm>
+
+namespace Module_Count {
+namespace {
+
+constexpr Integer S(Integer r) { return r; }
+constexpr Integer D(Integer r) { return 13 + r; }
+constexpr Integer C(Integer r) { return 26 + r; }
+constexpr Integer H(Integer r) { return 39 + r; }
+
+class Run {
+public:
+    Run(DealLayout layout, SuitClassVisitor& v) : layout_(layout), v_(v) {}
+
+    void All() {
+        Phase(1, [&] {
+            for (Integer a = 1; a <= 9; ++a)
+                for (Integer b = a + 1; b <= 10; ++b)
+                    for (Integer c = b + 1; c <= 11; ++c) {
+                        for (Integer d = c + 1; d <= 12; ++d)
+                            for (Integer e = d + 1; e <= 13; ++e) Deal(S(a), S(b), S(c), S(d), S(e));
+                        Block(1);
+                    }
+        });
+        Phase(2, [&] {
+            for (Integer a = 1; a <= 10; ++a)
+                for (Integer b = a + 1; b <= 11; ++b)
+                    for (Integer c = b + 1; c <= 12; ++c) {
+                        for (Integer d = c + 1; d <= 13; ++d)
+                            for (Integer x = 1; x <= 13; ++x) Deal(S(a), S(b), S(c), S(d), D(x));
+                        Block(2);
+                    }
+        });
+        // Phases 3 to 5: three spades a < b < c and two cards of other suits.
+        auto threeSpades = [&](Integer p, auto&& rest) {
+            for (Integer a = 1; a <= 11; ++a) {
+                for (Integer b = a + 1; b <= 12; ++b)
+                    for (Integer c = b + 1; c <= 13; ++c) {
+                        rest(a, b, c);
+                        Block(p);
+                    }
+                if (p != 4) v_.OuterPassEnd(p);
+            }
+        };
+        Phase(3, [&] {
+            threeSpades(3, [&](Integer a, Integer b, Integer c) {
+                for (Integer x = 1; x <= 12; ++x)
+                    for (Integer y = x + 1; y <= 13; ++y) Deal(S(a), S(b), S(c), D(x), D(y));
+            });
+        });
+        Phase(4, [&] {
+            threeSpades(4, [&](Integer a, Integer b, Integer c) {
+                for (Integer x = 1; x <= 13; ++x) Deal(S(a), S(b), S(c), D(x), C(x));
+            });
+        });
+        Phase(5, [&] {
+            threeSpades(5, [&](Integer a, Integer b, Integer c) {
+                for (Integer x = 1; x <= 12; ++x)
+                    for (Integer y = x + 1; y <= 13; ++y) Deal(S(a), S(b), S(c), D(x), C(y));
+            });
+        });
+        Phase(6, [&] {
+            for (Integer a = 1; a <= 12; ++a)
+                for (Integer b = a + 1; b <= 13; ++b) {
+                    for (Integer z = 1; z <= 13; ++z) Deal(S(a), S(b), D(a), D(b), C(z));
+                    Block(6);
+                }
+        });
+        // Phase 7: the spades {a, b} and the diamonds {a, y} share the rank a
+        // only, b < y; b may lie below a, so these cards need not rise.
+        Phase(7, [&] {
+            for (Integer a = 1; a <= 13; ++a)
+                for (Integer b = 1; b <= 12; ++b) {
+                    if (b != a) {
+                        for (Integer y = b + 1; y <= 13; ++y) {
+                            if (y == a) continue;
+                            for (Integer z = 1; z <= 13; ++z) Deal(S(a), S(b), D(a), D(y), C(z));
+                        }
+                    }
+                    Block(7);  // also for the pass that skips b = a
+                }
+        });
+        // Phase 8: four ranks r1 < r2 < r3 < r4 split between two spades (r1
+        // always among them) and two diamonds, in three nests.
+        Phase(8, [&] {
+            for (Integer nest = 1; nest <= 3; ++nest) {
+                for (Integer r1 = 1; r1 <= 10; ++r1)
+                    for (Integer r2 = r1 + 1; r2 <= 11; ++r2)
+                        for (Integer r3 = r2 + 1; r3 <= 12; ++r3) {
+                            for (Integer r4 = r3 + 1; r4 <= 13; ++r4)
+                                for (Integer z = 1; z <= 13; ++z) {
+                                    if (nest == 1) Deal(S(r1), S(r2), D(r3), D(r4), C(z));
+                                    else if (nest == 2) Deal(S(r1), D(r2), S(r3), D(r4), C(z));
+                                    else Deal(S(r1), D(r2), D(r3), S(r4), C(z));
+                                }
+                            Block(8);
+                        }
+                if (nest < 3) v_.OuterPassEnd(8);
+            }
+        });
+        Phase(9, [&] {
+            for (Integer a = 1; a <= 12; ++a) {
+                for (Integer b = a + 1; b <= 13; ++b)
+                    for (Integer x = 1; x <= 13; ++x) Deal(S(a), S(b), D(x), C(x), H(x));
+                Block(9);
+            }
+        });
+        Phase(10, [&] {
+            for (Integer a = 1; a <= 12; ++a) {
+                for (Integer b = a + 1; b <= 13; ++b)
+                    for (Integer x = 1; x <= 13; ++x) {
+                        for (Integer w = 1; w <= 13; ++w)
+                            if (w != x) Deal(S(a), S(b), D(x), C(x), H(w));
+                        Block(10);
+                    }
+                v_.OuterPassEnd(10);
+            }
+        });
+        Phase(11, [&] {
+            for (Integer a = 1; a <= 12; ++a) {
+                for (Integer b = a + 1; b <= 13; ++b)
+                    for (Integer x = 1; x <= 11; ++x) {
+                        for (Integer y = x + 1; y <= 12; ++y)
+                            for (Integer w = y + 1; w <= 13; ++w) Deal(S(a), S(b), D(x), C(y), H(w));
+                        Block(11);
+                    }
+                v_.OuterPassEnd(11);
+            }
+        });
+    }
+
+private:
+    template <typename Body>
+    void Phase(Integer p, Body&& body) {
+        v_.PhaseStart(p, kSuitClassWeight[static_cast<std::size_t>(p)]);
+        body();
+        v_.PhaseEnd(p, kSuitClassWeight[static_cast<std::size_t>(p)]);
+    }
+
+    void Deal(Integer c1, Integer c2, Integer c3, Integer c4, Integer c5) {
+        Deal5 cards = {c1, c2, c3, c4, c5};
+        if (layout_ == DealLayout::Ascending) std::sort(cards.begin(), cards.end());
+        v_.Deal(cards);
+    }
+
+    void Block(Integer p) { v_.BlockEnd(p); }
+
+    DealLayout layout_;
+    SuitClassVisitor& v_;
+};
+
+}  // namespace
+
+void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor) { Run(layout, visitor).All(); }
+
+}  // namespace Module_Count

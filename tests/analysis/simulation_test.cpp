@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/simulation.h"
+#include "counting/strategy_state.h"
+#include "counting/totals.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/window_state.h"
+#include "rules/hand_state.h"
+#include "stub_driver.h"
+#include "support/recording_host.h"
+#include "text_files.h"
+
+namespace {
+
+using namespace Module_Count;
+
+TEST(SimulationPlan, BlocksAndDealsPerPhase) {
+    struct Case {
+        Integer request, blocks, deals;
+    };
+    const Case cases[] = {{100, 1, 10},     {105, 1, 10},     {9999, 1, 999},      {10000, 1, 1000},
+                          {19999, 1, 1000}, {25000, 2, 1000}, {30000000, 3000, 1000}};
+    for (const Case& c : cases) {
+        const SimulationPlan plan = Simulation_Plan(c.request);
+        EXPECT_EQ(plan.blocks, c.blocks) << c.request;
+        EXPECT_EQ(plan.deals, c.deals) << c.request;
+    }
+}
+
+class Simulation : public testing::Test {
+protected:
+    void SetUp() override {
+        host_ = std::make_unique<TestSupport::RecordingHost>();
+        StubDriver::host = host_.get();
+        StubDriver::TwoRowGame();
+        Window2::k_Strategies = 50000;
+        Window2::F_AllowBackgroundJobs = false;
+    }
+    void TearDown() override {
+        StubDriver::host = nullptr;
+        Window2::F_AllowBackgroundJobs = true;
+        Window2::n_Simulate = 10000;
+    }
+    void Simulate(Integer request, std::uint64_t seed = 1) {
+        Window2::n_Simulate = request;
+        Platform::SeedRandom(seed);
+        host_->pausePolls = 0;
+        host_->ticks = 0;
+        Analyze_GameChart_MCS(StubDriver::kDriver);
+    }
+    std::unique_ptr<TestSupport::RecordingHost> host_;
+};
+
+TEST_F(Simulation, RequestsRaisedAndCutToTheBlockPlan) {
+    struct Case {
+        Integer request, deals, pauses;
+        const char* status;  // beginning of the last status line
+    };
+    const Case cases[] = {{0, 100, 10, "100%, "},    {-5, 100, 10, "100%, "},       {105, 100, 10, "95%, "},
+                          {9999, 9990, 10, "99%, "}, {19999, 10000, 10, "50%, "}, {25000, 20000, 20, "80%, "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        Simulate(c.request);
+        EXPECT_EQ(handcount, c.deals);
+        EXPECT_EQ(totalanalyzehand, std::max<Integer>(c.request, 100));
+        EXPECT_EQ(host_->pausePolls, c.pauses);
+        EXPECT_EQ(Window2::t_Progress.rfind(c.status, 0), 0u) << Window2::t_Progress;
+        EXPECT_EQ(Window2::k_Progress, -1);
+        EXPECT_NEAR(Total_Count(1) + Total_Count(2), c.deals, 1e-6);
+    }
+}
+
+TEST_F(Simulation, SeededRunsRepeatAndAddUp) {
+    Simulate(10000, 42);
+    const std::string chart = TextFiles::Read(host_->folder / "Strategy_F0_Sim");
+    const std::string check = TextFiles::Read(host_->folder / "CheckWrite");
+    const double total1 = Total_Count(1);
+    // The deal stands in the order drawn.
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), Module1::RowCards(i - 1));
+
+    // The return after the last phase is the whole run's; each phase's time
+    // counts from the start, and the chart carries phase 10's.
+    EXPECT_DOUBLE_EQ(PO_Analyze_Phase(10), Total_Count(1) * 2 / (Total_Count(1) + Total_Count(2)));
+    for (int p = 1; p <= 10; ++p) EXPECT_EQ(T_Analyze_Phase(p), 1000.0 * p);
+    EXPECT_EQ(T_Analyze_Phase(30), T_Analyze_Phase(10));
+    EXPECT_EQ(Window2::t_Progress, "100%, 166 sec. elapsed. (" + Fmt::Str(PO_Analyze_Phase(10)) + ")");
+    for (Integer row = 1; row <= 2; ++row) {
+        double sum = 0, byKept = 0;
+        for (Integer p = 1; p <= 10; ++p) sum += p_f_count(p, row);
+        for (Integer kept = 0; kept <= 5; ++kept) byKept += Total_Count_d(row, kept);
+        EXPECT_NEAR(sum, Total_Count(row), 1e-9);
+        EXPECT_NEAR(byKept, Total_Count(row), 1e-9);
+    }
+    long weights = 0;
+    for (Integer h = 0; h <= 31; ++h)
+        for (Integer j = 1; j <= N_Strategy_lastEV(h); ++j) weights += count(h, j);
+    EXPECT_EQ(weights, 10000);
+    // Phase lines of the check file weigh 1 each.
+    std::stringstream lines(check);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "STUB");
+    std::getline(lines, line);
+    EXPECT_NE(line.find("\t1\t1\t16.66667"), std::string::npos) << line;
+
+    Simulate(10000, 42);
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);
+    EXPECT_EQ(Total_Count(1), total1);
+    Simulate(10000, 43);
+    EXPECT_NE(Total_Count(1), total1);
+}
+
+}  // namespace

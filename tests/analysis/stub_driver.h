@@ -1,0 +1,60 @@
+#pragma once
+// A made-up per-deal driver for the analysis runs: the best hold and its
+// row-1 draws follow from the card numbers, so runs are cheap and
+// deterministic; every deal moves the recording host's clock by one tick.
+#include "analysis/game_analysis.h"
+#include "counting/binomial.h"
+#include "counting/hold_core.h"
+#include "counting/phase_weights.h"
+#include "counting/results.h"
+#include "counting/rule_maps.h"
+#include "counting/tables.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+#include "support/recording_host.h"
+
+namespace StubDriver {
+
+inline TestSupport::RecordingHost* host = nullptr;
+inline int starts = 0;
+inline void (*onDeal)() = nullptr;  // runs after every deal's valuation
+
+inline void Start() { ++starts; }
+
+inline void Value() {
+    using namespace Module_Count;
+    Integer sum = 0;
+    for (int i = 1; i <= 5; ++i) sum += Module1::D_cards(i);
+    const Integer h = sum % 32;
+    const Integer hits = (sum % 3) * (C_Variation(h) / 4);
+    C_Count(h, 9) = hits;
+    C_Count(h, 10) = C_Variation(h) - hits;
+    C_EV(h) = static_cast<double>(hits) / C_Variation(h) * Module1::RHO(1);
+    C_Mom(h) = 1 + static_cast<double>(hits) / C_Variation(h);
+    C_Hit(h) = static_cast<double>(hits) / C_Variation(h);
+    maxEVstrategy = h;
+    Accumulate_F_Count();
+    if (onDeal) onDeal();
+    if (host) ++host->ticks;
+}
+
+inline constexpr Module_Count::DealDriver kDriver = {Start, Value};
+
+// Row 1 pays 2 and is counted in category 9, row 2 is the remainder.
+inline void TwoRowGame() {
+    using namespace Module_Count;
+    Module1::Rule_Name = "STUB";
+    gamekind = 1;
+    Module1::N_HandswithReturn = 2;
+    Module1::N_Jokers = 0;
+    Module1::RH(1) = 4;
+    Module1::RH(2) = 0;
+    Module1::RHO(1) = 2;
+    Module1::RHO(2) = 0;
+    Inv_C(1) = 9;
+    Inv_C(2) = 10;
+    Set_C_Variation();
+    Set_Phase_Multiplier();
+}
+
+}  // namespace StubDriver
