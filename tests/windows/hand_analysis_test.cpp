@@ -1,0 +1,219 @@
+// "Analyze" by the ordinary method: the 32 holds listed best first with the
+// draws the brute-force oracle counts, the summary and label lines, the
+// columns of each game, and the refusal of games the method does not serve.
+#include <cmath>
+#include <set>
+
+#include "counting/holds.h"
+#include "counting/results.h"
+#include "hand_fixture.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "support/oracle.h"
+#include "windows/window1_hand.h"
+
+namespace {
+
+using HandTest::HandWindow;
+
+// The hold pattern a list row shows: the positions its hold text keeps.
+int PatternOf(const QString& holdText) {
+    std::uint8_t mask = 0;
+    for (int p = 0; p < 5; ++p) {
+        if (holdText[p] != '-') mask |= static_cast<std::uint8_t>(1u << p);
+    }
+    return Holds::PatternOfMask(mask);
+}
+
+double Number(const QString& text) { return Fmt::Val(text.toStdString()); }
+
+class HandAnalysis : public HandWindow {
+protected:
+    void valueHand(std::initializer_list<Integer> cards) {
+        ordinaryMethod();
+        pressAll(cards);
+        ASSERT_TRUE(hand->PushButton1->isEnabled());
+        analyze();
+    }
+};
+
+TEST_F(HandAnalysis, Game1ListsAll32HoldsBestFirstWithTheOraclesDraws) {
+    valueHand({1, 9, 26, 28, 49});
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(headings(), (QStringList{"Hold", "EV", "Hit", "Variation", "RF", "SF", "4K", "FH", "FL", "ST", "3K", "2P",
+                                       "JB", "NA"}));
+    EXPECT_EQ(hand->StaticText1->text(), "As9sKd2cTh (NA) 1,9,26,28,49");
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_FALSE(hand->StaticText3->text().isEmpty());
+
+    const std::vector<TestSupport::DrawCounts> oracle = TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(1));
+    const Integer n = Module1::N_HandswithReturn;
+    std::set<int> seen;
+    double previousEV = 1e9;
+    for (int r = 0; r < 32; ++r) {
+        SCOPED_TRACE(r);
+        const int h = PatternOf(listCell(r, 0));
+        ASSERT_GE(h, 0);
+        seen.insert(h);
+        const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
+        EXPECT_EQ(listCell(r, 0).toStdString(), Module_Count::C_Hands(h) + " ");
+        EXPECT_EQ(Number(listCell(r, 3)), static_cast<double>(o.draws));
+        double pays = 0, hits = 0;
+        for (Integer j = 1; j <= n; ++j) {
+            EXPECT_EQ(Number(listCell(r, static_cast<int>(j) + 3)), static_cast<double>(o.byRow(j))) << "row " << j;
+            pays += Module1::RHO(j) * static_cast<double>(o.byRow(j));
+            if (j < n) hits += static_cast<double>(o.byRow(j));
+        }
+        const double ev = pays / static_cast<double>(o.draws);
+        EXPECT_NEAR(Number(listCell(r, 1)), ev, 1e-5);
+        EXPECT_NEAR(Number(listCell(r, 2)), hits / static_cast<double>(o.draws), 1e-5);
+        // The engine's own values, cut as the list cuts them.
+        EXPECT_EQ(listCell(r, 1).toStdString(), Window1::EVText(Module_Count::C_EV(h)));
+        EXPECT_EQ(listCell(r, 2).toStdString(), Window1::HitText(Module_Count::C_Hit(h)));
+        EXPECT_LE(ev, previousEV + 1e-12);
+        previousEV = ev;
+    }
+    EXPECT_EQ(seen.size(), 32u);
+}
+
+TEST_F(HandAnalysis, SummaryShowsThePayingRowAndTheLabelTheBestHold) {
+    const struct {
+        std::initializer_list<Integer> cards;
+        const char* summary;
+        const char* bestHold;
+        const char* label;  // "" when only its start is checked
+    } cases[] = {
+        {{9, 11, 24, 28, 46}, "9sJsJd2c7h (JB) 9,11,24,28,46", "-JJ-- ", "Pair Jacks,Queens,Kings or Aces"},
+        // A pair below jacks pays nothing: the last row's code.
+        {{2, 15, 26, 33, 48}, "2s2dKd7c9h (NA) 2,15,26,33,48", "22--- ", "Pair 2s thru Tens"},
+        {{1, 10, 11, 12, 13}, "AsTsJsQsKs (RF) 1,10,11,12,13", "ATJQK ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.summary);
+        key(Qt::Key_C);
+        valueHand(c.cards);
+        EXPECT_EQ(hand->StaticText1->text(), c.summary);
+        EXPECT_EQ(listCell(0, 0), c.bestHold);
+        if (*c.label) {
+            EXPECT_EQ(hand->StaticText3->text(), c.label);
+        } else {
+            EXPECT_TRUE(hand->StaticText3->text().startsWith("Dealt ")) << hand->StaticText3->text().toStdString();
+        }
+    }
+    // The dealt royal: one draw, in the royal's row, and an EV of 10 or more
+    // shown whole.
+    EXPECT_EQ(listCell(0, 1).toStdString(), Fmt::Str(Module1::RHO(1)));
+    EXPECT_EQ(listCell(0, 3), "1");
+    EXPECT_EQ(listCell(0, 4), "1");
+}
+
+TEST_F(HandAnalysis, ARandomDealIsValuedInTheOrderDrawn) {
+    ordinaryMethod();
+    for (std::uint64_t seed : {3u, 11u, 42u}) {
+        Platform::SeedRandom(seed);
+        key(Qt::Key_R);
+        std::vector<Integer> drawn;
+        QStringList numbers;
+        for (Integer i = 0; i <= 4; ++i) {
+            drawn.push_back(Module1::RowCards(i));
+            numbers << QString::number(Module1::RowCards(i));
+        }
+        // A game analysis may have left other cards in D_cards meanwhile.
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = 0;
+        analyze();
+        EXPECT_EQ(dealt(), drawn);
+        EXPECT_TRUE(hand->StaticText1->text().endsWith(") " + numbers.join(','))) << hand->StaticText1->text().toStdString();
+        EXPECT_TRUE(hand->StaticText1->text().startsWith(QString::fromStdString(Module1::Dealthand_long)));
+    }
+}
+
+TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
+    valueHand({1, 9, 26, 28, 49});
+    const QString best = listCell(0, 0);
+    press(49);  // four cards: a game change analyses nothing
+    for (Integer game : {2, 14, 91, 1}) {
+        SCOPED_TRACE(game);
+        selectGame(game);
+        QStringList expected{"Hold", "EV", "Hit", "Variation"};
+        for (Integer j = 1; j <= Module1::N_HandswithReturn; ++j) {
+            const String code = Module1::HandCode(Module1::RH(j));
+            if (code != "-") expected << QString::fromStdString(code);
+        }
+        EXPECT_EQ(headings(), expected);
+        EXPECT_EQ(listCell(0, 0), best);
+        EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    }
+    selectGame(91);
+    EXPECT_EQ(hand->ListBox1->columnCount(), 31);
+    selectGame(1);
+    EXPECT_EQ(hand->ListBox1->columnCount(), 14);
+}
+
+// Games the ordinary method does not serve (for good, or until their own
+// drivers exist) are refused, and nothing of the last hand stays on show.
+TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
+    for (Integer game : {4, 10, 14, 21, 28, 45, 91}) {
+        SCOPED_TRACE(game);
+        selectGame(1);
+        key(Qt::Key_C);
+        valueHand({1, 9, 26, 28, 49});
+        ASSERT_FALSE(listEmpty());
+        host.messages.clear();
+        selectGame(game);  // five cards selected: the game change values them
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: " + Fmt::Str(game)});
+        EXPECT_TRUE(listEmpty());
+        EXPECT_EQ(hand->StaticText1->text(), "");
+        EXPECT_EQ(hand->StaticText3->text(), "");
+        analyze();
+        EXPECT_EQ(host.messages.size(), 2u);
+    }
+}
+
+TEST_F(HandAnalysis, TheArrayMethodRefusesEveryGameForNow) {
+    valueHand({1, 9, 26, 28, 49});
+    host.messages.clear();
+    QTest::mouseClick(hand->CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(hand->CheckBox1->isChecked());
+    analyze();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: 1"});
+    EXPECT_TRUE(listEmpty());
+}
+
+TEST_F(HandAnalysis, AGameChosenHereReloadsItsPaysAndValuesTheHandAtOnce) {
+    valueHand({1, 10, 11, 12, 13});
+    const QString game1Best = listCell(0, 1);
+    form->Listbox1->item(0, 1)->setText("1234");  // a pay typed in the main window
+    ASSERT_EQ(Module1::RHO(1), 1234.0);
+    selectGame(1);  // the current game again: its default pays come back
+    EXPECT_EQ(Module1::RHO(1), Fmt::Val(game1Best.toStdString()));
+    EXPECT_EQ(listCell(0, 1), game1Best);
+
+    selectGame(2);
+    EXPECT_EQ(hand->lastgame(), 2);
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_EQ(form->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_EQ(cell(0, 1).toStdString(), Fmt::Str(Module1::RHO(1)));  // the main window's schedule
+    EXPECT_EQ(listCell(0, 1).toStdString(), Fmt::Str(Module1::RHO(1)));
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+// A game chosen in the main window reaches the hand window at its next
+// "Analyze", with the pays typed there.
+TEST_F(HandAnalysis, AGameChangedElsewhereKeepsThePaysTypedThere) {
+    ordinaryMethod();
+    pressAll({1, 10, 11, 12, 13});
+    menu().WindowActivated(form);
+    choose(menu().GameItemName(2));
+    form->Listbox1->item(0, 1)->setText("1000");
+    menu().WindowActivated(hand);
+    EXPECT_EQ(hand->lastgame(), 1);
+    analyze();
+    EXPECT_EQ(hand->lastgame(), 2);
+    EXPECT_EQ(Module1::RHO(1), 1000.0);
+    EXPECT_EQ(listCell(0, 1), "1000");
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+}
+
+}  // namespace
