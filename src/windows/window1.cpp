@@ -507,6 +507,7 @@ void Form::EnableMenuItems() {
     auto shared = [&](const char* name, bool enabled) { menu->Enable(name, enabled && Window_Main::HasCommand(name)); };
 
     for (const char* name : {"File_Close", "File_Quit", "Option_Showmain"}) menu->Enable(name, true);
+    menu->Enable("File_Open", false);  // the main window's command only
     for (const char* name : {"About", "Option_Settings", "Option_Advanced"}) shared(name, true);
     for (const QString& name : menu->GameItemNames()) menu->Enable(name, !busy);
     shared("Analyze_Game", !busy);
