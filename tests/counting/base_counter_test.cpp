@@ -226,14 +226,8 @@ TEST_P(BaseCounterRules, HoldsAddUpOverRandomDeals) {
         F_Count.Clear();
         Seek_Strategy_BP();
         const std::string where = rules.name + " " + DealText();
+        ASSERT_EQ(TestSupport::FirstHoldNotAddingUp(), "") << where;
         for (int h = 0; h <= 31; ++h) {
-            Integer sum = 0;
-            for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
-                const Integer c = C_Count(h, Inv_C(row));
-                ASSERT_GE(c, 0) << where << " hold " << h << " row " << row;
-                sum += c;
-            }
-            ASSERT_EQ(sum, C_Variation(h)) << where << " hold " << h;
             const Integer groups = C_Count(h, 11) + C_Count(h, 12) + C_Count(h, 13) + C_Count(h, 14);
             ASSERT_EQ(groups, Module1::F_BonusQuads ? C_Count(h, 3) : 0) << where << " hold " << h;
             for (int c : {19, 25, 26, 27, 28}) {

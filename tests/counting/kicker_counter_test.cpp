@@ -214,15 +214,8 @@ TEST_P(KickerCounterRules, HoldsAddUpOverRandomDeals) {
         F_Count.Clear();
         Seek_Strategy_DB();
         const std::string where = Name(GetParam()) + " " + DealText();
-        for (int h = 0; h <= 31; ++h) {
-            Integer sum = 0;
-            for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
-                const Integer c = C_Count(h, Inv_C(row));
-                ASSERT_GE(c, 0) << where << " hold " << h << " row " << row;
-                sum += c;
-            }
-            ASSERT_EQ(sum, C_Variation(h)) << where << " hold " << h;
-            if (h == 31) continue;  // keeping all five writes only the rows' categories
+        ASSERT_EQ(TestSupport::FirstHoldNotAddingUp(), "") << where;
+        for (int h = 0; h <= 30; ++h) {  // keeping all five writes only the rows' categories
             Integer split = 0;
             for (int c : kSplitQuads) {
                 ASSERT_GE(C_Count(h, c), 0) << where << " hold " << h << " category " << c;

@@ -5,6 +5,7 @@
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
+#include "counting/tables.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
@@ -48,6 +49,22 @@ std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHo
                        std::to_string(Inv_C(row)) + ": " + std::to_string(C_Count(h, Inv_C(row))) +
                        ", brute force " + std::to_string(expected);
         }
+    }
+    return {};
+}
+
+std::string FirstHoldNotAddingUp() {
+    using Module_Count::C_Count;
+    using Module_Count::Inv_C;
+    for (int h = 0; h <= 31; ++h) {
+        Integer sum = 0;
+        for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
+            const Integer c = C_Count(h, Inv_C(row));
+            if (c < 0) return "hold " + std::to_string(h) + " row " + std::to_string(row) + ": " + std::to_string(c);
+            sum += c;
+        }
+        if (sum != Module_Count::C_Variation(h))
+            return "hold " + std::to_string(h) + ": rows add up to " + std::to_string(sum);
     }
     return {};
 }

@@ -26,4 +26,9 @@ std::string DealText();
 // empty when every row agrees.
 std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold = 0);
 
+// After a per-deal driver has valued a deal: the first hold whose paytable
+// rows hold a negative count or do not share out exactly the hold's draws
+// C_Variation(h), as text; empty when every hold's rows add up.
+std::string FirstHoldNotAddingUp();
+
 }  // namespace TestSupport
