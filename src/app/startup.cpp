@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <memory>
 
+#include "app/main_commands.h"
 #include "app/menu.h"
 #include "app/pay_schedule.h"
 #include "app/resources.h"
 #include "app/window_main.h"
+#include "platform/app_version.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
 
@@ -37,8 +39,8 @@ RuleView g_ruleView;
 
 }  // namespace
 
-QString ShortVersion() { return "0.1"; }
-QString LongVersion() { return "0.1.0"; }
+QString ShortVersion() { return QString::fromStdString(AppInfo::ShortVersion); }
+QString LongVersion() { return QString::fromStdString(AppInfo::LongVersion); }
 
 void StartUp() {
     FileTypes();
@@ -46,11 +48,13 @@ void StartUp() {
     SetMenuBar(g_menu.get());
     g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
     Module1::SetRuleListener(&g_ruleView);
+    Window_Main::RegisterMainCommands();
     Window_Main::Instance();
 }
 
 void ShutDown() {
     Resources().ReleaseSound();
+    Window_Main::ReleaseMainCommands();
     delete Window_Main::Existing();
     if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);
     SetMenuBar(nullptr);

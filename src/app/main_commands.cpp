@@ -1,0 +1,186 @@
+#include "app/main_commands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/menu.h"
+#include "app/pay_schedule.h"
+#include "app/window_about.h"
+#include "app/window_main.h"
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "platform/platform.h"
+#include "platform/window_state.h"
+#include "rules/batch_queue.h"
+#include "rules/chart_header.h"
+#include "rules/game_state.h"
+#include "rules/rule_loading.h"
+#include "rules/settings_state.h"
+
+namespace Window_Main {
+namespace {
+
+struct Hooks {
+    std::function<void()> drawBatchList;
+    std::function<void()> showAdvanced, hideAdvanced;
+    std::function<void()> powerAcesDialog;
+    QuickBuildWindows quickBuild;
+};
+Hooks& Hook() {
+    static Hooks hooks;
+    return hooks;
+}
+
+QAction* Item(const char* name) {
+    App::Menu* menu = App::MenuBar();
+    return menu ? menu->FindItem(name) : nullptr;
+}
+
+void RegisterOptionCommands() {
+    if (Hook().showAdvanced && Hook().hideAdvanced) RegisterCommand("Option_Advanced", Option_Advanced_Toggle);
+    if (Hook().powerAcesDialog) RegisterCommand("Option_PowerAces", [] { _Option_PowerAces_Action(); });
+}
+
+}  // namespace
+
+// ---- chart header import ----
+
+bool _File_Open_Action() {
+    QFileDialog dialog(Existing(), "Select a .z7t or .txt file",
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        Drop_File(dialog.selectedFiles().front());
+    }
+    return true;
+}
+
+void Drop_File(const QString& file) {
+    Form* form = Existing();
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    const bool applied = Module1::ImportChartHeader(path, [form] {
+        if (form) {
+            form->Change_game();
+        } else {
+            Module1::Set_Rule();
+        }
+    });
+    if (!applied) return;
+    // The joker blocks of the full paytable follow the imported pays, not
+    // the defaults the game change put there.
+    F_FullPayBlocksSet = false;
+    if (form) {
+        form->StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
+        form->drawcurrentpay();
+    }
+    Set_RHO_Order();
+}
+
+// ---- batch ----
+
+void Batch_Add() {
+    add_batchlist();
+    if (F_Window2_Opened && Hook().drawBatchList) Hook().drawBatchList();
+}
+
+void RegisterBatchListView(std::function<void()> drawBatchList) { Hook().drawBatchList = std::move(drawBatchList); }
+
+// ---- option switches ----
+
+void Option_Advanced_Toggle() {
+    QAction* item = Item("Option_Advanced");
+    if (!Module1::F_Show_AdvancedWindow) {
+        Module1::F_Show_AdvancedWindow = true;
+        if (item) item->setText("Hide Advanced Window");
+        if (Hook().showAdvanced) Hook().showAdvanced();
+    } else {
+        Module1::F_Show_AdvancedWindow = false;
+        if (item) item->setText("Show Advanced Window...");
+        if (Hook().hideAdvanced) Hook().hideAdvanced();
+    }
+}
+
+void RegisterAdvancedWindow(std::function<void()> show, std::function<void()> hide) {
+    Hook().showAdvanced = std::move(show);
+    Hook().hideAdvanced = std::move(hide);
+    if (!Hook().showAdvanced || !Hook().hideAdvanced) RegisterCommand("Option_Advanced", nullptr);
+    RegisterOptionCommands();
+}
+
+void AdvancedWindowClosed() {
+    Module1::F_Show_AdvancedWindow = false;
+    if (QAction* item = Item("Option_Advanced")) item->setText("Show Advanced Window...");
+}
+
+bool _Option_PowerAces_Action() {
+    // The array method sizes the tables of games 12 and 13 by this switch:
+    // they are filled again after it changes.
+    Module2::F_AlreadyFillArray = false;
+    QAction* item = Item("Option_PowerAces");
+    if (Module2::F_PowerAces) {
+        Module2::F_PowerAces = false;
+        if (item) item->setChecked(false);
+        return true;
+    }
+    Module2::F_PowerAces = true;
+    if (item) item->setChecked(true);
+    if (Hook().powerAcesDialog) Hook().powerAcesDialog();
+    return true;
+}
+
+void RegisterPowerAcesDialog(std::function<void()> showModal) {
+    Hook().powerAcesDialog = std::move(showModal);
+    if (!Hook().powerAcesDialog) RegisterCommand("Option_PowerAces", nullptr);
+    RegisterOptionCommands();
+}
+
+// ---- quick build ----
+
+void buildquick() {
+    if (Module1::N_Jokers != 0) {
+        Platform::MsgBox("This function does not support Joker Poker.");
+        return;
+    }
+    if (Module_Count::gamekind > 42) {
+        Platform::MsgBox("This function does not support type of game.");
+        return;
+    }
+    const QuickBuildWindows& windows = Hook().quickBuild;
+    if (!windows.showProgress || !windows.openQuickStrategy) return;
+    const bool background = Platform::ShiftDown();
+    windows.showProgress(background);
+    if (background) {
+        // Started after the launcher has returned, as a thread would be.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { Open_QuickBuild(); });
+    } else {
+        Open_QuickBuild();
+    }
+}
+
+void Open_QuickBuild() {
+    if (Hook().quickBuild.openQuickStrategy) Hook().quickBuild.openQuickStrategy();
+}
+
+void RegisterQuickBuild(QuickBuildWindows windows) { Hook().quickBuild = std::move(windows); }
+
+// ---- start-up ----
+
+void RegisterMainCommands() {
+    RegisterCommand("File_Open", [] { _File_Open_Action(); });
+    RegisterDropFile(Drop_File);
+    RegisterCommand("Batch_Add", Batch_Add);
+    RegisterCommand("About", window_About::Show);
+    RegisterOptionCommands();
+}
+
+void ReleaseMainCommands() { window_About::Release(); }
+
+}  // namespace Window_Main

@@ -1,0 +1,249 @@
+#include "rules/chart_header.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "counting/rule_maps.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/game_table.h"
+#include "rules/rule_loading.h"
+
+namespace Module1 {
+namespace {
+
+// No line of a chart comes near this; a longer one (a binary file without
+// line ends) is cut, so reading it never holds more than this much.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+// Lines ending at CR, LF or CRLF.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : buf_(in.rdbuf()) {}
+    bool Next(std::string& line) {
+        using Traits = std::istream::traits_type;
+        line.clear();
+        if (buf_ == nullptr) return false;
+        Traits::int_type c = buf_->sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof())) return false;
+        for (; !Traits::eq_int_type(c, Traits::eof()); c = buf_->sbumpc()) {
+            const char ch = Traits::to_char_type(c);
+            if (ch == '\n') break;
+            if (ch == '\r') {
+                if (Traits::eq_int_type(buf_->sgetc(), Traits::to_int_type('\n'))) buf_->sbumpc();
+                break;
+            }
+            if (line.size() < kMaxLineLength) line.push_back(ch);
+        }
+        return true;
+    }
+
+private:
+    std::streambuf* buf_;
+};
+
+bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
+    if (line.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const auto a = static_cast<unsigned char>(line[i]);
+        const auto b = static_cast<unsigned char>(prefix[i]);
+        if (std::tolower(a) != std::tolower(b)) return false;
+    }
+    return true;
+}
+
+// Field n (from 1) of a Tab-separated line; "" when the line has fewer.
+std::string_view Field(std::string_view line, int n) {
+    for (int i = 1; i < n; ++i) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return {};
+        line.remove_prefix(tab + 1);
+    }
+    return line.substr(0, line.find('\t'));
+}
+
+// The heading of block 0 in the charts of joker, power-ace and
+// qualified-card games and in the window chart text: not a paytable row.
+bool IsBlockHeading(std::string_view line) {
+    for (std::string_view start : {"(natu", "0 Jok", "0 Pow", "0Qual", "0Joker(s):", "0 Qualified Card(s):"}) {
+        if (StartsWithNoCase(line, start)) return true;
+    }
+    return false;
+}
+
+struct OptionLabel {
+    std::string_view label;
+    ChartOption target;
+};
+
+// Tested in this order; the first label a line begins with takes it.
+constexpr std::array<OptionLabel, 17> kOptionLabels{{
+    {"HighPair", ChartOption::HighPair},
+    {"X:", ChartOption::QualifiedRankX},
+    {"Y:", ChartOption::QualifiedRankY},
+    {"Z:", ChartOption::QualifiedRankZ},
+    {"Single Joker Multi", ChartOption::JokerMulti1},
+    {"2 Jokers Multi", ChartOption::JokerMulti2},
+    {"3 Jokers Multi", ChartOption::JokerMulti3},
+    {"Joker Multi", ChartOption::RowMulti},
+    {"4 Aces Constant", ChartOption::PayAdd4Aces},
+    {"3 Aces Constant", ChartOption::PayAdd3Aces},
+    {"As,Ac Constant", ChartOption::PayAddBlackAces},
+    {"1 Power Ace Multi", ChartOption::PowerMulti1},
+    {"2 Power Aces Multi", ChartOption::PowerMulti2},
+    {"Qualified Power Card (1)", ChartOption::QualifiedCard1},
+    {"Qualified Power Card (2)", ChartOption::QualifiedCard2},
+    {"1 Qualified", ChartOption::PowerMulti1},
+    {"2 Qualified", ChartOption::PowerMulti2},
+}};
+
+struct Range {
+    Integer lo, hi;
+};
+
+// The values the option dialogs accept; options without a range take any.
+std::optional<Range> AcceptedRange(ChartOption target) {
+    switch (target) {
+        case ChartOption::HighPair: return Range{0, 13};
+        case ChartOption::QualifiedRankX:
+        case ChartOption::QualifiedRankY:
+        case ChartOption::QualifiedRankZ: return Range{1, 13};
+        case ChartOption::QualifiedCard1:
+        case ChartOption::QualifiedCard2: return Range{1, 52};
+        default: return std::nullopt;
+    }
+}
+
+void Apply(const ChartOptionValue& o) {
+    const Double value = Fmt::Val(o.text);
+    const Integer whole = Fmt::ValInt(o.text);
+    switch (o.target) {
+        case ChartOption::HighPair: HighPair = whole; break;
+        case ChartOption::QualifiedRankX: Module_Count::qualifiedquads(1) = whole; break;
+        case ChartOption::QualifiedRankY: Module_Count::qualifiedquads(2) = whole; break;
+        case ChartOption::QualifiedRankZ: Module_Count::qualifiedquads(3) = whole; break;
+        case ChartOption::JokerMulti1: J_PayMulti(1) = value; break;
+        case ChartOption::JokerMulti2: J_PayMulti(2) = value; break;
+        case ChartOption::JokerMulti3: J_PayMulti(3) = value; break;
+        case ChartOption::RowMulti:
+            for (Integer r = 1; r <= N_HandswithReturn; ++r) RHOM(r) = value;
+            break;
+        case ChartOption::PayAdd4Aces:
+            for (Integer r : {4, 5, 6}) B_PayAdd(r) = whole;
+            break;
+        case ChartOption::PayAdd3Aces:
+            for (Integer r : {19, 23}) B_PayAdd(r) = whole;
+            break;
+        case ChartOption::PayAddBlackAces: B_PayAdd(0) = whole; break;
+        case ChartOption::PowerMulti1: A_PayMulti(1) = value; break;
+        case ChartOption::PowerMulti2: A_PayMulti(2) = value; break;
+        case ChartOption::QualifiedCard1: Module_Count::qualifiedpowercard(1) = whole; break;
+        case ChartOption::QualifiedCard2: Module_Count::qualifiedpowercard(2) = whole; break;
+    }
+}
+
+}  // namespace
+
+ChartHeader ParseChartHeader(std::istream& in) {
+    ChartHeader h;
+    LineReader reader(in);
+    std::string line;
+    if (!reader.Next(line)) return h;
+    h.gamekind = Fmt::ValInt(Field(line, 2));
+
+    // Result section: the column heading, then rows 1.. up to "Garbage".
+    while (reader.Next(line)) {
+        if (StartsWithNoCase(line, "Garbage")) {
+            h.hasGarbageRow = true;
+            break;
+        }
+        if (IsBlockHeading(line)) continue;
+        if (h.pays.size() <= static_cast<std::size_t>(kMaxRow)) h.pays.push_back(Fmt::Val(Field(line, 2)));
+    }
+    if (!h.hasGarbageRow) return h;
+
+    // Option section, up to the first "---"; other lines are passed over.
+    while (reader.Next(line)) {
+        if (StartsWithNoCase(line, "---")) break;
+        for (const OptionLabel& l : kOptionLabels) {
+            if (StartsWithNoCase(line, l.label)) {
+                h.options.push_back({l.target, String(Field(line, 1)), String(Field(line, 2))});
+                break;
+            }
+        }
+    }
+    return h;
+}
+
+bool ReadChartHeader(const std::filesystem::path& file, ChartHeader& header) {
+    header = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    header = ParseChartHeader(in);
+    return true;
+}
+
+bool ChartOptionApplies(ChartOption target, Integer gamekind) {
+    switch (target) {
+        case ChartOption::HighPair: {
+            static constexpr Integer kHighPairGames[] = {43, 44, 45, 57, 58, 60, 63, 72};
+            return std::find(std::begin(kHighPairGames), std::end(kHighPairGames), gamekind) !=
+                   std::end(kHighPairGames);
+        }
+        case ChartOption::QualifiedRankX:
+        case ChartOption::QualifiedRankY:
+        case ChartOption::QualifiedRankZ: return gamekind >= 51 && gamekind <= 59;
+        default: return true;
+    }
+}
+
+bool CheckChartHeader(ChartHeader& header) {
+    if (!IsGame(header.gamekind) || !header.hasGarbageRow) {
+        Platform::MsgBox(kNotAChartHeader);
+        return false;
+    }
+    std::erase_if(header.options, [&](const ChartOptionValue& o) {
+        const std::optional<Range> range = AcceptedRange(o.target);
+        if (!range || !ChartOptionApplies(o.target, header.gamekind)) return false;
+        const Integer whole = Fmt::ValInt(o.text);
+        if (whole >= range->lo && whole <= range->hi) return false;
+        Platform::MsgBox("Value out of range, not imported: " + o.label + " " + o.text);
+        return true;
+    });
+    return true;
+}
+
+void ApplyChartHeader(const ChartHeader& header) {
+    const Integer n = N_HandswithReturn;
+    for (Integer r = 1; r <= n - 1; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        RHO(r) = i < header.pays.size() ? header.pays[i] : 0.0;
+    }
+    for (const ChartOptionValue& o : header.options) {
+        if (ChartOptionApplies(o.target, header.gamekind)) Apply(o);
+    }
+}
+
+bool ImportChartHeader(const std::filesystem::path& file, const std::function<void()>& loadGame) {
+    ChartHeader header;
+    if (!ReadChartHeader(file, header)) return false;
+    if (!CheckChartHeader(header)) return false;
+    Module_Count::gamekind = header.gamekind;
+    if (loadGame) {
+        loadGame();
+    } else {
+        Set_Rule();
+    }
+    // The pays belong to the chart's game only.
+    if (LoadedGameKind != header.gamekind) return false;
+    ApplyChartHeader(header);
+    return true;
+}
+
+}  // namespace Module1

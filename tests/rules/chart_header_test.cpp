@@ -1,0 +1,360 @@
+// Importing a chart's header: the chart's game, its pays and its option
+// values become current; a text that is no chart header changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "counting/rule_maps.h"
+#include "rules/chart_header.h"
+#include "rules/game_state.h"
+#include "rules/rule_loading.h"
+#include "support/recording_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything an import may write.
+struct State {
+    Integer gamekind = 0, loaded = 0, highPair = 0;
+    Arr<Double, Module1::kMaxRow> rho, rhom;
+    Arr<Integer, 4> qq, qc;
+    Arr<Double, 4> j, a;
+    Arr<Integer, 60> b;
+    bool operator==(const State&) const = default;
+};
+
+State Now() {
+    State s;
+    s.gamekind = Module_Count::gamekind;
+    s.loaded = Module1::LoadedGameKind;
+    s.highPair = Module1::HighPair;
+    s.rho = Module1::RHO;
+    s.rhom = Module1::RHOM;
+    s.qq = Module_Count::qualifiedquads;
+    s.qc = Module_Count::qualifiedpowercard;
+    s.j = Module1::J_PayMulti;
+    s.a = Module1::A_PayMulti;
+    s.b = Module1::B_PayAdd;
+    return s;
+}
+
+void Load(Integer game) {
+    Module_Count::gamekind = game;
+    ASSERT_TRUE(Module1::Set_Rule_Batch());
+}
+
+// Rows of a result table: "name<Tab>pay<Tab>frequency", pays given per row.
+std::vector<std::string> Rows(Integer count, Double (*pay)(Integer)) {
+    std::vector<std::string> rows;
+    for (Integer r = 1; r <= count; ++r) {
+        rows.push_back("Hand " + std::to_string(r) + "\t" + std::to_string(pay(r)) + "\t0.0123");
+    }
+    return rows;
+}
+
+Double ChartPay(Integer r) { return 10.0 * r + 0.5; }
+
+class ChartImport : public ::testing::Test {
+protected:
+    void SetUp() override { Load(1); }
+
+    // The game's own values after a fresh load; game 1 is loaded afterwards.
+    State DefaultsOf(Integer game) {
+        Load(game);
+        const State s = Now();
+        Load(1);
+        return s;
+    }
+    // Option values no game sets, so that nothing passes by accident.
+    static void Scramble() {
+        Module1::HighPair = 11;
+        Module_Count::qualifiedquads.Fill(7);
+        Module_Count::qualifiedpowercard.Fill(9);
+        Module1::J_PayMulti.Fill(6.0);
+        Module1::A_PayMulti.Fill(5.0);
+        Module1::B_PayAdd.Fill(3);
+        Module1::RHOM.Fill(4.0);
+    }
+    bool Import(const std::vector<std::string>& lines, const std::string& eol = "\n") {
+        const fs::path file = Write(lines, eol);
+        Scramble();
+        return Module1::ImportChartHeader(file);
+    }
+    Integer RowsOf(Integer game) {
+        Load(game);
+        const Integer n = Module1::N_HandswithReturn;
+        Load(1);
+        return n;
+    }
+
+    fs::path Write(const std::vector<std::string>& lines, const std::string& eol = "\n") {
+        std::string text;
+        for (const std::string& l : lines) text += l + eol;
+        return WriteBytes(text);
+    }
+    fs::path WriteBytes(const std::string& bytes) {
+        const fs::path file = host.folder / ("chart" + std::to_string(++files_) + ".txt");
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    // A chart of `game` with N - 1 rows paying ChartPay, `heading` (if any)
+    // before row 1, the option lines after "Garbage", then "---" and a
+    // strategy line that would be read as options if the reader went on.
+    std::vector<std::string> Chart(Integer game, const std::vector<std::string>& options,
+                                   const std::string& heading = "") {
+        std::vector<std::string> lines{"Tessarine QUIL\t" + std::to_string(game) + "\tGAME\t0.1.0\t42",
+                                       "Hand Rank\tPay\tFrequency"};
+        if (!heading.empty()) lines.push_back(heading);
+        for (const std::string& r : Rows(RowsOf(game) - 1, ChartPay)) lines.push_back(r);
+        lines.push_back("Garbage\t0\t0.5");
+        for (const std::string& o : options) lines.push_back(o);
+        lines.push_back("---");
+        lines.push_back("HighPair H:\t2");
+        lines.push_back("Joker Multiplier: \t9");
+        lines.push_back("//end");
+        return lines;
+    }
+
+    void ExpectChartPays() {
+        const Integer n = Module1::N_HandswithReturn;
+        for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), ChartPay(r)) << "row " << r;
+        EXPECT_EQ(Module1::RHO(n), 0.0);
+    }
+
+    TestSupport::RecordingHost host;
+    int files_ = 0;
+};
+
+TEST_F(ChartImport, JokerWildFullChartReadsTheNaturalBlockOnly) {
+    const State defaults = DefaultsOf(14);
+    const Integer n = RowsOf(14);
+    std::vector<std::string> lines = Chart(14, {}, "(natural hand)");
+    // The wild block follows "Garbage": its rows and heading are passed over.
+    std::vector<std::string> wild{"(w/ wild hand)"};
+    for (const std::string& r : Rows(n - 1, [](Integer) { return 999.0; })) wild.push_back(r);
+    wild.push_back("Total\t\t1");
+    const auto garbage = std::find(lines.begin(), lines.end(), "Garbage\t0\t0.5");
+    lines.insert(garbage + 1, wild.begin(), wild.end());
+
+    ASSERT_TRUE(Import(lines));
+    EXPECT_EQ(Module_Count::gamekind, 14);
+    EXPECT_EQ(Module1::LoadedGameKind, 14);
+    ExpectChartPays();
+    // No joker multiplier line: every row keeps the game's multiplier.
+    for (Integer r = 1; r <= n; ++r) EXPECT_EQ(Module1::RHOM(r), defaults.rhom(r)) << r;
+    EXPECT_EQ(Module1::HighPair, defaults.highPair);  // the line after "---" is not read
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ChartImport, TwoJokerArrayChartSetsTheJokerMultipliers) {
+    const auto lines = Chart(21,
+                             {"Total\t\t1", "1 Joker(s):", "Hand 1\t77", "Single Joker Multiplier: \t2",
+                              "2 Jokers Multiplier: \t3", "3 Jokers Multiplier: \t4.5", "Joker Multiplier: \t1.5"},
+                             "0 Joker(s):");
+    ASSERT_TRUE(Import(lines));
+    EXPECT_EQ(Module_Count::gamekind, 21);
+    ExpectChartPays();
+    EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
+    EXPECT_EQ(Module1::J_PayMulti(2), 3.0);
+    EXPECT_EQ(Module1::J_PayMulti(3), 4.5);
+    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 1.5) << r;
+}
+
+// Every kind of block heading, under every line end the writers use.
+TEST_F(ChartImport, BlockHeadingsAreSkippedUnderEveryLineEnd) {
+    struct Case {
+        Integer game;
+        std::string heading, eol;
+    };
+    const Case cases[] = {
+        {14, "(natural hand)", "\n"},       {14, "0Joker(s):", "\r"},       {21, "0 Joker(s):", "\r\n"},
+        {12, "0 Power Ace(s):", "\r"},       {45, "0 Qualified Card(s):", "\n"}, {58, "0Qualified Card(s):", "\r\n"},
+        {14, "(NATURAL HAND)", "\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading + " in game " + std::to_string(c.game));
+        Load(1);
+        ASSERT_TRUE(Import(Chart(c.game, {}, c.heading), c.eol));
+        EXPECT_EQ(Module_Count::gamekind, c.game);
+        ExpectChartPays();
+    }
+}
+
+TEST_F(ChartImport, QualifiedCardChartKeepsTheRanksItDoesNotCarry) {
+    const State defaults = DefaultsOf(58);
+    const auto lines = Chart(58, {"Qualified Power Card (1): \t14", "Qualified Power Card (2): \t27",
+                                  "1 Qualified Power Card Multiplier: \t3", "2 Qualified Power Cards Multiplier: \t9"});
+    ASSERT_TRUE(Import(lines));
+    EXPECT_EQ(Module1::HighPair, defaults.highPair);
+    for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(Module_Count::qualifiedquads(i), defaults.qq(i));
+    EXPECT_EQ(Module_Count::qualifiedpowercard(1), 14);
+    EXPECT_EQ(Module_Count::qualifiedpowercard(2), 27);
+    EXPECT_EQ(Module1::A_PayMulti(1), 3.0);
+    EXPECT_EQ(Module1::A_PayMulti(2), 9.0);
+}
+
+TEST_F(ChartImport, OptionLinesSetTheirTargetsWhereTheGameUsesThem) {
+    struct Case {
+        Integer game;
+        std::vector<std::string> options;
+        bool (*check)();
+    };
+    const Case cases[] = {
+        {43, {"HighPair H:\t9.7"}, [] { return Module1::HighPair == 9; }},
+        {43, {"highpair h:\t4"}, [] { return Module1::HighPair == 4; }},  // letter case ignored
+        {51, {"X:\t8", "Y:\t5", "Z:\t13"},
+         [] { return Module_Count::qualifiedquads(1) == 8 && Module_Count::qualifiedquads(2) == 5 &&
+                     Module_Count::qualifiedquads(3) == 13; }},
+        {12, {"4 Aces Constant: \t80.9", "3 Aces Constant: \t30", "As,Ac Constant: \t400"},
+         [] { return Module1::B_PayAdd(4) == 80 && Module1::B_PayAdd(5) == 80 && Module1::B_PayAdd(6) == 80 &&
+                     Module1::B_PayAdd(19) == 30 && Module1::B_PayAdd(23) == 30 && Module1::B_PayAdd(0) == 400; }},
+        {12, {"1 Power Ace Multiplier: \t5", "1 Qualified Power Card Multiplier: \t7"},
+         [] { return Module1::A_PayMulti(1) == 7.0; }},
+        {12, {"1 Qualified Power Card Multiplier: \t7", "1 Power Ace Multiplier: \t5"},
+         [] { return Module1::A_PayMulti(1) == 5.0; }},
+        {12, {"2 Power Aces Multiplier: \t3", "2 Power Aces Multiplier: \t4"},
+         [] { return Module1::A_PayMulti(2) == 4.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front() + " in game " + std::to_string(c.game));
+        ASSERT_TRUE(Import(Chart(c.game, c.options)));
+        EXPECT_TRUE(c.check());
+    }
+}
+
+TEST_F(ChartImport, OptionsOfOtherGamesAreNotApplied) {
+    const State defaults = DefaultsOf(1);
+    ASSERT_TRUE(Import(Chart(1, {"HighPair H:\t9", "X:\t8", "Y:\t5", "Z:\t13"})));
+    EXPECT_EQ(Module1::HighPair, defaults.highPair);
+    for (Integer i = 1; i <= 3; ++i) EXPECT_EQ(Module_Count::qualifiedquads(i), 7);
+}
+
+TEST_F(ChartImport, AllQuadsRestoresEveryPayingRow) {
+    const Integer n = RowsOf(91);
+    ASSERT_TRUE(Import(Chart(91, {})));
+    EXPECT_EQ(Module1::N_HandswithReturn, n);
+    ExpectChartPays();
+}
+
+TEST_F(ChartImport, TheCurrentGamesChartRestoresItsEditedPays) {
+    for (Integer r = 1; r < Module1::N_HandswithReturn; ++r) Module1::RHO(r) = -1.0;
+    ASSERT_TRUE(Import(Chart(1, {})));
+    ExpectChartPays();
+}
+
+TEST_F(ChartImport, PaysLandOnRowsOneToNMinusOneOnly) {
+    const Integer n = RowsOf(3);
+    for (const Integer rows : {n - 3, n - 1, n, n + 5}) {
+        SCOPED_TRACE(rows);
+        Load(1);
+        std::vector<std::string> lines{"x\t3", "Hand Rank\tPay"};
+        for (const std::string& r : Rows(rows, ChartPay)) lines.push_back(r);
+        lines.push_back("GARBAGE\t0");
+        ASSERT_TRUE(Import(lines));
+        for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), r <= rows ? ChartPay(r) : 0.0) << r;
+        EXPECT_EQ(Module1::RHO(n), 0.0);  // the "Garbage" row keeps paying nothing
+    }
+}
+
+TEST_F(ChartImport, WithoutDashesTheOptionsRunToTheEndOfTheFile) {
+    auto lines = Chart(43, {"HighPair H:\t6"});
+    lines.resize(static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "---") - lines.begin()));
+    ASSERT_TRUE(Import(lines));
+    EXPECT_EQ(Module1::HighPair, 6);
+}
+
+TEST_F(ChartImport, TextThatIsNoChartHeaderChangesNothing) {
+    const Integer n = RowsOf(1);
+    auto chartOf = [&](const std::string& first) {
+        std::string text = first + "\nHand Rank\tPay\n";
+        for (const std::string& r : Rows(n - 1, ChartPay)) text += r + "\n";
+        return text + "Garbage\t0\n---\n";
+    };
+    std::string binary;
+    for (int i = 0; i < 5000; ++i) binary.push_back(static_cast<char>((i * 37 + 11) % 256));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no Tab in line 1", chartOf("Tessarine QUIL 1 JACKS OR BETTER")},
+        {"game number of no game", chartOf("Tessarine QUIL\t20\tGAME")},
+        {"game number not a number", chartOf("Tessarine QUIL\tabc\tGAME")},
+        {"no Garbage row", "Tessarine QUIL\t14\nHand Rank\tPay\nHand 1\t5\nHand 2\t3\n---\n"},
+        {"empty file", ""},
+        {"binary file", binary},
+        {"binary file naming a game", "x\t14\n" + binary},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(3);
+        Module1::RHO(1) = 123.0;  // an edited pay
+        const State before = Now();
+        host.messages.clear();
+        EXPECT_FALSE(Module1::ImportChartHeader(WriteBytes(c.bytes)));
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(host.messages, std::vector<std::string>{Module1::kNotAChartHeader});
+    }
+}
+
+TEST_F(ChartImport, AFileThatCannotBeOpenedChangesNothingSilently) {
+    const State before = Now();
+    EXPECT_FALSE(Module1::ImportChartHeader(host.folder / "missing.txt"));
+    EXPECT_EQ(Now(), before);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// An option value outside what its dialog accepts is left out with a
+// message; the option keeps the game's value, the rest is imported.
+TEST_F(ChartImport, OutOfRangeOptionValuesAreSkippedWithAMessage) {
+    struct Case {
+        Integer game;
+        std::string line;
+        Integer (*read)();
+    };
+    const Case cases[] = {
+        {43, "HighPair H:\t14", [] { return Module1::HighPair; }},
+        {43, "HighPair H:\t-1", [] { return Module1::HighPair; }},
+        {51, "X:\t0", [] { return Module_Count::qualifiedquads(1); }},
+        {51, "Y:\t-3", [] { return Module_Count::qualifiedquads(2); }},
+        {51, "Z:\t14", [] { return Module_Count::qualifiedquads(3); }},
+        {58, "Qualified Power Card (1): \t53", [] { return Module_Count::qualifiedpowercard(1); }},
+        {58, "Qualified Power Card (2): \t0", [] { return Module_Count::qualifiedpowercard(2); }},
+        {45, "Qualified Power Card (2): \t99999999999", [] { return Module_Count::qualifiedpowercard(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Load(c.game);
+        const Integer gameValue = c.read();
+        Load(1);
+        host.messages.clear();
+        ASSERT_TRUE(Import(Chart(c.game, {c.line, "1 Qualified\t6"})));
+        EXPECT_EQ(c.read(), gameValue);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].find(c.line.substr(c.line.find('\t') + 1)), std::string::npos);
+        EXPECT_EQ(Module_Count::gamekind, c.game);
+        ExpectChartPays();
+        EXPECT_EQ(Module1::A_PayMulti(1), 6.0);  // the values in range are applied
+    }
+}
+
+TEST_F(ChartImport, TheCheckComesBeforeTheGameIsLoaded) {
+    int loads = 0;
+    const fs::path bad = WriteBytes("x\t14\nHand Rank\tPay\n");
+    EXPECT_FALSE(Module1::ImportChartHeader(bad, [&] { ++loads; }));
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(Module1::ImportChartHeader(Write(Chart(2, {})), [&] {
+        ++loads;
+        Module1::Set_Rule_Batch();
+    }));
+    EXPECT_EQ(loads, 1);
+    ExpectChartPays();
+}
+
+}  // namespace
