@@ -1,5 +1,6 @@
-// Valuing all 32 holds of a deal with the base counter, as a whole-game
-// analysis of games 1-3 does once per suit class: deals per second.
+// Valuing all 32 holds of a deal, as a whole-game analysis does once per
+// suit class: with the base counter (games 1-3) and with the kicker-bonus
+// counter (games 1-9, and the hand window): deals per second.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "counting/base_counter.h"
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
+#include "counting/kicker_counter.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
@@ -29,7 +31,8 @@ std::vector<std::array<Integer, 5>> FixedDeals() {
     return deals;
 }
 
-void BM_Seek_Strategy_BP(benchmark::State& state) {
+// Runs `driver` over the fixed deals under game state.range(0).
+void RunDriver(benchmark::State& state, void (*driver)()) {
     Module_Count::Make_CombinB();
     Module_Count::Set_C_Variation();
     Module_Investigating::Set_K_SF();
@@ -41,12 +44,16 @@ void BM_Seek_Strategy_BP(benchmark::State& state) {
     for (auto _ : state) {
         const auto& deal = deals[n++ % deals.size()];
         for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = deal[static_cast<std::size_t>(i - 1)];
-        Module_Count::Seek_Strategy_BP();
+        driver();
         benchmark::DoNotOptimize(Module_Count::maxEVstrategy);
     }
     state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void BM_Seek_Strategy_BP(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_BP); }
+void BM_Seek_Strategy_DB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_DB); }
+
 BENCHMARK(BM_Seek_Strategy_BP)->Arg(1)->Arg(3);
+BENCHMARK(BM_Seek_Strategy_DB)->Arg(1)->Arg(3)->Arg(4)->Arg(8);
 
 }  // namespace

@@ -1,14 +1,11 @@
 // The suit-class analyses of the games 4-13 and the simulation of the games
-// 1-13, valued by the kicker-bonus family's per-deal driver. Nothing links
-// this file until one of its routines is called.
+// 1-13, valued by the kicker-bonus family's per-deal driver.
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
 #include "counting/dead_cards.h"
+#include "counting/kicker_counter.h"
 
 namespace Module_Count {
-
-// The kicker-bonus family's per-deal driver, defined with its counter.
-void Seek_Strategy_DB();
 
 namespace {
 const DealDriver kKickerBonusDriver = {Initialize_Discards, Seek_Strategy_DB};

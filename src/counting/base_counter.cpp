@@ -2,6 +2,7 @@
 
 #include "counting/draw_counting.h"
 #include "counting/hold_core.h"
+#include "counting/hold_members.h"
 #include "counting/results.h"
 #include "rules/evaluators.h"
 
@@ -20,32 +21,15 @@ void CountHold_BP(Integer h, Integer k, const Integer* positions) {
     SetRemainder(h);
 }
 
+using Members = HoldMembers<CountHold_BP>;
+
 }  // namespace
 
-void Count_Hold0_BP() { CountHold_BP(0, 0, nullptr); }
-
-void Count_Hold1_BP(Integer p) {
-    EnterKeptCards(1, p, &p);
-    CountHold_BP(p, 1, &p);
-}
-
-void Count_Hold2_BP(Integer n, Integer p1, Integer p2) {
-    const Integer kept[] = {p1, p2};
-    EnterKeptCards(2, n, kept);
-    CountHold_BP(5 + n, 2, kept);
-}
-
-void Count_Hold3_BP(Integer n, Integer p1, Integer p2, Integer p3) {
-    const Integer kept[] = {p1, p2, p3};
-    EnterKeptCards(3, n, kept);
-    CountHold_BP(15 + n, 3, kept);
-}
-
-void Count_Hold4_BP(Integer n, Integer p1, Integer p2, Integer p3, Integer p4) {
-    const Integer kept[] = {p1, p2, p3, p4};
-    EnterKeptCards(4, n, kept);
-    CountHold_BP(25 + n, 4, kept);
-}
+void Count_Hold0_BP() { Members::Hold0(); }
+void Count_Hold1_BP(Integer p) { Members::Hold1(p); }
+void Count_Hold2_BP(Integer n, Integer p1, Integer p2) { Members::Hold2(n, p1, p2); }
+void Count_Hold3_BP(Integer n, Integer p1, Integer p2, Integer p3) { Members::Hold3(n, p1, p2, p3); }
+void Count_Hold4_BP(Integer n, Integer p1, Integer p2, Integer p3, Integer p4) { Members::Hold4(n, p1, p2, p3, p4); }
 
 const DrawCounter kBaseCounter = {Module1::Description_DB0, Count_Hold0_BP, Count_Hold1_BP,
                                   Count_Hold2_BP,           Count_Hold3_BP, Count_Hold4_BP};

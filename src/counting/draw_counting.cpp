@@ -216,24 +216,35 @@ void CountSuitsAndRuns(Integer h, const DrawSource& s) {
     C_Count(h, 6) = straight - suited;
 }
 
-void CountRanks(Integer h, const DrawSource& s, RankSet paying) {
-    for (Integer c : {3, 11, 12, 13, 14, 7, 25, 26, 28}) C_Count(h, c) = 0;
+void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits& splits) {
+    for (Integer c : {3, 11, 12, 13, 14, 7, 25, 26, 28, 8}) C_Count(h, c) = 0;
+    if (splits.quadsKicker)
+        for (Integer c : kKickerQuadsCategories) C_Count(h, c) = 0;
+    if (splits.twoPair) C_Count(h, 27) = 0;
     const bool bonusQuads = Module1::F_BonusQuads;
     Integer quads = 0, pairs = 0;
     for (Integer x = 1; x <= 13; ++x) {
         if (const Integer q = QuadsDraws(s, x); q != 0) {
             quads += q;
-            if (bonusQuads) C_Count(h, QuadsGroup(x)) += q;
+            if (bonusQuads && !splits.quadsKicker) {
+                C_Count(h, QuadsGroup(x)) += q;
+            } else if (bonusQuads) {
+                // The draws of each kicker rank; together they are the q.
+                for (Integer y = 1; y <= 13; ++y)
+                    if (y != x)
+                        if (const Integer k = QuadsKickerDraws(s, x, y); k != 0) C_Count(h, splits.quadsKicker(x, y)) += k;
+            }
         }
         if (const Integer t = TripsDraws(s, x); t != 0) C_Count(h, TripsCategory(x)) += t;
         if (paying & RankBit(x)) pairs += PairDraws(s, x);
     }
-    Integer fullHouses = 0, twoPairs = 0;
+    Integer fullHouses = 0;
     ForEachRankPair(s, 0, [&](Integer x, Integer y) { fullHouses += FullHouseDraws(s, x, y) + FullHouseDraws(s, y, x); });
-    ForEachRankPair(s, 1, [&](Integer x, Integer y) { twoPairs += TwoPairDraws(s, x, y); });
+    ForEachRankPair(s, 1, [&](Integer x, Integer y) {
+        if (const Integer t = TwoPairDraws(s, x, y); t != 0) C_Count(h, splits.twoPair ? splits.twoPair(x, y) : 8) += t;
+    });
     C_Count(h, 3) = quads;
     C_Count(h, 4) = fullHouses;
-    C_Count(h, 8) = twoPairs;
     C_Count(h, 9) = pairs;
 }
 

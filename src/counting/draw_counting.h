@@ -76,9 +76,21 @@ RankSet PayingPairs_JB();
 // F_WheelSF), flush (5) and straight (6) of hold h. Flushes and straights
 // count every suited or ranked completion less 1, 2 and 19.
 void CountSuitsAndRuns(Integer h, const DrawSource& s);
+// How a family splits the rank categories further than the base counter:
+// the category of four of rank x with a kicker of rank y (under
+// F_BonusQuads; in place of the rank group's 11-14), and the category of two
+// pair of ranks x < y (in place of 8). A null member keeps the base split.
+struct RankSplits {
+    Integer (*quadsKicker)(Integer x, Integer y) = nullptr;
+    Integer (*twoPair)(Integer x, Integer y) = nullptr;
+};
+// The categories a quadsKicker split may name besides 11-14.
+inline constexpr std::array<Integer, 11> kKickerQuadsCategories = {15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
+
 // Four of a kind (3, and 11-14 under F_BonusQuads), full house (4), three of
 // a kind (7, 25, 26, 28), two pair (8) and one pair of a rank in `paying` (9)
-// of hold h.
-void CountRanks(Integer h, const DrawSource& s, RankSet paying);
+// of hold h. A family's splits share out the quads of 11-14 (clearing
+// kKickerQuadsCategories first) or the two pair of 8 (clearing 27 first).
+void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits& splits = {});
 
 }  // namespace Module_Count

@@ -20,6 +20,7 @@
 #include "rules/cards.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
+#include "support/counter_checks.h"
 #include "support/counter_rules.h"
 #include "support/game_rules.h"
 #include "support/natural_games.h"
@@ -33,31 +34,15 @@ using TestSupport::kKB;
 using TestSupport::kR3K;
 using TestSupport::kWSF;
 
+using TestSupport::DealText;
+
 // The start-up tables the counter reads, and a cleared matrix for a new run.
-void StartRun() {
-    Make_CombinB();
-    Set_C_Variation();
-    Module_Investigating::Set_K_SF();
-    Initialize_Discards();
-}
+void StartRun() { TestSupport::StartCountingRun(); }
 
 // Puts a hand written "As Ks 5d 7c 9h" into D_cards.
-void Deal(const std::string& hand) {
-    std::string compact;
-    for (char c : hand)
-        if (c != ' ') compact += c;
-    ASSERT_TRUE(Module1::Inv_Textize_5Cards(compact)) << hand;
-}
+void Deal(const std::string& hand) { ASSERT_TRUE(TestSupport::DealHand(hand)) << hand; }
 
-void DealRandom() {
-    Module1::Generate_5Cards();
-    for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = Module1::RowCards(i - 1);
-}
-
-std::string DealText() {
-    Module1::Textize_5Cards();
-    return Module1::Dealthand_long;
-}
+void DealRandom() { TestSupport::DealRandomHand(); }
 
 struct WorkedCase {
     const char* hand;
@@ -241,14 +226,8 @@ TEST_P(BaseCounterRules, HoldsAddUpOverRandomDeals) {
         F_Count.Clear();
         Seek_Strategy_BP();
         const std::string where = rules.name + " " + DealText();
+        ASSERT_EQ(TestSupport::FirstHoldNotAddingUp(), "") << where;
         for (int h = 0; h <= 31; ++h) {
-            Integer sum = 0;
-            for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
-                const Integer c = C_Count(h, Inv_C(row));
-                ASSERT_GE(c, 0) << where << " hold " << h << " row " << row;
-                sum += c;
-            }
-            ASSERT_EQ(sum, C_Variation(h)) << where << " hold " << h;
             const Integer groups = C_Count(h, 11) + C_Count(h, 12) + C_Count(h, 13) + C_Count(h, 14);
             ASSERT_EQ(groups, Module1::F_BonusQuads ? C_Count(h, 3) : 0) << where << " hold " << h;
             for (int c : {19, 25, 26, 27, 28}) {
@@ -276,18 +255,8 @@ TEST_P(BaseCounterRules, HoldsAddUpOverRandomDeals) {
 // names one category, so this compares the counter's categories one by one.
 void ExpectAgreesWithBruteForce(const std::string& what) {
     Seek_Strategy_BP();
-    const std::string where = what + " " + DealText();
-    const auto oracle = TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(1));
-    for (int h = 0; h <= 31; ++h) {
-        for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
-            const Int64 expected = oracle[static_cast<std::size_t>(h)].byRow(row);
-            if (C_Count(h, Inv_C(row)) != expected) {
-                ADD_FAILURE() << where << " hold " << h << " row " << row << " category " << Inv_C(row) << ": "
-                              << C_Count(h, Inv_C(row)) << ", brute force " << expected;
-                return;
-            }
-        }
-    }
+    const std::string difference = TestSupport::FirstDifferenceFromBruteForce(TestSupport::EvaluatorOfGame(1));
+    EXPECT_EQ(difference, "") << what << " " << DealText();
 }
 
 TEST_P(BaseCounterRules, RandomDealsAgreeWithBruteForce) {

@@ -17,23 +17,44 @@ struct Row {
 };
 }  // namespace
 
-void LoadBaseCounterRules(unsigned flags) {
+void LoadBaseCounterRules(unsigned flags) { LoadCounterRules(flags & (kKB | kBQ | kWSF | kR3K)); }
+
+void LoadCounterRules(unsigned flags) {
     LoadNaturalGame(1);
     const bool kings = (flags & kKB) != 0;
-    SetRuleFlags((flags & (kKB | kBQ | kWSF | kR3K)) | (kings ? 0u : kJB), kings ? 13 : 11);
+    const unsigned ruleFlags = kKB | kBQ | kWSF | kR3K | kHK | kLK | kAK | kQD | k2PJ;
+    SetRuleFlags((flags & ruleFlags) | (kings ? 0u : kJB), kings ? 13 : 11);
+    const auto on = [flags](unsigned f) { return (flags & f) == f; };
 
     std::vector<Row> rows = {{10, 800, 1}};
-    if (flags & kWSF) rows.push_back({20, 100, 19});
+    if (on(kWSF)) rows.push_back({20, 100, 19});
     rows.push_back({8, 50, 2});
-    if (flags & kBQ)
-        rows.insert(rows.end(), {{18, 160, 11}, {26, 80, 12}, {27, 50, 13}, {29, 50, 14}});
-    else
+    if (on(kBQ)) {
+        // By the rank group of the four, the rank group's row last.
+        if (on(kLK)) rows.push_back({33, 400, 15});
+        if (on(kHK)) rows.push_back({31, 320, 17});
+        rows.push_back({18, 160, 11});
+        if (on(kAK)) rows.push_back({36, 200, 20});
+        if (on(kLK)) rows.push_back({32, 160, 16});
+        if (on(kQD)) rows.push_back({47, 120, 29});
+        rows.push_back({26, 80, 12});
+        if (on(kAK)) rows.push_back({37, 120, 21});
+        if (on(kAK | kLK)) rows.push_back({42, 100, 23});
+        if (on(kAK | kHK)) rows.push_back({41, 90, 24});
+        rows.push_back({27, 50, 13});
+        if (on(kAK)) rows.push_back({38, 140, 22});
+        if (on(kHK)) rows.push_back({30, 110, 18});
+        if (on(kQD)) rows.push_back({48, 70, 30});
+        rows.push_back({29, 50, 14});
+    } else {
         rows.push_back({7, 25, 3});
+    }
     rows.insert(rows.end(), {{6, 9, 4}, {5, 6, 5}, {4, 4, 6}});
-    if (flags & kR3K)
+    if (on(kR3K))
         rows.insert(rows.end(), {{43, 4, 25}, {44, 3, 26}, {45, 3, 7}, {46, 3, 28}});
     else
         rows.push_back({3, 3, 7});
+    if (on(k2PJ)) rows.push_back({49, 2, 27});
     rows.insert(rows.end(), {{2, 2, 8}, {kings ? 16 : 11, 1, 9}, {0, 0, 10}});
 
     const int n = static_cast<int>(rows.size());
@@ -46,6 +67,9 @@ void LoadBaseCounterRules(unsigned flags) {
         Module_Count::Inv_C(r) = row.category;
         Module1::InvRH(row.id) = r;
     }
+    // Four 5s-10s with a low or high kicker without F_AceKicker: paid as four
+    // 5s-10s, as in the games without that flag.
+    if (on(kBQ) && !on(kAK)) Module1::InvRH(42) = Module1::InvRH(41) = Module1::InvRH(27);
 }
 
 }  // namespace TestSupport

@@ -13,4 +13,12 @@ namespace TestSupport {
 // gives under those flags is mapped to its row; every other id to the last.
 void LoadBaseCounterRules(unsigned flags);
 
+// The same for the kicker-bonus counter's flags as well (kHK, kLK, kAK, kQD,
+// k2PJ besides the base counter's): with kBQ the rank groups' four of a kind
+// rows are joined by a row for each kicker category the kicker flags switch
+// on (15-18, 20-24, 29, 30), and with k2PJ two pair with jacks or better (27)
+// has a row before two pair. A four of a kind whose kicker row the flags do
+// not switch on is paid on its rank group's row, as the games do.
+void LoadCounterRules(unsigned flags);
+
 }  // namespace TestSupport

@@ -1,0 +1,72 @@
+#include "support/counter_checks.h"
+
+#include "counting/binomial.h"
+#include "counting/dead_cards.h"
+#include "counting/results.h"
+#include "counting/rule_maps.h"
+#include "counting/sf_windows.h"
+#include "counting/tables.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+
+namespace TestSupport {
+
+void StartCountingRun() {
+    Module_Count::Make_CombinB();
+    Module_Count::Set_C_Variation();
+    Module_Investigating::Set_K_SF();
+    Module_Count::Initialize_Discards();
+    Module_Count::C_Count.Clear();
+}
+
+bool DealHand(const std::string& hand) {
+    std::string compact;
+    for (char c : hand)
+        if (c != ' ') compact += c;
+    return Module1::Inv_Textize_5Cards(compact);
+}
+
+void DealRandomHand() {
+    Module1::Generate_5Cards();
+    for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = Module1::RowCards(i - 1);
+}
+
+std::string DealText() {
+    Module1::Textize_5Cards();
+    return Module1::Dealthand_long;
+}
+
+std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold) {
+    using Module_Count::C_Count;
+    using Module_Count::Inv_C;
+    for (int h = firstHold; h <= 31; ++h) {
+        const DrawCounts oracle = CountDraws(h, game);
+        for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
+            const Int64 expected = oracle.byRow(row);
+            if (C_Count(h, Inv_C(row)) != expected)
+                return "hold " + std::to_string(h) + " row " + std::to_string(row) + " category " +
+                       std::to_string(Inv_C(row)) + ": " + std::to_string(C_Count(h, Inv_C(row))) +
+                       ", brute force " + std::to_string(expected);
+        }
+    }
+    return {};
+}
+
+std::string FirstHoldNotAddingUp() {
+    using Module_Count::C_Count;
+    using Module_Count::Inv_C;
+    for (int h = 0; h <= 31; ++h) {
+        Integer sum = 0;
+        for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
+            const Integer c = C_Count(h, Inv_C(row));
+            if (c < 0) return "hold " + std::to_string(h) + " row " + std::to_string(row) + ": " + std::to_string(c);
+            sum += c;
+        }
+        if (sum != Module_Count::C_Variation(h))
+            return "hold " + std::to_string(h) + ": rows add up to " + std::to_string(sum);
+    }
+    return {};
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,34 @@
+#pragma once
+// Steps the draw counter tests share: the start-up tables a counter reads,
+// deals written as text or drawn at random, and the comparison of every
+// hold's paytable rows with brute force.
+#include <string>
+
+#include "support/oracle.h"
+
+namespace TestSupport {
+
+// Fills the tables the counters read (binomials, draw totals, straight-flush
+// windows), clears the dead-card matrix for a new run and every count a
+// previous test left in C_Count.
+void StartCountingRun();
+
+// Puts a hand written "As Ks 5d 7c 9h" into D_cards; false if it is no hand.
+bool DealHand(const std::string& hand);
+// Puts a random hand of Platform::Rnd's generator into D_cards.
+void DealRandomHand();
+// The hand in D_cards as text.
+std::string DealText();
+
+// After a per-deal driver has valued the deal in D_cards: compares, for holds
+// firstHold..31 and every paytable row, the draws C_Count(h, Inv_C(row)) with
+// brute force by the game's evaluator. Returns the first difference as text,
+// empty when every row agrees.
+std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold = 0);
+
+// After a per-deal driver has valued a deal: the first hold whose paytable
+// rows hold a negative count or do not share out exactly the hold's draws
+// C_Variation(h), as text; empty when every hold's rows add up.
+std::string FirstHoldNotAddingUp();
+
+}  // namespace TestSupport
