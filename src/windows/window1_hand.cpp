@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "counting/base_counter.h"
 #include "counting/dead_cards.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
+#include "counting/kicker_counter.h"
 #include "counting/labels.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
@@ -60,9 +60,9 @@ void Selection::Store() const {
 // ---- dispatch ----
 
 HandDriver OrdinaryDriver(Integer gamekind) {
-    // Games 1-3 are the base counter's; the kicker-bonus games follow with
-    // their own counter.
-    if (gamekind >= 1 && gamekind <= 3) return Module_Count::Seek_Strategy_BP;
+    // The natural-card games 1-9 by the kicker-bonus counter, whose splits
+    // fall back to the base counter's categories where a game's flags are off.
+    if (gamekind >= 1 && gamekind <= 9) return Module_Count::Seek_Strategy_DB;
     return nullptr;
 }
 

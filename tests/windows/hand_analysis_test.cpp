@@ -1,6 +1,8 @@
 // "Analyze" by the ordinary method: the 32 holds listed best first with the
 // draws the brute-force oracle counts, the summary and label lines, the
 // columns of each game, and the refusal of games the method does not serve.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -30,6 +32,41 @@ double Number(const QString& text) { return Fmt::Val(text.toStdString()); }
 
 class HandAnalysis : public HandWindow {
 protected:
+    // Every list row against the brute-force count of its hold's draws under
+    // the current game: the draws per paytable row, their number, the EV and
+    // hit they give, the engine's values as the list cuts them, best first.
+    void expectTheOraclesDraws() {
+        const std::vector<TestSupport::DrawCounts> oracle =
+            TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(Module_Count::gamekind));
+        const Integer n = Module1::N_HandswithReturn;
+        std::set<int> seen;
+        double previousEV = 1e9;
+        for (int r = 0; r < 32; ++r) {
+            SCOPED_TRACE(r);
+            const int h = PatternOf(listCell(r, 0));
+            ASSERT_GE(h, 0);
+            seen.insert(h);
+            const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
+            EXPECT_EQ(listCell(r, 0).toStdString(), Module_Count::C_Hands(h) + " ");
+            EXPECT_EQ(Number(listCell(r, 3)), static_cast<double>(o.draws));
+            double pays = 0, hits = 0;
+            for (Integer j = 1; j <= n; ++j) {
+                EXPECT_EQ(Number(listCell(r, static_cast<int>(j) + 3)), static_cast<double>(o.byRow(j))) << "row " << j;
+                pays += Module1::RHO(j) * static_cast<double>(o.byRow(j));
+                if (j < n) hits += static_cast<double>(o.byRow(j));
+            }
+            const double ev = pays / static_cast<double>(o.draws);
+            // Seven characters below 10, seven significant digits above.
+            EXPECT_NEAR(Number(listCell(r, 1)), ev, std::max(1e-5, std::fabs(ev) * 1e-6));
+            EXPECT_NEAR(Number(listCell(r, 2)), hits / static_cast<double>(o.draws), 1e-5);
+            EXPECT_EQ(listCell(r, 1).toStdString(), Window1::EVText(Module_Count::C_EV(h)));
+            EXPECT_EQ(listCell(r, 2).toStdString(), Window1::HitText(Module_Count::C_Hit(h)));
+            EXPECT_LE(ev, previousEV + 1e-12);
+            previousEV = ev;
+        }
+        EXPECT_EQ(seen.size(), 32u);
+    }
+
     void valueHand(std::initializer_list<Integer> cards) {
         ordinaryMethod();
         pressAll(cards);
@@ -38,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(HandAnalysis, Game1ListsAll32HoldsBestFirstWithTheOraclesDraws) {
+TEST_F(HandAnalysis, Game1ListsAll32HoldsWithTheSummaryLine) {
     valueHand({1, 9, 26, 28, 49});
     EXPECT_EQ(host.messages, std::vector<std::string>{});
     EXPECT_EQ(headings(), (QStringList{"Hold", "EV", "Hit", "Variation", "RF", "SF", "4K", "FH", "FL", "ST", "3K", "2P",
@@ -46,35 +83,26 @@ TEST_F(HandAnalysis, Game1ListsAll32HoldsBestFirstWithTheOraclesDraws) {
     EXPECT_EQ(hand->StaticText1->text(), "As9sKd2cTh (NA) 1,9,26,28,49");
     EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
     EXPECT_FALSE(hand->StaticText3->text().isEmpty());
+    expectTheOraclesDraws();
+}
 
-    const std::vector<TestSupport::DrawCounts> oracle = TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(1));
-    const Integer n = Module1::N_HandswithReturn;
-    std::set<int> seen;
-    double previousEV = 1e9;
-    for (int r = 0; r < 32; ++r) {
-        SCOPED_TRACE(r);
-        const int h = PatternOf(listCell(r, 0));
-        ASSERT_GE(h, 0);
-        seen.insert(h);
-        const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
-        EXPECT_EQ(listCell(r, 0).toStdString(), Module_Count::C_Hands(h) + " ");
-        EXPECT_EQ(Number(listCell(r, 3)), static_cast<double>(o.draws));
-        double pays = 0, hits = 0;
-        for (Integer j = 1; j <= n; ++j) {
-            EXPECT_EQ(Number(listCell(r, static_cast<int>(j) + 3)), static_cast<double>(o.byRow(j))) << "row " << j;
-            pays += Module1::RHO(j) * static_cast<double>(o.byRow(j));
-            if (j < n) hits += static_cast<double>(o.byRow(j));
+// Every game the ordinary road serves, on a plain deal and on dealt quads
+// with a low kicker, where the kicker games split their rows.
+TEST_F(HandAnalysis, Games1To9ShowTheDrawsTheOracleCounts) {
+    ordinaryMethod();
+    for (Integer game = 1; game <= 9; ++game) {
+        for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{1, 9, 26, 28, 49},
+                                                   std::array<Integer, 5>{1, 3, 14, 27, 40}}) {
+            SCOPED_TRACE(testing::Message() << "game " << game << " deal " << deal[1]);
+            selectGame(game);
+            key(Qt::Key_C);
+            for (Integer c : deal) press(c);
+            analyze();
+            ASSERT_EQ(host.messages, std::vector<std::string>{});
+            ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+            expectTheOraclesDraws();
         }
-        const double ev = pays / static_cast<double>(o.draws);
-        EXPECT_NEAR(Number(listCell(r, 1)), ev, 1e-5);
-        EXPECT_NEAR(Number(listCell(r, 2)), hits / static_cast<double>(o.draws), 1e-5);
-        // The engine's own values, cut as the list cuts them.
-        EXPECT_EQ(listCell(r, 1).toStdString(), Window1::EVText(Module_Count::C_EV(h)));
-        EXPECT_EQ(listCell(r, 2).toStdString(), Window1::HitText(Module_Count::C_Hit(h)));
-        EXPECT_LE(ev, previousEV + 1e-12);
-        previousEV = ev;
     }
-    EXPECT_EQ(seen.size(), 32u);
 }
 
 TEST_F(HandAnalysis, SummaryShowsThePayingRowAndTheLabelTheBestHold) {
@@ -153,7 +181,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {4, 10, 14, 21, 28, 45, 91}) {
+    for (Integer game : {10, 13, 14, 21, 28, 41, 45, 51, 61, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);
