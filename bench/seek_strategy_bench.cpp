@@ -1,6 +1,7 @@
 // Valuing all 32 holds of a deal, as a whole-game analysis does once per
-// suit class: with the base counter (games 1-3) and with the kicker-bonus
-// counter (games 1-9, and the hand window): deals per second.
+// suit class: with the base counter (games 1-3), the kicker-bonus counter
+// (games 1-9, and the hand window) and the qualified-quads counter (games 51,
+// 52): deals per second.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
 #include "counting/kicker_counter.h"
+#include "counting/qualified_counter.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
@@ -52,8 +54,10 @@ void RunDriver(benchmark::State& state, void (*driver)()) {
 
 void BM_Seek_Strategy_BP(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_BP); }
 void BM_Seek_Strategy_DB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_DB); }
+void BM_Seek_Strategy_96(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96); }
 
 BENCHMARK(BM_Seek_Strategy_BP)->Arg(1)->Arg(3);
 BENCHMARK(BM_Seek_Strategy_DB)->Arg(1)->Arg(3)->Arg(4)->Arg(8);
+BENCHMARK(BM_Seek_Strategy_96)->Arg(51)->Arg(52);
 
 }  // namespace

@@ -38,5 +38,6 @@ void Analyze_Gametotal_BP();   // games 1-3
 void Analyze_GameChart_BP();   // games 1-3
 void Analyze_Gametotal_DB();   // games 4-13
 void Analyze_GameChart();      // games 4-13
+void Analyze_GameChart_96();   // games 51, 52 (no totals-only member)
 
 }  // namespace Module_Count

@@ -217,8 +217,8 @@ void CountSuitsAndRuns(Integer h, const DrawSource& s) {
 }
 
 void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits& splits) {
-    for (Integer c : {3, 11, 12, 13, 14, 7, 25, 26, 28, 8}) C_Count(h, c) = 0;
-    if (splits.quadsKicker)
+    for (Integer c : {3, 4, 11, 12, 13, 14, 7, 25, 26, 28, 8}) C_Count(h, c) = 0;
+    if (splits.quadsKicker || splits.fullHouse)
         for (Integer c : kKickerQuadsCategories) C_Count(h, c) = 0;
     if (splits.twoPair) C_Count(h, 27) = 0;
     const bool bonusQuads = Module1::F_BonusQuads;
@@ -238,13 +238,17 @@ void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits
         if (const Integer t = TripsDraws(s, x); t != 0) C_Count(h, TripsCategory(x)) += t;
         if (paying & RankBit(x)) pairs += PairDraws(s, x);
     }
-    Integer fullHouses = 0;
-    ForEachRankPair(s, 0, [&](Integer x, Integer y) { fullHouses += FullHouseDraws(s, x, y) + FullHouseDraws(s, y, x); });
+    const auto fullHouse = [&](Integer x, Integer y) {
+        if (const Integer f = FullHouseDraws(s, x, y); f != 0) C_Count(h, splits.fullHouse ? splits.fullHouse(x, y) : 4) += f;
+    };
+    ForEachRankPair(s, 0, [&](Integer x, Integer y) {
+        fullHouse(x, y);
+        fullHouse(y, x);
+    });
     ForEachRankPair(s, 1, [&](Integer x, Integer y) {
         if (const Integer t = TwoPairDraws(s, x, y); t != 0) C_Count(h, splits.twoPair ? splits.twoPair(x, y) : 8) += t;
     });
-    C_Count(h, 3) = quads;
-    C_Count(h, 4) = fullHouses;
+    if (!(bonusQuads && splits.quadsLeaveThree)) C_Count(h, 3) = quads;
     C_Count(h, 9) = pairs;
 }
 

@@ -78,19 +78,27 @@ RankSet PayingPairs_JB();
 void CountSuitsAndRuns(Integer h, const DrawSource& s);
 // How a family splits the rank categories further than the base counter:
 // the category of four of rank x with a kicker of rank y (under
-// F_BonusQuads; in place of the rank group's 11-14), and the category of two
-// pair of ranks x < y (in place of 8). A null member keeps the base split.
+// F_BonusQuads; in place of the rank group's 11-14), the category of two
+// pair of ranks x < y (in place of 8), and the category of a full house of
+// three x and two y (in place of 4). A null member keeps the base split.
 struct RankSplits {
     Integer (*quadsKicker)(Integer x, Integer y) = nullptr;
     Integer (*twoPair)(Integer x, Integer y) = nullptr;
+    Integer (*fullHouse)(Integer x, Integer y) = nullptr;
+    // With F_BonusQuads and a quadsKicker split, category 3 holds only the
+    // four of a kind the split names 3 for, the others having moved out of
+    // it; otherwise category 3 keeps every four of a kind beside the split.
+    bool quadsLeaveThree = false;
 };
-// The categories a quadsKicker split may name besides 11-14.
+// The categories a quadsKicker or fullHouse split may name besides 3, 4 and
+// 11-14.
 inline constexpr std::array<Integer, 11> kKickerQuadsCategories = {15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
 
 // Four of a kind (3, and 11-14 under F_BonusQuads), full house (4), three of
 // a kind (7, 25, 26, 28), two pair (8) and one pair of a rank in `paying` (9)
-// of hold h. A family's splits share out the quads of 11-14 (clearing
-// kKickerQuadsCategories first) or the two pair of 8 (clearing 27 first).
+// of hold h. A family's splits share out the quads of 11-14 or the full
+// houses of 4 (clearing kKickerQuadsCategories first) or the two pair of 8
+// (clearing 27 first).
 void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits& splits = {});
 
 }  // namespace Module_Count

@@ -7,6 +7,7 @@
 #include "counting/holds.h"
 #include "counting/kicker_counter.h"
 #include "counting/labels.h"
+#include "counting/qualified_counter.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/strategy_state.h"
@@ -63,6 +64,8 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     // The natural-card games 1-9 by the kicker-bonus counter, whose splits
     // fall back to the base counter's categories where a game's flags are off.
     if (gamekind >= 1 && gamekind <= 9) return Module_Count::Seek_Strategy_DB;
+    // The qualified-quads games.
+    if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
     return nullptr;
 }
 
