@@ -15,6 +15,20 @@ struct Row {
     double pay;
     int category;
 };
+
+// Makes `rows` the paytable: every hand id no row names is paid on the last.
+void WritePaytable(const std::vector<Row>& rows) {
+    const int n = static_cast<int>(rows.size());
+    Module1::N_HandswithReturn = n;
+    for (int id = 0; id <= Module1::kMaxHandId; ++id) Module1::InvRH(id) = n;
+    for (int r = 1; r <= n; ++r) {
+        const Row& row = rows[static_cast<std::size_t>(r - 1)];
+        Module1::RH(r) = row.id;
+        Module1::RHO(r) = row.pay;
+        Module_Count::Inv_C(r) = row.category;
+        Module1::InvRH(row.id) = r;
+    }
+}
 }  // namespace
 
 void LoadBaseCounterRules(unsigned flags) { LoadCounterRules(flags & (kKB | kBQ | kWSF | kR3K)); }
@@ -57,19 +71,35 @@ void LoadCounterRules(unsigned flags) {
     if (on(k2PJ)) rows.push_back({49, 2, 27});
     rows.insert(rows.end(), {{2, 2, 8}, {kings ? 16 : 11, 1, 9}, {0, 0, 10}});
 
-    const int n = static_cast<int>(rows.size());
-    Module1::N_HandswithReturn = n;
-    for (int id = 0; id <= Module1::kMaxHandId; ++id) Module1::InvRH(id) = n;
-    for (int r = 1; r <= n; ++r) {
-        const Row& row = rows[static_cast<std::size_t>(r - 1)];
-        Module1::RH(r) = row.id;
-        Module1::RHO(r) = row.pay;
-        Module_Count::Inv_C(r) = row.category;
-        Module1::InvRH(row.id) = r;
-    }
+    WritePaytable(rows);
     // Four 5s-10s with a low or high kicker without F_AceKicker: paid as four
     // 5s-10s, as in the games without that flag.
     if (on(kBQ) && !on(kAK)) Module1::InvRH(42) = Module1::InvRH(41) = Module1::InvRH(27);
+}
+
+void LoadQualifiedCounterRules(unsigned flags, int x, int y, int z) {
+    LoadNaturalGame(51);
+    const unsigned ruleFlags = kJB | kKB | kBQ | kHK | kWSF | kR3K | k2PJ;
+    SetRuleFlags(flags & ruleFlags);
+    Module_Count::qualifiedquads(1) = x;
+    Module_Count::qualifiedquads(2) = y;
+    Module_Count::qualifiedquads(3) = z;
+    const auto on = [flags](unsigned f) { return (flags & f) == f; };
+
+    std::vector<Row> rows = {{10, 800, 1}};
+    if (on(kWSF)) rows.push_back({20, 100, 19});
+    rows.push_back({8, 50, 2});
+    if (on(kBQ | kHK)) rows.push_back({54, 400, 17});
+    if (on(kBQ)) rows.insert(rows.end(), {{55, 200, 11}, {58, 80, 12}});
+    rows.insert(rows.end(), {{7, 25, 3}, {56, 40, 15}, {6, 9, 4}, {5, 6, 5}, {4, 4, 6}});
+    if (on(kR3K))
+        rows.insert(rows.end(), {{43, 4, 25}, {44, 3, 26}, {45, 3, 7}, {46, 3, 28}});
+    else
+        rows.push_back({3, 3, 7});
+    if (on(k2PJ)) rows.push_back({49, 2, 27});
+    const int pair = !on(kJB) ? 57 : on(kKB) ? 16 : 11;
+    rows.insert(rows.end(), {{2, 2, 8}, {pair, 1, 9}, {0, 0, 10}});
+    WritePaytable(rows);
 }
 
 }  // namespace TestSupport

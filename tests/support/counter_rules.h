@@ -21,4 +21,16 @@ void LoadBaseCounterRules(unsigned flags);
 // not switch on is paid on its rank group's row, as the games do.
 void LoadCounterRules(unsigned flags);
 
+// The same for the qualified-quads counter: loads game 51, sets exactly the
+// flags of the mask it reads (kJB, kKB, kBQ, kHK, kWSF, kR3K, k2PJ) and the
+// qualified ranks X, Y, Z, and writes a row for royal flush (1), wheel
+// straight flush (19, with kWSF), straight flush (2), four X or Y with the
+// other as fifth card (17, with kBQ and kHK), four X or Y (11) and four Z
+// (12, both with kBQ), four of a kind (3), full house of X and Y (15), full
+// house (4), flush (5), straight (6), three of a kind (7, or 25, 26, 7, 28
+// with kR3K), two pair with jacks or better (27, with k2PJ), two pair (8),
+// the paying pair (9: jacks or better with kJB, kings or better with kJB and
+// kKB, X or Y without kJB) and nothing (10).
+void LoadQualifiedCounterRules(unsigned flags, int x, int y, int z);
+
 }  // namespace TestSupport

@@ -105,6 +105,25 @@ TEST_F(HandAnalysis, Games1To9ShowTheDrawsTheOracleCounts) {
     }
 }
 
+// The qualified-quads games, on a plain deal and on dealt aces and eights,
+// where game 51 splits four of a kind and full houses by X and Y.
+TEST_F(HandAnalysis, Games51And52ShowTheDrawsTheOracleCounts) {
+    ordinaryMethod();
+    for (Integer game : {51, 52}) {
+        for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{1, 9, 26, 28, 49},
+                                                   std::array<Integer, 5>{1, 14, 8, 21, 40}}) {
+            SCOPED_TRACE(testing::Message() << "game " << game << " deal " << deal[1]);
+            selectGame(game);
+            key(Qt::Key_C);
+            for (Integer c : deal) press(c);
+            analyze();
+            ASSERT_EQ(host.messages, std::vector<std::string>{});
+            ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+            expectTheOraclesDraws();
+        }
+    }
+}
+
 TEST_F(HandAnalysis, SummaryShowsThePayingRowAndTheLabelTheBestHold) {
     const struct {
         std::initializer_list<Integer> cards;
@@ -181,7 +200,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 14, 21, 28, 41, 45, 51, 61, 91}) {
+    for (Integer game : {10, 13, 14, 21, 28, 41, 45, 53, 61, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);

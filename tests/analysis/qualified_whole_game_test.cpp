@@ -1,0 +1,57 @@
+// The whole-game chart analysis of "6's and 9's" with the qualified-quads
+// driver: one run, its totals, their split by cards kept and its files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "analysis/game_analysis.h"
+#include "counting/rule_maps.h"
+#include "counting/strategy_state.h"
+#include "counting/totals.h"
+#include "platform/window_state.h"
+#include "rules/game_state.h"
+#include "rules/rule_loading.h"
+#include "rules/startup.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using namespace Module_Count;
+
+TEST(QualifiedQuadsWholeGame, SixesAndNinesChartTotalsAddUp) {
+    TestSupport::RecordingHost host;
+    Module1::Main_Steps();
+    gamekind = 52;
+    ASSERT_TRUE(Module1::Set_Rule_Batch());
+    Window2::k_Strategies = 50000;
+    host.messages.clear();  // start-up's note of a missing preferences file
+    Analyze_GameChart_96();
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(handcount, 134459);
+
+    double total = 0, paid = 0;
+    for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_GT(Total_Count(row), 0.0);  // every row of the game is reached
+        total += Total_Count(row);
+        paid += Total_Count(row) * Module1::RHO(row);
+        double byKept = 0;
+        for (Integer kept = 0; kept <= 5; ++kept) {
+            EXPECT_GE(Total_Count_d(row, kept), 0.0) << kept;
+            byKept += Total_Count_d(row, kept);
+        }
+        EXPECT_NEAR(byKept, Total_Count(row), 1e-6 * (1 + Total_Count(row)));
+        // Keeping all five draws nothing: whole deals.
+        EXPECT_EQ(Total_Count_d(row, 5), std::round(Total_Count_d(row, 5)));
+    }
+    EXPECT_NEAR(total, 2598960.0, 1e-6);
+    // The four dealt royal flushes are kept, the highest pay there is.
+    EXPECT_EQ(Total_Count_d(1, 5), 4.0);
+    EXPECT_GT(paid / total, 0.9);
+    EXPECT_LT(paid / total, 1.1);
+    EXPECT_TRUE(std::filesystem::exists(host.folder / "Strategy_F0"));
+    EXPECT_TRUE(std::filesystem::exists(host.folder / "CheckWrite"));
+}
+
+}  // namespace
