@@ -86,32 +86,16 @@ TEST_F(HandAnalysis, Game1ListsAll32HoldsWithTheSummaryLine) {
     expectTheOraclesDraws();
 }
 
-// Every game the ordinary road serves, on a plain deal and on dealt quads
-// with a low kicker, where the kicker games split their rows.
-TEST_F(HandAnalysis, Games1To9ShowTheDrawsTheOracleCounts) {
+// Every game the ordinary road serves, on a plain deal and on a deal where
+// the game splits its rows: dealt quads with a low kicker in the kicker
+// games 1-9, dealt aces and eights in the qualified-quads games 51 and 52.
+TEST_F(HandAnalysis, ServedGamesShowTheDrawsTheOracleCounts) {
     ordinaryMethod();
-    for (Integer game = 1; game <= 9; ++game) {
-        for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{1, 9, 26, 28, 49},
-                                                   std::array<Integer, 5>{1, 3, 14, 27, 40}}) {
-            SCOPED_TRACE(testing::Message() << "game " << game << " deal " << deal[1]);
-            selectGame(game);
-            key(Qt::Key_C);
-            for (Integer c : deal) press(c);
-            analyze();
-            ASSERT_EQ(host.messages, std::vector<std::string>{});
-            ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
-            expectTheOraclesDraws();
-        }
-    }
-}
-
-// The qualified-quads games, on a plain deal and on dealt aces and eights,
-// where game 51 splits four of a kind and full houses by X and Y.
-TEST_F(HandAnalysis, Games51And52ShowTheDrawsTheOracleCounts) {
-    ordinaryMethod();
-    for (Integer game : {51, 52}) {
-        for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{1, 9, 26, 28, 49},
-                                                   std::array<Integer, 5>{1, 14, 8, 21, 40}}) {
+    const std::array<Integer, 5> plain = {1, 9, 26, 28, 49};
+    for (Integer game : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52}) {
+        const std::array<Integer, 5> split =
+            game <= 9 ? std::array<Integer, 5>{1, 3, 14, 27, 40} : std::array<Integer, 5>{1, 14, 8, 21, 40};
+        for (const std::array<Integer, 5>& deal : {plain, split}) {
             SCOPED_TRACE(testing::Message() << "game " << game << " deal " << deal[1]);
             selectGame(game);
             key(Qt::Key_C);
