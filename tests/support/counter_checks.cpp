@@ -37,10 +37,10 @@ std::string DealText() {
     return Module1::Dealthand_long;
 }
 
-std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold) {
+std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold, int lastHold) {
     using Module_Count::C_Count;
     using Module_Count::Inv_C;
-    for (int h = firstHold; h <= 31; ++h) {
+    for (int h = firstHold; h <= lastHold; ++h) {
         const DrawCounts oracle = CountDraws(h, game);
         for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
             const Int64 expected = oracle.byRow(row);

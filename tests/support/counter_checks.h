@@ -21,10 +21,10 @@ void DealRandomHand();
 std::string DealText();
 
 // After a per-deal driver has valued the deal in D_cards: compares, for holds
-// firstHold..31 and every paytable row, the draws C_Count(h, Inv_C(row)) with
-// brute force by the game's evaluator. Returns the first difference as text,
-// empty when every row agrees.
-std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold = 0);
+// firstHold..lastHold and every paytable row, the draws C_Count(h,
+// Inv_C(row)) with brute force by the game's evaluator. Returns the first
+// difference as text, empty when every row agrees.
+std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold = 0, int lastHold = 31);
 
 // After a per-deal driver has valued a deal: the first hold whose paytable
 // rows hold a negative count or do not share out exactly the hold's draws
