@@ -2,6 +2,7 @@
 // Steps the draw counter tests share: the start-up tables a counter reads,
 // deals written as text or drawn at random, and the comparison of every
 // hold's paytable rows with brute force.
+#include <functional>
 #include <string>
 
 #include "support/oracle.h"
@@ -30,5 +31,13 @@ std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHo
 // rows hold a negative count or do not share out exactly the hold's draws
 // C_Variation(h), as text; empty when every hold's rows add up.
 std::string FirstHoldNotAddingUp();
+
+// After a per-deal driver has valued a deal: the first of holds 0..30 whose
+// four-of-a-kind splits (11-18, 20-24, 29, 30) hold a negative count or do
+// not add up to category 3 (to 0 with F_BonusQuads clear), or whose category
+// c = 1..30 holds draws although switchedOn(c) is false, as text; empty when
+// there is none. Keeping all five writes only the rows' categories, so hold
+// 31 is left out.
+std::string FirstHoldWithStrayCounts(const std::function<bool(int)>& switchedOn);
 
 }  // namespace TestSupport
