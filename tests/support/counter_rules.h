@@ -21,4 +21,9 @@ void LoadBaseCounterRules(unsigned flags);
 // not switch on is paid on its rank group's row, as the games do.
 void LoadCounterRules(unsigned flags);
 
+// The same rows for the high-pair counters: no pair flag set (kKB is
+// ignored), the high-pair rank highPair, and the paying pair's row paying
+// hand id 21, which Module1::Description_XB gives a pair of a paying rank.
+void LoadHighPairCounterRules(unsigned flags, int highPair);
+
 }  // namespace TestSupport
