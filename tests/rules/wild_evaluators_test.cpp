@@ -31,18 +31,12 @@ void Load(int game) {
 
 // The pay of the row that pays hand id `id`.
 void SetPay(Integer id, Double pay) { Module1::RHO(Module1::InvRH(id)) = pay; }
-void SetOrder3K(Integer a, Integer b, Integer c, Integer d) {
-    Module1::RHO_Order_3K(1) = a;
-    Module1::RHO_Order_3K(2) = b;
-    Module1::RHO_Order_3K(3) = c;
-    Module1::RHO_Order_3K(4) = d;
+// Rank-group orders, first preference first.
+void SetOrder(Arr<Integer, 4>& order, std::array<Integer, 4> groups) {
+    for (int k = 1; k <= 4; ++k) order(k) = groups[static_cast<std::size_t>(k - 1)];
 }
-void SetOrder4K(Integer a, Integer b, Integer c, Integer d) {
-    Module1::RHO_Order_4K(1) = a;
-    Module1::RHO_Order_4K(2) = b;
-    Module1::RHO_Order_4K(3) = c;
-    Module1::RHO_Order_4K(4) = d;
-}
+void SetOrder3K(Integer a, Integer b, Integer c, Integer d) { SetOrder(Module1::RHO_Order_3K, {a, b, c, d}); }
+void SetOrder4K(Integer a, Integer b, Integer c, Integer d) { SetOrder(Module1::RHO_Order_4K, {a, b, c, d}); }
 
 struct Case {
     int game;          // loaded with its default pays and orders
