@@ -184,6 +184,10 @@ TEST_F(WildEvaluators, BonusFlushes) {
         {21, "2s5s8sW W ", 5, nullptr, -1, 2, Module1::Description_DB_BFL},
         {21, "Ac7d9hW W ", 43, nullptr, -1, -1, Module1::Description_DB_BFL},
         {21, "Ac7d9hW W ", 45, [] { SetOrder3K(3, 1, 2, 4); }, -1, -1, Module1::Description_DB_BFL},
+        // Three jokers without a straight flush keep their four of a kind,
+        // whatever it pays (game 28 has three jokers).
+        {28, "2c9dW W W ", 27, [] { SetPay(27, 0); }, -1, 3, Module1::Description_DB_BFL},
+        {28, "2c9dW W W ", 27, [] { SetPay(27, -1); }},
     });
 }
 
