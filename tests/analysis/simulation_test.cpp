@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/simulation.h"
@@ -13,6 +16,7 @@
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
+#include "platform/run_control.h"
 #include "platform/window_state.h"
 #include "rules/hand_state.h"
 #include "stub_driver.h"
@@ -153,6 +157,52 @@ TEST_F(Simulation, EveryPhaseReportsTheReturnSoFar) {
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], "STUB\t1\t" + AppInfo::LongVersion + "\t166.6667\tsec.");
     EXPECT_EQ(lines[4], "Total\t \t10000.\t \t \t" + Fmt::FormatMask(returns.back(), "#.########e+"));
+}
+
+// From the game window: a pause holds the run at its next check point until
+// resumed, and the run then ends as an uninterrupted one; an abort unwinds
+// it with the totals of the finished phases and neither file written.
+TEST_F(Simulation, PauseResumesWhereItStoppedAndAbortWritesNothing) {
+    Window2::F_AllowBackgroundJobs = true;
+    Simulate(10000, 9);
+    const std::string chart = TextFiles::Read(host_->folder / "Strategy_F0_Sim");
+    const double total1 = Total_Count(1);
+
+    static std::atomic<bool> resumed{false};
+    static std::atomic<bool> sawResume{false};
+    resumed = false;
+    sawResume = false;
+    std::thread resumer;
+    static std::thread* resumerPtr = &resumer;
+    StubDriver::onDeal = [] {
+        if (handcount == 4321) {
+            Platform::RequestPause();
+            *resumerPtr = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                resumed = true;
+                Platform::RequestResume();
+            });
+        }
+        if (handcount == 4322) sawResume = resumed.load();
+    };
+    Simulate(10000, 9);
+    resumer.join();
+    EXPECT_TRUE(sawResume);
+    EXPECT_EQ(handcount, 10000);
+    EXPECT_EQ(Total_Count(1), total1);
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);
+
+    std::filesystem::remove(host_->folder / "CheckWrite");
+    StubDriver::onDeal = [] {
+        if (handcount == 2500) Platform::RequestAbort();
+    };
+    EXPECT_THROW(Simulate(10000, 9), Platform::AnalysisAborted);
+    StubDriver::onDeal = nullptr;
+    Platform::ResetRunRequests();
+    EXPECT_EQ(handcount, 2501);
+    for (Integer row = 1; row <= 2; ++row) EXPECT_EQ(Total_Count(row), p_f_count(1, row) + p_f_count(2, row));
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);
+    EXPECT_FALSE(std::filesystem::exists(host_->folder / "CheckWrite"));
 }
 
 }  // namespace
