@@ -26,14 +26,17 @@
 #include "counting/strategy_state.h"
 #include "counting/tables.h"
 #include "counting/totals.h"
+#include "platform/format.h"
 #include "platform/window_state.h"
 #include "rules/cards.h"
+#include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
 #include "rules/rule_loading.h"
 #include "rules/startup.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"
+#include "text_files.h"
 
 namespace {
 
@@ -133,6 +136,15 @@ std::set<long> PickSamples(unsigned seed) {
     return picked;
 }
 
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+        if (c == '\t') out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
 std::string Text(const Deal5& d) {
     std::string s;
     for (Integer c : d) s += std::to_string(c) + " ";
@@ -191,6 +203,56 @@ TEST(JacksOrBetterOtherPays, ChartRunAgreesWithAnIndependentAccountAndTheOracle)
                 << h << " " << j;
         }
     }
+
+    // The chart written by the run, field by field: 2N + E + 7 lines; result
+    // rows whose probabilities add up to 100 and whose return shares add up
+    // to 100 times the Total row's return; detail rows of the split by cards
+    // kept; one element line of nine fields per element, the weights adding
+    // up to every deal.
+    const auto lines = TextFiles::Lines(TextFiles::Read(host.folder / "Strategy_F0"));
+    long elements = 0;
+    for (Integer h = 0; h <= 32; ++h) elements += N_Strategy_lastEV(h);
+    ASSERT_EQ(static_cast<long>(lines.size()), 2 * kRows + elements + 7);
+    EXPECT_EQ(Fields(lines[0]).size(), 5u);
+    EXPECT_EQ(lines[1], "Hand Rank\tPay\tFrequency\tProb.%\tAve. Cycle\tReturn%");
+    double prob = 0, share = 0;
+    for (Integer row = 1; row <= kRows; ++row) {
+        const auto f = Fields(lines[static_cast<std::size_t>(1 + row)]);
+        ASSERT_EQ(f.size(), 6u) << row;
+        EXPECT_EQ(f[0], Module1::HS(Module1::RH(row)));
+        EXPECT_EQ(Fmt::Val(f[1]), Module1::RHO(row));
+        EXPECT_NEAR(Fmt::Val(f[2]), Total_Count(row), 1e-7);
+        EXPECT_EQ(f[3].back(), '%');
+        EXPECT_EQ(f[5].back(), '%');
+        EXPECT_LE(f[4].size(), 8u);
+        EXPECT_NEAR(Fmt::Val(f[4]), total / Total_Count(row), 1e-6 * total / Total_Count(row));
+        prob += Fmt::Val(f[3]);
+        share += Fmt::Val(f[5]);
+    }
+    const auto totalRow = Fields(lines[2 + kRows]);
+    ASSERT_EQ(totalRow.size(), 6u);
+    EXPECT_EQ(totalRow[0], "Total");
+    EXPECT_NEAR(prob, 100, 1e-4);
+    EXPECT_NEAR(share, 100 * Fmt::Val(totalRow[5]), 1e-4);
+    EXPECT_NEAR(Fmt::Val(totalRow[5]), paid / total, 1e-8);
+    EXPECT_EQ(lines[3 + kRows], "Detail:");
+    EXPECT_EQ(lines[4 + kRows], "Hand Rank\t5 Cards\t4 Cards\t3 Cards\t2 Cards\t1 Card\tRedraw");
+    for (Integer row = 1; row <= kRows; ++row) {
+        const auto f = Fields(lines[static_cast<std::size_t>(4 + kRows + row)]);
+        ASSERT_EQ(f.size(), 7u) << row;
+        for (Integer kept = 5; kept >= 0; --kept)
+            EXPECT_NEAR(Fmt::Val(f[static_cast<std::size_t>(6 - kept)]), Total_Count_d(row, kept), 1e-7) << row;
+    }
+    EXPECT_EQ(lines[5 + 2 * kRows], "---");
+    long chartWeights = 0;
+    for (long i = 0; i < elements; ++i) {
+        const auto f = Fields(lines[static_cast<std::size_t>(6 + 2 * kRows + i)]);
+        ASSERT_EQ(f.size(), 9u) << i;
+        EXPECT_EQ(f[5].size(), 10u);
+        chartWeights += Fmt::ValInt(f[6]);
+    }
+    EXPECT_EQ(chartWeights, 2598960);
+    EXPECT_EQ(lines.back(), "//end");
 
     // The sampled deals against brute force: every hold's EV, the best hold
     // is a best one, and its draws per row are the oracle's.
