@@ -373,30 +373,27 @@ const std::vector<DealTally>& JokerDeals() {
     return deals;
 }
 
-// The pass itself: every hold of a deal of five natural cards draws
-// C(47, 5 - kept) final hands.
-TEST(CounterRecountPass, EveryHoldGetsItsDraws) {
-    const std::int64_t draws[] = {1533939, 178365, 16215, 1081, 47, 1};
-    for (const DealTally& d : Deals()) {
-        for (int h = 0; h < 32; ++h) {
-            std::int64_t sum = 0;
-            for (std::int32_t n : d.tally[static_cast<std::size_t>(h)]) sum += n;
-            ASSERT_EQ(sum, draws[Holds::CardsKept(h)]) << Text(d.cards) << " hold " << h;
-        }
-    }
-}
-
 class CounterRecount : public ::testing::Test {
 protected:
     void SetUp() override { StartCountingRun(); }
     RecordingHost host_;
 };
 
-// Every combination of the nine flags the kicker-bonus counter reads, each
-// on a share of the deals; every deal under no flag and under all of them.
-TEST_F(CounterRecount, KickerBonusCounterUnderEveryFlagCombination) {
-    const unsigned bits[] = {kKB, kBQ, kWSF, kR3K, kHK, kLK, kAK, kQD, k2PJ};
+// The natural deals: the pass gives every hold its C(47, 5 - kept) draws;
+// every combination of the nine flags the kicker-bonus counter reads, each
+// on a share of the deals, every deal under no flag and under all of them;
+// the base counter under every combination of its four flags.
+TEST_F(CounterRecount, NaturalDealsUnderEveryFlagCombination) {
     const auto& deals = Deals();
+    const std::int64_t draws[] = {1533939, 178365, 16215, 1081, 47, 1};
+    for (const DealTally& d : deals) {
+        for (int h = 0; h < 32; ++h) {
+            std::int64_t sum = 0;
+            for (std::int32_t n : d.tally[static_cast<std::size_t>(h)]) sum += n;
+            ASSERT_EQ(sum, draws[Holds::CardsKept(h)]) << Text(d.cards) << " hold " << h;
+        }
+    }
+    const unsigned bits[] = {kKB, kBQ, kWSF, kR3K, kHK, kLK, kAK, kQD, k2PJ};
     for (unsigned combo = 0; combo < 512; ++combo) {
         unsigned mask = 0;
         for (int i = 0; i < 9; ++i)
@@ -408,7 +405,20 @@ TEST_F(CounterRecount, KickerBonusCounterUnderEveryFlagCombination) {
             Put(deals[i].cards);
             Module_Count::Seek_Strategy_DB();
             ASSERT_EQ(FirstDifference(CategoryCounts(deals[i].tally, f, true), f, true), "")
-                << "flags " << mask << " deal " << Text(deals[i].cards);
+                << "kicker-bonus, flags " << mask << " deal " << Text(deals[i].cards);
+        }
+    }
+    for (unsigned combo = 0; combo < 16; ++combo) {
+        unsigned mask = 0;
+        for (int i = 0; i < 4; ++i)
+            if (combo >> i & 1) mask |= bits[i];
+        LoadBaseCounterRules(mask);
+        const Flags f = FlagsOf(mask);
+        for (const DealTally& d : deals) {
+            Put(d.cards);
+            Module_Count::Seek_Strategy_BP();
+            ASSERT_EQ(FirstDifference(CategoryCounts(d.tally, f, false), f, false), "")
+                << "base, flags " << mask << " deal " << Text(d.cards);
         }
     }
 }
@@ -479,24 +489,6 @@ TEST_F(CounterRecount, DealsWhoseJokerIsThrownAway) {
                 ASSERT_EQ(FirstDifference(CategoryCounts(d.tally, f, kicker), f, kicker, joker), "")
                     << (kicker ? "kicker-bonus" : "base") << " flags " << mask << " deal " << Text(d.cards);
             }
-        }
-    }
-}
-
-// The base counter under the combinations of its four flags.
-TEST_F(CounterRecount, BaseCounterUnderEveryFlagCombination) {
-    const unsigned bits[] = {kKB, kBQ, kWSF, kR3K};
-    for (unsigned combo = 0; combo < 16; ++combo) {
-        unsigned mask = 0;
-        for (int i = 0; i < 4; ++i)
-            if (combo >> i & 1) mask |= bits[i];
-        LoadBaseCounterRules(mask);
-        const Flags f = FlagsOf(mask);
-        for (const DealTally& d : Deals()) {
-            Put(d.cards);
-            Module_Count::Seek_Strategy_BP();
-            ASSERT_EQ(FirstDifference(CategoryCounts(d.tally, f, false), f, false), "")
-                << "flags " << mask << " deal " << Text(d.cards);
         }
     }
 }
