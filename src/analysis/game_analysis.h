@@ -38,6 +38,8 @@ void Analyze_Gametotal_BP();   // games 1-3
 void Analyze_GameChart_BP();   // games 1-3
 void Analyze_Gametotal_DB();   // games 4-13
 void Analyze_GameChart();      // games 4-13
-void Analyze_GameChart_96();   // games 51, 52 (no totals-only member)
+void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
+void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
+void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
 
 }  // namespace Module_Count

@@ -8,18 +8,19 @@
 
 namespace Module_Count {
 
-namespace {
-
-// Counts hold h, whose kept cards are already out of the matrix.
-void CountHold_BP(Integer h, Integer k, const Integer* positions) {
+void CountHold_Base(Integer h, Integer k, const Integer* positions, RankSet paying) {
     const DrawSource s = ReadDrawSource(k, positions);
     CountSuitsAndRuns(h, s);
-    CountRanks(h, s, PayingPairs_JB());
+    CountRanks(h, s, paying);
     // The keep-three member also clears the two-pair split of the kicker
     // family, so a row that names it reads 0 there.
     if (k == 3) C_Count(h, 27) = 0;
     SetRemainder(h);
 }
+
+namespace {
+
+void CountHold_BP(Integer h, Integer k, const Integer* positions) { CountHold_Base(h, k, positions, PayingPairs_JB()); }
 
 using Members = HoldMembers<CountHold_BP>;
 

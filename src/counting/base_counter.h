@@ -4,10 +4,16 @@
 // 26, 28; 10 the remainder). The driver calls the members in the fixed order
 // of the dead-card protocol, with Discards(0, 0) set to the dealt natural
 // cards the hold throws away.
+#include "counting/draw_counting.h"
 #include "counting/seek_strategy.h"
 #include "platform/types.h"
 
 namespace Module_Count {
+
+// Counts hold h, k cards kept at positions[0..k-1] and already out of the
+// matrix, into the base counter's categories, category 9 holding one pair of
+// a rank of `paying`.
+void CountHold_Base(Integer h, Integer k, const Integer* positions, RankSet paying);
 
 void Count_Hold0_BP();                                   // hold 0: discard all
 void Count_Hold1_BP(Integer p);                          // hold p: keep position p

@@ -180,6 +180,15 @@ RankSet PayingPairs_JB() {
     return paying;
 }
 
+RankSet PayingPairs_HighPair() {
+    const Integer lowest = Module1::HighPair;
+    if (lowest <= 0) return 0;
+    RankSet paying = RankBit(1);
+    if (lowest >= 2)
+        for (Integer r = lowest; r <= 13; ++r) paying |= RankBit(r);
+    return paying;
+}
+
 void CountSuitsAndRuns(Integer h, const DrawSource& s) {
     Integer royal = 0, straightFlush = 0, wheel = 0, flush = 0;
     if (s.kept == 0) {

@@ -71,6 +71,9 @@ Integer TripsCategory(Integer r);
 // Ranks whose pair pays in the jacks-or-better games: aces, jacks, queens,
 // kings; aces and kings alone under F_KingsorBetter.
 RankSet PayingPairs_JB();
+// Ranks whose pair pays under the high-pair rank Module1::HighPair: none for
+// 0 or below, aces alone for 1 or above 13, else aces and HighPair..king.
+RankSet PayingPairs_HighPair();
 
 // Royal flush (1), straight flush (2), wheel straight flush (19, under
 // F_WheelSF), flush (5) and straight (6) of hold h. Flushes and straights

@@ -1,6 +1,8 @@
 #include "counting/hold_core.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -74,6 +76,14 @@ void SetRemainder(Integer h) { C_Count(h, 10) = C_Variation(h) - SumOfCategories
 void Count_Hold5_DB() {
     const Integer n = Module1::N_HandswithReturn;
     for (Integer j = 1; j <= n; ++j) C_Count(31, Inv_C(j)) = 0;
+#ifdef QUIL_CHECKED
+    // Every hand id the game's evaluator returns has a row of this game.
+    const Integer paidBy = Module1::InvRH(Module1::HRank);
+    if (paidBy < 1 || paidBy > n) {
+        std::fprintf(stderr, "hand id %d maps to row %d outside 1..%d\n", Module1::HRank, paidBy, n);
+        std::abort();
+    }
+#endif
     C_Count(31, Inv_C(Module1::InvRH(Module1::HRank))) = 1;
     const Integer s = SumOfCategories(31, RowCategories());
     if (s > 1) Platform::MsgBox("Hit_Freq>1 HRank=" + std::to_string(Module1::HRank));

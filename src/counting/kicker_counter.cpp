@@ -11,12 +11,8 @@ namespace {
 
 constexpr bool IsHigh(Integer r) { return r == 1 || r >= 11; }  // ace, jack, queen, king
 
-// Counts hold h, whose kept cards are already out of the matrix.
 void CountHold_DB(Integer h, Integer k, const Integer* positions) {
-    const DrawSource s = ReadDrawSource(k, positions);
-    CountSuitsAndRuns(h, s);
-    CountRanks(h, s, PayingPairs_JB(), kKickerBonusSplits);
-    SetRemainder(h);
+    CountHold_KickerBonus(h, k, positions, PayingPairs_JB());
 }
 
 using Members = HoldMembers<CountHold_DB>;
@@ -54,6 +50,13 @@ Integer QuadsKickerCategory_DB(Integer x, Integer y) {
 Integer TwoPairCategory_DB(Integer x, Integer y) { return Module1::F_2PwJB && (IsHigh(x) || IsHigh(y)) ? 27 : 8; }
 
 const RankSplits kKickerBonusSplits = {QuadsKickerCategory_DB, TwoPairCategory_DB};
+
+void CountHold_KickerBonus(Integer h, Integer k, const Integer* positions, RankSet paying) {
+    const DrawSource s = ReadDrawSource(k, positions);
+    CountSuitsAndRuns(h, s);
+    CountRanks(h, s, paying, kKickerBonusSplits);
+    SetRemainder(h);
+}
 
 void Count_Hold0_DB() { Members::Hold0(); }
 void Count_Hold1_DB(Integer p) { Members::Hold1(p); }

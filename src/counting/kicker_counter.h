@@ -29,6 +29,11 @@ Integer TwoPairCategory_DB(Integer x, Integer y);
 // The splits above, for the families built on this counter.
 extern const RankSplits kKickerBonusSplits;
 
+// Counts hold h, k cards kept at positions[0..k-1] and already out of the
+// matrix, into the kicker-bonus categories, category 9 holding one pair of a
+// rank of `paying`.
+void CountHold_KickerBonus(Integer h, Integer k, const Integer* positions, RankSet paying);
+
 // The family: Module1::Description_DB0 and the five members above.
 extern const DrawCounter kKickerBonusCounter;
 

@@ -4,6 +4,7 @@
 
 #include "counting/dead_cards.h"
 #include "counting/hold_core.h"
+#include "counting/high_pair_counter.h"
 #include "counting/holds.h"
 #include "counting/kicker_counter.h"
 #include "counting/labels.h"
@@ -64,6 +65,10 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     // The natural-card games 1-9 by the kicker-bonus counter, whose splits
     // fall back to the base counter's categories where a game's flags are off.
     if (gamekind >= 1 && gamekind <= 9) return Module_Count::Seek_Strategy_DB;
+    // The high-pair games: the base and kicker-bonus counters paying the pair
+    // from the high-pair rank.
+    if (gamekind == 41 || gamekind == 43) return Module_Count::Seek_Strategy_AB;
+    if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
     // The qualified-quads games.
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
     return nullptr;

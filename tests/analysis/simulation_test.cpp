@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/simulation.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
+#include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
+#include "platform/run_control.h"
 #include "platform/window_state.h"
 #include "rules/hand_state.h"
 #include "stub_driver.h"
@@ -116,6 +121,88 @@ TEST_F(Simulation, SeededRunsRepeatAndAddUp) {
     EXPECT_EQ(Total_Count(1), total1);
     Simulate(10000, 43);
     EXPECT_NE(Total_Count(1), total1);
+}
+
+// The report at the end of every phase: the bar and the status line with
+// the return of the phases run so far, taken from the saved phases.
+TEST_F(Simulation, EveryPhaseReportsTheReturnSoFar) {
+    static std::vector<std::pair<int, std::string>> seen;  // bar and status line at each phase end
+    static std::vector<double> returns;
+    seen.clear();
+    returns.clear();
+    StubDriver::onDeal = [] {
+        if (handcount > 0 && handcount % 1000 == 0) {
+            seen.push_back({Window2::k_Progress, Window2::t_Progress});
+            returns.push_back(PO_Analyze_Phase(handcount / 1000));
+        }
+    };
+    Simulate(10000, 5);
+    StubDriver::onDeal = nullptr;
+    seen.push_back({100, Window2::t_Progress});
+    returns.push_back(PO_Analyze_Phase(10));
+    ASSERT_EQ(seen.size(), 10u);
+    double sum[3] = {0, 0, 0};
+    for (Integer p = 1; p <= 10; ++p) {
+        SCOPED_TRACE(p);
+        for (Integer row = 1; row <= 2; ++row) sum[row] += p_f_count(p, row);
+        const double r = sum[1] * Module1::RHO(1) / (sum[1] + sum[2]) + sum[2] * Module1::RHO(2) / (sum[1] + sum[2]);
+        EXPECT_DOUBLE_EQ(returns[static_cast<std::size_t>(p - 1)], r);
+        EXPECT_EQ(seen[static_cast<std::size_t>(p - 1)].first, 10 * p);
+        EXPECT_EQ(seen[static_cast<std::size_t>(p - 1)].second,
+                  std::to_string(10 * p) + "%, " + std::to_string(1000 * p / 60) + " sec. elapsed. (" + Fmt::Str(r) + ")");
+    }
+    // The chart of the run: the time to the end of phase 10, the deals run
+    // as its total, the return of all ten phases.
+    const auto lines = TextFiles::Lines(TextFiles::Read(host_->folder / "Strategy_F0_Sim"));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "STUB\t1\t" + AppInfo::LongVersion + "\t166.6667\tsec.");
+    EXPECT_EQ(lines[4], "Total\t \t10000.\t \t \t" + Fmt::FormatMask(returns.back(), "#.########e+"));
+}
+
+// From the game window: a pause holds the run at its next check point until
+// resumed, and the run then ends as an uninterrupted one; an abort unwinds
+// it with the totals of the finished phases and neither file written.
+TEST_F(Simulation, PauseResumesWhereItStoppedAndAbortWritesNothing) {
+    Window2::F_AllowBackgroundJobs = true;
+    Simulate(10000, 9);
+    const std::string chart = TextFiles::Read(host_->folder / "Strategy_F0_Sim");
+    const double total1 = Total_Count(1);
+
+    static std::atomic<bool> resumed{false};
+    static std::atomic<bool> sawResume{false};
+    resumed = false;
+    sawResume = false;
+    std::thread resumer;
+    static std::thread* resumerPtr = &resumer;
+    StubDriver::onDeal = [] {
+        if (handcount == 4321) {
+            Platform::RequestPause();
+            *resumerPtr = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                resumed = true;
+                Platform::RequestResume();
+            });
+        }
+        if (handcount == 4322) sawResume = resumed.load();
+    };
+    Simulate(10000, 9);
+    resumer.join();
+    EXPECT_TRUE(sawResume);
+    EXPECT_EQ(handcount, 10000);
+    EXPECT_EQ(Total_Count(1), total1);
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);
+
+    std::filesystem::remove(host_->folder / "CheckWrite");
+    StubDriver::onDeal = [] {
+        if (handcount == 2500) Platform::RequestAbort();
+    };
+    EXPECT_THROW(Simulate(10000, 9), Platform::AnalysisAborted);
+    StubDriver::onDeal = nullptr;
+    Platform::ResetRunRequests();
+    EXPECT_EQ(handcount, 2501);
+    for (Integer row = 1; row <= 2; ++row) EXPECT_EQ(Total_Count(row), p_f_count(1, row) + p_f_count(2, row));
+    EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);
+    EXPECT_FALSE(std::filesystem::exists(host_->folder / "CheckWrite"));
 }
 
 }  // namespace

@@ -247,3 +247,18 @@ TEST(Pause, ForegroundPollsTheKeys) {
 }
 
 }  // namespace
+
+#ifdef QUIL_CHECKED
+namespace {
+using HoldCoreDeathTest = ::testing::Test;
+
+// An evaluator returning an id the game's paytable does not map is a fault
+// of the rules, caught before any count is made from it.
+TEST_F(HoldCoreDeathTest, KeepAllRefusesAnUnmappedHandId) {
+    Module1::N_HandswithReturn = 3;
+    Module1::InvRH(77) = 0;
+    Module1::HRank = 77;
+    EXPECT_DEATH(Module_Count::Count_Hold5_DB(), "hand id 77 maps to row 0 outside 1..3");
+}
+}  // namespace
+#endif

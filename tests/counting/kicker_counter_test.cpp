@@ -184,8 +184,6 @@ bool SwitchedOn(int c) {
     }
 }
 
-constexpr int kSplitQuads[] = {11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
-
 // The rule sets of the games the counter serves, and all nine flags at once.
 std::vector<Rules> GameRuleSets() {
     std::vector<Rules> sets;
@@ -215,19 +213,7 @@ TEST_P(KickerCounterRules, HoldsAddUpOverRandomDeals) {
         Seek_Strategy_DB();
         const std::string where = Name(GetParam()) + " " + DealText();
         ASSERT_EQ(TestSupport::FirstHoldNotAddingUp(), "") << where;
-        for (int h = 0; h <= 30; ++h) {  // keeping all five writes only the rows' categories
-            Integer split = 0;
-            for (int c : kSplitQuads) {
-                ASSERT_GE(C_Count(h, c), 0) << where << " hold " << h << " category " << c;
-                split += C_Count(h, c);
-            }
-            ASSERT_EQ(split, Module1::F_BonusQuads ? C_Count(h, 3) : 0) << where << " hold " << h;
-            for (int c = 1; c <= 30; ++c) {
-                if (!SwitchedOn(c)) {
-                    ASSERT_EQ(C_Count(h, c), 0) << where << " hold " << h << " category " << c;
-                }
-            }
-        }
+        ASSERT_EQ(TestSupport::FirstHoldWithStrayCounts(SwitchedOn), "") << where;
         double total = 0.0;
         for (int row = 1; row <= Module1::N_HandswithReturn; ++row) total += F_Count(row);
         ASSERT_NEAR(total, 1.0, 1e-12) << where;

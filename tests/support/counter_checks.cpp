@@ -37,10 +37,10 @@ std::string DealText() {
     return Module1::Dealthand_long;
 }
 
-std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold) {
+std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold, int lastHold) {
     using Module_Count::C_Count;
     using Module_Count::Inv_C;
-    for (int h = firstHold; h <= 31; ++h) {
+    for (int h = firstHold; h <= lastHold; ++h) {
         const DrawCounts oracle = CountDraws(h, game);
         for (int row = 1; row <= Module1::N_HandswithReturn; ++row) {
             const Int64 expected = oracle.byRow(row);
@@ -65,6 +65,25 @@ std::string FirstHoldNotAddingUp() {
         }
         if (sum != Module_Count::C_Variation(h))
             return "hold " + std::to_string(h) + ": rows add up to " + std::to_string(sum);
+    }
+    return {};
+}
+
+std::string FirstHoldWithStrayCounts(const std::function<bool(int)>& switchedOn) {
+    using Module_Count::C_Count;
+    constexpr int kSplitQuads[] = {11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
+    for (int h = 0; h <= 30; ++h) {
+        const std::string hold = "hold " + std::to_string(h);
+        Integer split = 0;
+        for (int c : kSplitQuads) {
+            if (C_Count(h, c) < 0) return hold + " category " + std::to_string(c) + ": " + std::to_string(C_Count(h, c));
+            split += C_Count(h, c);
+        }
+        if (split != (Module1::F_BonusQuads ? C_Count(h, 3) : 0))
+            return hold + ": four of a kind split into " + std::to_string(split) + " of " + std::to_string(C_Count(h, 3));
+        for (int c = 1; c <= 30; ++c)
+            if (!switchedOn(c) && C_Count(h, c) != 0)
+                return hold + " category " + std::to_string(c) + " switched off: " + std::to_string(C_Count(h, c));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // Steps the draw counter tests share: the start-up tables a counter reads,
 // deals written as text or drawn at random, and the comparison of every
 // hold's paytable rows with brute force.
+#include <functional>
 #include <string>
 
 #include "support/oracle.h"
@@ -21,14 +22,22 @@ void DealRandomHand();
 std::string DealText();
 
 // After a per-deal driver has valued the deal in D_cards: compares, for holds
-// firstHold..31 and every paytable row, the draws C_Count(h, Inv_C(row)) with
-// brute force by the game's evaluator. Returns the first difference as text,
-// empty when every row agrees.
-std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold = 0);
+// firstHold..lastHold and every paytable row, the draws C_Count(h,
+// Inv_C(row)) with brute force by the game's evaluator. Returns the first
+// difference as text, empty when every row agrees.
+std::string FirstDifferenceFromBruteForce(const GameEvaluator& game, int firstHold = 0, int lastHold = 31);
 
 // After a per-deal driver has valued a deal: the first hold whose paytable
 // rows hold a negative count or do not share out exactly the hold's draws
 // C_Variation(h), as text; empty when every hold's rows add up.
 std::string FirstHoldNotAddingUp();
+
+// After a per-deal driver has valued a deal: the first of holds 0..30 whose
+// four-of-a-kind splits (11-18, 20-24, 29, 30) hold a negative count or do
+// not add up to category 3 (to 0 with F_BonusQuads clear), or whose category
+// c = 1..30 holds draws although switchedOn(c) is false, as text; empty when
+// there is none. Keeping all five writes only the rows' categories, so hold
+// 31 is left out.
+std::string FirstHoldWithStrayCounts(const std::function<bool(int)>& switchedOn);
 
 }  // namespace TestSupport

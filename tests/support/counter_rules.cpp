@@ -29,15 +29,12 @@ void WritePaytable(const std::vector<Row>& rows) {
         Module1::InvRH(row.id) = r;
     }
 }
-}  // namespace
 
-void LoadBaseCounterRules(unsigned flags) { LoadCounterRules(flags & (kKB | kBQ | kWSF | kR3K)); }
+constexpr unsigned kCounterFlags = kKB | kBQ | kWSF | kR3K | kHK | kLK | kAK | kQD | k2PJ;
 
-void LoadCounterRules(unsigned flags) {
-    LoadNaturalGame(1);
-    const bool kings = (flags & kKB) != 0;
-    const unsigned ruleFlags = kKB | kBQ | kWSF | kR3K | kHK | kLK | kAK | kQD | k2PJ;
-    SetRuleFlags((flags & ruleFlags) | (kings ? 0u : kJB), kings ? 13 : 11);
+// The rows of the flags' categories, the paying pair's row paying hand id
+// pairId, with the map from hand ids to rows and the engine categories.
+void WriteCounterRows(unsigned flags, int pairId) {
     const auto on = [flags](unsigned f) { return (flags & f) == f; };
 
     std::vector<Row> rows = {{10, 800, 1}};
@@ -69,7 +66,7 @@ void LoadCounterRules(unsigned flags) {
     else
         rows.push_back({3, 3, 7});
     if (on(k2PJ)) rows.push_back({49, 2, 27});
-    rows.insert(rows.end(), {{2, 2, 8}, {kings ? 16 : 11, 1, 9}, {0, 0, 10}});
+    rows.insert(rows.end(), {{2, 2, 8}, {pairId, 1, 9}, {0, 0, 10}});
 
     WritePaytable(rows);
     // Four 5s-10s with a low or high kicker without F_AceKicker: paid as four
@@ -77,10 +74,27 @@ void LoadCounterRules(unsigned flags) {
     if (on(kBQ) && !on(kAK)) Module1::InvRH(42) = Module1::InvRH(41) = Module1::InvRH(27);
 }
 
+}  // namespace
+
+void LoadBaseCounterRules(unsigned flags) { LoadCounterRules(flags & (kKB | kBQ | kWSF | kR3K)); }
+
+void LoadCounterRules(unsigned flags) {
+    LoadNaturalGame(1);
+    const bool kings = (flags & kKB) != 0;
+    SetRuleFlags((flags & kCounterFlags) | (kings ? 0u : kJB), kings ? 13 : 11);
+    WriteCounterRows(flags, kings ? 16 : 11);
+}
+
+void LoadHighPairCounterRules(unsigned flags, int highPair) {
+    LoadNaturalGame(43);
+    const unsigned highPairFlags = flags & kCounterFlags & ~kKB;
+    SetRuleFlags(highPairFlags, highPair);
+    WriteCounterRows(highPairFlags, 21);
+}
+
 void LoadQualifiedCounterRules(unsigned flags, int x, int y, int z) {
     LoadNaturalGame(51);
-    const unsigned ruleFlags = kJB | kKB | kBQ | kHK | kWSF | kR3K | k2PJ;
-    SetRuleFlags(flags & ruleFlags);
+    SetRuleFlags(flags & (kJB | kKB | kBQ | kHK | kWSF | kR3K | k2PJ));
     Module_Count::qualifiedquads(1) = x;
     Module_Count::qualifiedquads(2) = y;
     Module_Count::qualifiedquads(3) = z;

@@ -21,6 +21,11 @@ void LoadBaseCounterRules(unsigned flags);
 // not switch on is paid on its rank group's row, as the games do.
 void LoadCounterRules(unsigned flags);
 
+// The same rows for the high-pair counters: no pair flag set (kKB is
+// ignored), the high-pair rank highPair, and the paying pair's row paying
+// hand id 21, which Module1::Description_XB gives a pair of a paying rank.
+void LoadHighPairCounterRules(unsigned flags, int highPair);
+
 // The same for the qualified-quads counter: loads game 51, sets exactly the
 // flags of the mask it reads (kJB, kKB, kBQ, kHK, kWSF, kR3K, k2PJ) and the
 // qualified ranks X, Y, Z, and writes a row for royal flush (1), wheel

@@ -5,6 +5,7 @@
 #include "counting/holds.h"
 #include "counting/rule_maps.h"
 #include "rules/evaluators.h"
+#include "rules/evaluators_wild.h"
 #include "rules/hand_state.h"
 
 namespace TestSupport {
@@ -55,13 +56,14 @@ void Tally(const GameEvaluator& game, DrawCounts& counts) {
     game.classify();
     ++counts.draws;
     const Integer id = Module1::HRank;
-    const Integer blockId = game.blocks ? id + 100 * Module1::HN_BlackAces : id;
+    const Integer block = game.blocks ? Module1::HN_BlackAces : game.jokerBlocks ? Module1::HN_Jokers : 0;
+    const Integer blockId = id + 100 * block;
     if (id < 0 || id > Module1::kMaxHandId || blockId < 0 || blockId > Module1::kMaxHandId) {
         ++counts.outOfRange;
         return;
     }
     ++counts.byId(id);
-    if (game.blocks) ++counts.byBlockId(blockId);
+    if (game.blocks || game.jokerBlocks) ++counts.byBlockId(blockId);
     ++counts.byRow(Module1::InvRH(blockId));
 }
 
@@ -90,6 +92,20 @@ GameEvaluator EvaluatorOfGame(int game) {
         case 62: return {Description_BKB};
         case 63: return {Description_BQB};
         case 71: case 72: return {Description_DB0_QC};
+        // Wild-card games.
+        case 14: case 15: case 16: case 17: case 18: case 21: case 22: case 23: case 28:
+            return {Description, false, true};
+        case 19: return {Description_DB_BFL, false, true};
+        case 25: return {[] { Description_R7W(11, 50); }};
+        case 26: return {[] { Description_R7W(20, 46); }};
+        case 31: case 32: return {[] { Description_DWD(2); }};
+        case 37: return {[] { Description_DWD(2); }, false, true};
+        case 33: return {[] { Description_7W(7); }};
+        case 38: return {[] { Description_7W(7); }, false, true};
+        case 35: return {[] { Description_7W(2); }};
+        case 34: return {[] { Description_DWBD(2); }};
+        case 39: return {[] { Description_DWBD(2); }, false, true};
+        case 40: return {[] { Description_DWBW(2); }, false, true};
         default: return {};
     }
 }
@@ -123,17 +139,17 @@ std::vector<DrawCounts> CountAllHolds(const GameEvaluator& game) {
     return all;
 }
 
-void ForEachHand(const std::function<void()>& visit) {
+void ForEachHand(const std::function<void()>& visit, Integer jokers) {
     SavedDeal saved;
     std::vector<Integer> deck;
-    for (Integer c = 1; c <= 52; ++c) deck.push_back(c);
+    for (Integer c = 1; c <= 52 + jokers; ++c) deck.push_back(c);
     const int pos[5] = {1, 2, 3, 4, 5};
     ForEachFill(deck, pos, 5, visit);
 }
 
-DrawCounts CountWholeDeck(const GameEvaluator& game) {
+DrawCounts CountWholeDeck(const GameEvaluator& game, Integer jokers) {
     DrawCounts counts;
-    ForEachHand([&] { Tally(game, counts); });
+    ForEachHand([&] { Tally(game, counts); }, jokers);
     return counts;
 }
 

@@ -23,11 +23,16 @@ struct GameEvaluator {
     // The final hand's power cards pick its result block: the block id
     // HRank + 100 x HN_BlackAces is what the paytable map is asked for.
     bool blocks = false;
+    // The final hand's jokers pick its result block: HRank + 100 x
+    // HN_Jokers. The rule setters write the map of block 0 only; the entries
+    // of the other blocks exist once the array method has written them.
+    bool jokerBlocks = false;
 };
 
-// The evaluator of a natural-card game as the game's own rules classify its
-// hands (the qualified ranks and power cards are read at each call). An
-// empty classifier for a game without one here.
+// The evaluator of a game as the game's own rules classify its hands (the
+// qualified ranks and power cards are read at each call; the wild-card games
+// pass their wild rank or wild cards). An empty classifier for a game
+// without one here.
 GameEvaluator EvaluatorOfGame(int game);
 
 struct DrawCounts {
@@ -45,11 +50,11 @@ DrawCounts CountDraws(Integer hold, const GameEvaluator& game);
 // All 32 holds of the deal, indexed by hold pattern.
 std::vector<DrawCounts> CountAllHolds(const GameEvaluator& game);
 
-// Calls visit once for each of the 2,598,960 hands of the 52-card deck, with
-// the hand in Module1::D_cards(1..5) (ascending card numbers); D_cards is
-// left as it was.
-void ForEachHand(const std::function<void()>& visit);
-// Every hand of the 52-card deck classified and counted as a final hand.
-DrawCounts CountWholeDeck(const GameEvaluator& game);
+// Calls visit once for each hand of the deck of 52 + jokers cards
+// (2,598,960 hands without a joker), with the hand in Module1::D_cards(1..5)
+// (ascending card numbers); D_cards is left as it was.
+void ForEachHand(const std::function<void()>& visit, Integer jokers = 0);
+// Every hand of that deck classified and counted as a final hand.
+DrawCounts CountWholeDeck(const GameEvaluator& game, Integer jokers = 0);
 
 }  // namespace TestSupport

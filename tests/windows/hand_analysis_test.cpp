@@ -108,6 +108,22 @@ TEST_F(HandAnalysis, ServedGamesShowTheDrawsTheOracleCounts) {
     }
 }
 
+// The high-pair games: a pair of queens pays in game 44 only, a pair of
+// aces in all four.
+TEST_F(HandAnalysis, Games41To44ShowTheDrawsTheOracleCounts) {
+    ordinaryMethod();
+    for (Integer game = 41; game <= 44; ++game) {
+        SCOPED_TRACE(game);
+        selectGame(game);
+        key(Qt::Key_C);
+        for (Integer c : {12, 25, 1, 33, 48}) press(c);  // Qs Qd As 7c 9h
+        analyze();
+        ASSERT_EQ(host.messages, std::vector<std::string>{});
+        ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+        expectTheOraclesDraws();
+    }
+}
+
 TEST_F(HandAnalysis, SummaryShowsThePayingRowAndTheLabelTheBestHold) {
     const struct {
         std::initializer_list<Integer> cards;
@@ -184,7 +200,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 14, 21, 28, 41, 45, 53, 61, 91}) {
+    for (Integer game : {10, 13, 14, 21, 28, 45, 53, 61, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);
