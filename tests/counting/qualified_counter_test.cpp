@@ -37,19 +37,32 @@ constexpr unsigned kAll = kJB | kKB | kBQ | kHK | kWSF | kR3K | k2PJ;
 
 using Ranks = std::array<int, 3>;  // X, Y, Z; all 0 for the game's own
 
-// A case's rules: the game's own setter (its paytable and its ranks unless
-// others are given) with exactly the flags of the mask.
+// A case's rules: the game's flags, paytable and qualified ranks as its
+// setter loads them; with other flags (or, if asked, the game's paytable with
+// other flags) or other ranks.
 struct Rules {
     int game;
     unsigned flags;
     Ranks xyz{};
+    bool gamePaytable = false;
 };
 
+Ranks OwnRanks(const Rules& rules) {
+    if (rules.xyz[0] != 0) return rules.xyz;
+    return rules.game == 51 ? Ranks{1, 8, 7} : Ranks{9, 6, 7};
+}
+
 void Load(const Rules& rules) {
-    ASSERT_TRUE(TestSupport::LoadNaturalGame(rules.game)) << rules.game;
-    TestSupport::SetRuleFlags(rules.flags);
-    if (rules.xyz[0] != 0)
-        for (int i = 1; i <= 3; ++i) qualifiedquads(i) = rules.xyz[static_cast<std::size_t>(i - 1)];
+    const Ranks xyz = OwnRanks(rules);
+    if (rules.gamePaytable || rules.flags == (rules.game == 51 ? kA8 : k69)) {
+        ASSERT_TRUE(TestSupport::LoadNaturalGame(rules.game)) << rules.game;
+        TestSupport::SetRuleFlags(rules.flags);
+        for (int i = 1; i <= 3; ++i) qualifiedquads(i) = xyz[static_cast<std::size_t>(i - 1)];
+    } else {
+        // A row for every category the flags switch on, so that every hand
+        // id the evaluator gives has its row.
+        TestSupport::LoadQualifiedCounterRules(rules.flags, xyz[0], xyz[1], xyz[2]);
+    }
 }
 
 std::string Name(const Rules& rules) {
@@ -250,7 +263,8 @@ const WorkedCase kWorked[] = {
     {"As Ad Ac 5s 9h", 26, {51, kA8 | kR3K}, {{25, 43}, {7, 0}}},
     {"As Ad Ac 5s 9h", 26, {51, kA8}, {{7, 43}}},
     {"3s 3d 8c Qh Ks", 26, {51, kA8}, {{7, 2}, {8, 6}}},
-    {"3s 3d 8c Qh Ks", 26, {51, kA8 | kR3K | k2PJ}, {{26, 2}, {8, 3}, {27, 3}, {10, 44}}},
+    // game 51's paytable names neither 26 nor 27: their draws stay in 10
+    {"3s 3d 8c Qh Ks", 26, {51, kA8 | kR3K | k2PJ, {}, true}, {{26, 2}, {8, 3}, {27, 3}, {10, 44}}},
     {"Js Jd 4c 4h 9s", 26, {51, kA8}, {{8, 43}, {9, 0}}},
     {"Js Jd 4c 4h 9s", 26, {51, kA8 | k2PJ}, {{27, 43}, {8, 0}}},
     {"2s 9d 9c Kh 5s", 26, {52, k69}, {{7, 2}, {8, 6}, {9, 39}}},
@@ -302,7 +316,7 @@ TEST(QualifiedQuadsCounter, WorkedDealsAgreeWithBruteForce) {
     const auto game = TestSupport::EvaluatorOfGame(51);
     std::set<std::string> seen;
     for (const auto& w : kWorked) {
-        const Ranks own = w.rules.xyz[0] != 0 ? w.rules.xyz : w.rules.game == 51 ? Ranks{1, 8, 7} : Ranks{9, 6, 7};
+        const Ranks own = OwnRanks(w.rules);
         for (const CategoryRules rules : {CategoryRules{w.rules.flags, own}, CategoryRules{kAll, own}}) {
             const std::string name = std::string(w.hand) + " hold " + std::to_string(w.hold) + " " + Name(rules);
             if (!seen.insert(name).second) continue;
