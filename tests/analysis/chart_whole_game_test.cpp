@@ -1,6 +1,11 @@
-// Whole-game chart analysis of a high-pair game by its own driver: the totals
-// stand for every deal, and their split by cards kept adds up to them.
+// Whole-game chart analysis of the games whose ordinary method always runs
+// the chart analysis, each by its own driver: the totals stand for every
+// deal, their split by cards kept adds up to them, and the chart files are
+// written.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
 
 #include "analysis/game_analysis.h"
 #include "counting/rule_maps.h"
@@ -16,14 +21,21 @@ namespace {
 
 using namespace Module_Count;
 
-TEST(HighPairWholeGame, XsOrBetterChartTotalsAddUpByCardsKept) {
+struct ChartGame {
+    Integer game;
+    void (*analyse)();
+};
+
+class ChartWholeGame : public ::testing::TestWithParam<ChartGame> {};
+
+TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
     TestSupport::RecordingHost host;
     Module1::Main_Steps();
-    gamekind = 43;
+    gamekind = GetParam().game;
     ASSERT_TRUE(Module1::Set_Rule_Batch());
     Window2::k_Strategies = 50000;
     host.messages.clear();  // start-up's note of a missing preferences file
-    Analyze_GameChart_AB();
+    GetParam().analyse();
     EXPECT_EQ(handcount, 134459);
     EXPECT_EQ(Window2::k_Progress, -1);
     double total = 0, byKeptTotal = 0, paid = 0;
@@ -38,14 +50,24 @@ TEST(HighPairWholeGame, XsOrBetterChartTotalsAddUpByCardsKept) {
         }
         EXPECT_NEAR(byKept, Total_Count(row), 1e-6 * (1 + Total_Count(row))) << row;
         byKeptTotal += byKept;
+        // Keeping all five draws nothing: whole deals.
+        EXPECT_EQ(Total_Count_d(row, 5), std::round(Total_Count_d(row, 5))) << row;
     }
     EXPECT_NEAR(total, 2598960.0, 1e-6);
     EXPECT_NEAR(byKeptTotal, 2598960.0, 1e-6);
-    // A dealt royal flush is kept whole: at least the 4 dealt royals end there.
-    EXPECT_GE(Total_Count(1), 4.0);
+    // The four dealt royal flushes are kept whole, the highest pay there is.
+    EXPECT_EQ(Total_Count_d(1, 5), 4.0);
     EXPECT_GT(paid / total, 0.9);
     EXPECT_LT(paid / total, 1.1);
+    EXPECT_TRUE(std::filesystem::exists(host.folder / "Strategy_F0"));
+    EXPECT_TRUE(std::filesystem::exists(host.folder / "CheckWrite"));
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(, ChartWholeGame,
+                         ::testing::Values(ChartGame{43, Analyze_GameChart_AB},  // "Xs or Better"
+                                           ChartGame{52, Analyze_GameChart_96}   // "6's and 9's"
+                                           ),
+                         [](const auto& info) { return "game" + std::to_string(info.param.game); });
 
 }  // namespace
