@@ -52,9 +52,12 @@ const QRect kGroupBox2(500, 365, 260, 45);
 
 bool Busy() { return Module1::F_Game_Busy.load(); }
 
+// The window's positions and sizes are pixels laid out for text of 12 points
+// at 72 points to the inch, that is 12 pixels; the same size in points on a
+// screen of 96 dots to the inch would not fit the captions and labels.
 QFont Font12(const QWidget* w) {
     QFont f = w->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     return f;
 }
 
@@ -147,7 +150,8 @@ void Form::CreateControls() {
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setDragEnabled(false);
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns the list cannot show at its width stay within reach.
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBox1->setFocusPolicy(Qt::NoFocus);
     ListBox1->viewport()->installEventFilter(this);
     Anchor(ListBox1, true, true, true, true);
