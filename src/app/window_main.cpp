@@ -75,10 +75,19 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             auto* self = const_cast<PayCellDelegate*>(this);
-            connect(line, &QLineEdit::textChanged, self, [self, line] { emit self->commitData(line); });
+            connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
             self->editor_ = line;
         }
         return editor;
+    }
+
+    // The cell written from its own editor hands the same text back: leave
+    // the editor alone, or its cursor would jump to the end at every key.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() == index.data(Qt::EditRole).toString()) {
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
     // Leaves the cell being edited, its text kept.

@@ -102,6 +102,12 @@ TEST_F(PaySchedule, APayTakesEffectWhileItIsBeingTyped) {
     list->editItem(list->item(1, 1));
     QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    const QString before = cell(1, 1);
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, "12");  // typed in front of the pay, in order
+    EXPECT_EQ(editor->text(), "12" + before);
+    EXPECT_EQ(cell(1, 1), "12" + before);
+    EXPECT_EQ(Module1::RHO(2), Fmt::Val(editor->text().toStdString()));
     editor->selectAll();
     QTest::keyClicks(editor, "77");
     EXPECT_EQ(Module1::RHO(2), 77.0);
