@@ -92,7 +92,7 @@ public:
 
     // Leaves the cell being edited, its text kept.
     void Finish() {
-        if (!editor_) return;
+        if (!editor_ || editor_->isHidden()) return;  // none open, or let go by a redraw
         QLineEdit* line = editor_.data();
         emit commitData(line);
         emit closeEditor(line);
