@@ -453,6 +453,13 @@ void Form::Show_Results_DB() {
         const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());
         for (int c = 0; c < n; ++c) ListBox1->item(r, c)->setText(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
     }
+    // A value cut short reads as another value (an EV of 10 or more shows all
+    // its digits): a column too narrow for what it now shows grows to fit.
+    const QAbstractItemView* view = ListBox1;
+    for (int c = 0; c < ListBox1->columnCount(); ++c) {
+        const int needed = view->sizeHintForColumn(c);
+        if (needed > ListBox1->columnWidth(c)) ListBox1->setColumnWidth(c, needed);
+    }
 }
 
 // The preferred text size of the hand list, 0 the platform's own, taken up

@@ -111,8 +111,17 @@ TEST_F(HandAnalysis, EveryTextFitsItsControlAndEveryColumnCanBeReached) {
     ASSERT_TRUE(summary.endsWith("40,44,48,50,52")) << summary.toStdString();
     EXPECT_LE(hand->StaticText1->fontMetrics().horizontalAdvance(summary), hand->StaticText1->width());
 
+    // A four-card royal: the best EV is above 10 and shows all its digits.
+    key(Qt::Key_C);
+    pressAll({10, 11, 12, 13, 15});
+    analyze();
+    ASSERT_GE(Number(listCell(0, 1)), 10.0);
     QCoreApplication::processEvents();
     const QTableWidget* list = hand->ListBox1;
+    const QAbstractItemView* view = list;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        EXPECT_GE(list->columnWidth(c), view->sizeHintForColumn(c)) << "column " << c;
+    }
     int total = 0;
     for (int c = 0; c < list->columnCount(); ++c) total += list->columnWidth(c);
     EXPECT_TRUE(total <= list->viewport()->width() || list->horizontalScrollBar()->isVisible())
