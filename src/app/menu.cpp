@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -245,8 +246,20 @@ void Menu::OptionItemsEnabled(const Module1::OptionItemStates& states) {
 
 // A key press may be a shortcut: bring the menus up to date before the
 // shortcut map looks at which actions are enabled.
+//
+// An item with two sequences for one key (Ctrl+Shift+, and Ctrl+<) is found
+// twice when the keyboard reads the key both ways, as X11 does; the shortcut
+// map then reports the key as ambiguous and the action would do nothing. No
+// two items share a sequence, so such a key is this item's own: run it.
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) Update();
+    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        auto* action = qobject_cast<QAction*>(watched);
+        if (action && action->shortcuts().size() > 1 && items_.value(action->objectName()) == action) {
+            if (action->isEnabled()) action->trigger();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -9,10 +9,12 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,6 +62,45 @@ void SetItem(const QString& name, bool enabled) {
 bool Busy() { return Module1::F_Game_Busy.load(); }
 
 }  // namespace
+
+// A typed pay takes effect with every change of the cell's text, not only
+// when the cell is left: the "Add Batch" button takes no focus and a menu key
+// leaves the cell open, and either must see the pay as it stands.
+class PayCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<PayCellDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+            self->editor_ = line;
+        }
+        return editor;
+    }
+
+    // The cell written from its own editor hands the same text back: leave
+    // the editor alone, or its cursor would jump to the end at every key.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() == index.data(Qt::EditRole).toString()) {
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // Leaves the cell being edited, its text kept.
+    void Finish() {
+        if (!editor_ || editor_->isHidden()) return;  // none open, or let go by a redraw
+        QLineEdit* line = editor_.data();
+        emit commitData(line);
+        emit closeEditor(line);
+    }
+
+private:
+    QPointer<QLineEdit> editor_;
+};
 
 void RegisterCommand(const QString& itemName, std::function<void()> command) {
     if (command) {
@@ -156,6 +197,8 @@ void Form::CreateControls() {
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setFocusPolicy(Qt::ClickFocus);
     Listbox1->viewport()->installEventFilter(this);
+    payCells_ = new PayCellDelegate(Listbox1);
+    Listbox1->setItemDelegateForColumn(1, payCells_);
     connect(Listbox1, &QTableWidget::cellChanged, this, &Form::Listbox1_CellTextChange);
     payBox->addWidget(Listbox1, 1);
 
@@ -369,6 +412,8 @@ void Form::setdefaultpay() {
 }
 
 void Form::Mod_Payoff(Integer k) {
+    // A cell still open would put its unscaled text back when it is left.
+    payCells_->Finish();
     const Double factor = k == 1 ? 10.0 : 0.1;
     std::vector<Double> values;
     filling_ = true;

@@ -23,6 +23,8 @@ class QTableWidget;
 
 namespace Window_Main {
 
+class PayCellDelegate;
+
 class Form final : public QMainWindow, public App::MenuWindow {
     Q_OBJECT
 public:
@@ -67,6 +69,7 @@ private:
     void SetPayCellsEditable(bool editable);
     void FitColumns();
     bool filling_ = false;  // the list is being filled: no edit events
+    PayCellDelegate* payCells_ = nullptr;
 };
 
 // The open main window, or nullptr.

@@ -52,9 +52,12 @@ const QRect kGroupBox2(500, 365, 260, 45);
 
 bool Busy() { return Module1::F_Game_Busy.load(); }
 
+// The window's positions and sizes are pixels laid out for text of 12 points
+// at 72 points to the inch, that is 12 pixels; the same size in points on a
+// screen of 96 dots to the inch would not fit the captions and labels.
 QFont Font12(const QWidget* w) {
     QFont f = w->font();
-    f.setPointSize(12);
+    f.setPixelSize(12);
     return f;
 }
 
@@ -147,7 +150,8 @@ void Form::CreateControls() {
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setDragEnabled(false);
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns the list cannot show at its width stay within reach.
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBox1->setFocusPolicy(Qt::NoFocus);
     ListBox1->viewport()->installEventFilter(this);
     Anchor(ListBox1, true, true, true, true);
@@ -448,6 +452,13 @@ void Form::Show_Results_DB() {
         const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
         const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());
         for (int c = 0; c < n; ++c) ListBox1->item(r, c)->setText(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
+    }
+    // A value cut short reads as another value (an EV of 10 or more shows all
+    // its digits): a column too narrow for what it now shows grows to fit.
+    const QAbstractItemView* view = ListBox1;
+    for (int c = 0; c < ListBox1->columnCount(); ++c) {
+        const int needed = view->sizeHintForColumn(c);
+        if (needed > ListBox1->columnWidth(c)) ListBox1->setColumnWidth(c, needed);
     }
 }
 

@@ -1,6 +1,8 @@
 // The menu bar: every item's name, caption and shortcut, the Game menu's
 // structure and game numbers, the check mark, and command routing.
+#include <QCoreApplication>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -248,6 +250,34 @@ TEST_F(Shell, ShiftedPunctuationKeysScaleThePayoffsAndPlainCommaDoesNot) {
     QTest::keyClick(form, Qt::Key_Greater, Qt::ControlModifier);
     EXPECT_EQ(cell(0, 1), first);
     QTest::keyClick(form, Qt::Key_Comma, Qt::ControlModifier);  // "Settings...", not a scaling
+    EXPECT_EQ(cell(0, 1), first);
+}
+
+// Under X11 the key that types "<" with Ctrl held (Shift+comma on most
+// layouts) reads both as Ctrl+Shift+, and as Ctrl+<, so the shortcut map finds
+// both sequences of the item and delivers the key as ambiguous; the item must
+// still carry out its command.
+TEST_F(Shell, AKeyReadAsBothSequencesOfAScalingItemStillScales) {
+    const QString first = cell(0, 1);
+    const double pay = first.toDouble();
+    struct Case {
+        const char* item;
+        const char* key;
+        double expected;
+    };
+    const Case cases[] = {{"Edit_To10times", "Ctrl+<", pay * 10}, {"Edit_ToOne10th", "Ctrl+>", pay}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        menu().Update();
+        QShortcutEvent ambiguous(QKeySequence(c.key), 0, true);
+        QCoreApplication::sendEvent(item(c.item), &ambiguous);
+        EXPECT_DOUBLE_EQ(cell(0, 1).toDouble(), c.expected);
+    }
+    // A disabled item stays silent, ambiguous or not.
+    Module1::F_Game_Busy = true;
+    menu().Update();
+    QShortcutEvent ambiguous(QKeySequence("Ctrl+<"), 0, true);
+    QCoreApplication::sendEvent(item("Edit_To10times"), &ambiguous);
     EXPECT_EQ(cell(0, 1), first);
 }
 

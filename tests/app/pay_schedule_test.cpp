@@ -1,6 +1,7 @@
 // The pay schedule: rows, typed pays, scaling, "Set Default", the full
 // paytable layout, the wild-card rank order and the stale array tables.
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -9,6 +10,7 @@
 #include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/settings_state.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -88,6 +90,38 @@ TEST_F(PaySchedule, ScalingGoesThroughTheShownText) {
     type(2, "abc");
     choose("Edit_To10times");
     EXPECT_EQ(cell(2, 1), "0");
+}
+
+// A pay takes effect as it is typed: a command given before the cell is left
+// (the "Add Batch" button takes no focus, a menu key leaves the cell open)
+// already sees it, and scaling while the cell is open scales the typed pay.
+TEST_F(PaySchedule, APayTakesEffectWhileItIsBeingTyped) {
+    selectGame(1);
+    QTableWidget* list = form->Listbox1;
+    list->setCurrentCell(1, 1);
+    list->editItem(list->item(1, 1));
+    QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    const QString before = cell(1, 1);
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, "12");  // typed in front of the pay, in order
+    EXPECT_EQ(editor->text(), "12" + before);
+    EXPECT_EQ(cell(1, 1), "12" + before);
+    EXPECT_EQ(Module1::RHO(2), Fmt::Val(editor->text().toStdString()));
+    editor->selectAll();
+    QTest::keyClicks(editor, "77");
+    EXPECT_EQ(Module1::RHO(2), 77.0);
+
+    form->PushButton4->click();
+    ASSERT_GE(Module1::n_BatchJobs, 1);
+    EXPECT_EQ(Module1::batchjoblist[static_cast<std::size_t>(Module1::n_BatchJobs)].rho(2), 77.0);
+
+    choose("Edit_To10times");
+    QCoreApplication::processEvents();
+    if (editor) QTest::keyClick(editor, Qt::Key_Return);  // the user leaves the cell
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(1, 1), "770");
+    EXPECT_EQ(Module1::RHO(2), 770.0);
 }
 
 TEST_F(PaySchedule, SetDefaultRestoresTheGamesPays) {

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include "counting/holds.h"
 #include "counting/results.h"
 #include "hand_fixture.h"
@@ -84,6 +88,44 @@ TEST_F(HandAnalysis, Game1ListsAll32HoldsWithTheSummaryLine) {
     EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
     EXPECT_FALSE(hand->StaticText3->text().isEmpty());
     expectTheOraclesDraws();
+}
+
+// The window keeps the positions and sizes it was laid out with, so what it
+// shows must fit them: no button caption or summary line is cut, and every
+// column of the result list can be brought into view.
+TEST_F(HandAnalysis, EveryTextFitsItsControlAndEveryColumnCanBeReached) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hand));
+    for (QPushButton* b : {hand->PushButton1, hand->PushButton2, hand->PushButton3, hand->PushButton4}) {
+        // The caption and the margin and frame the style draws around it.
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int around = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) +
+                           2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + around, b->width()) << b->text().toStdString();
+    }
+    EXPECT_LE(hand->CheckBox1->sizeHint().width(), hand->CheckBox1->width());
+
+    // Two-digit card numbers make the longest summary of five natural cards.
+    valueHand({40, 44, 48, 50, 52});
+    const QString summary = hand->StaticText1->text();
+    ASSERT_TRUE(summary.endsWith("40,44,48,50,52")) << summary.toStdString();
+    EXPECT_LE(hand->StaticText1->fontMetrics().horizontalAdvance(summary), hand->StaticText1->width());
+
+    // A four-card royal: the best EV is above 10 and shows all its digits.
+    key(Qt::Key_C);
+    pressAll({10, 11, 12, 13, 15});
+    analyze();
+    ASSERT_GE(Number(listCell(0, 1)), 10.0);
+    QCoreApplication::processEvents();
+    const QTableWidget* list = hand->ListBox1;
+    const QAbstractItemView* view = list;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        EXPECT_GE(list->columnWidth(c), view->sizeHintForColumn(c)) << "column " << c;
+    }
+    int total = 0;
+    for (int c = 0; c < list->columnCount(); ++c) total += list->columnWidth(c);
+    EXPECT_TRUE(total <= list->viewport()->width() || list->horizontalScrollBar()->isVisible())
+        << total << " wide in " << list->viewport()->width();
 }
 
 // Every game the ordinary road serves, on a plain deal and on a deal where
