@@ -590,7 +590,7 @@ void Form::EndOfRunRefresh() {
         Set_t_Progress(kAbortMessage);
     } else if (views.Show_Results_Total) {
         views.Show_Results_Total();
-    } else if (Module_Count::T_Analyze_Phase(30) > 0 || Module_Count::Total_Count(1) > 0) {
+    } else if (LastRunCounted()) {
         Calc_Gamepayout();
         Set_t_Progress(Fmt::Str(Module_Count::T_Analyze_Phase(30) / 60.0) + "sec.  " +
                        Fmt::FormatMask(r_totalpayout * 100.0, "##0.0000") + "%");

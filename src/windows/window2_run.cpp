@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
@@ -36,6 +37,8 @@ void Run(void (*analyser)()) {
         analyser();
     }
 }
+
+std::atomic<bool> g_counted{false};
 
 bool BuildRequested() { return F_BuildStrategyAndDetail || F_BuildPerfectStrategy; }
 
@@ -123,30 +126,40 @@ bool run_analyze_game() {
         Run(build || route->totals == nullptr ? route->chart : route->totals);
         if (build && StrategyBuild()) StrategyBuild()();
         ran = true;
+        g_counted = true;
     } else {
         Platform::MsgBox(RefusalText(game));
     }
-    if (!ran) k_Progress = -1;  // a refusal leaves no bar waiting for a report
+    if (!ran) {
+        // A refusal leaves no bar and no status waiting for a report.
+        k_Progress = -1;
+        Set_t_Progress("");
+    }
     EndSignal();
     return ran;
 }
 
 void simulate_analyze_game() {
     KeepDealtCards keep;
+    g_counted = false;
     Multiply_RowMultipliers();
     Set_t_Progress("Simulating...");
     const Integer game = Module_Count::gamekind;
     if (game >= 1 && game <= 13) {
         Run(Module_Count::Analyze_GameChart_DB_MCS);
+        g_counted = true;
         if (BuildRequested() && StrategyBuild()) StrategyBuild()();
     } else {
         Platform::MsgBox(RefusalText(game));
         k_Progress = -1;
+        Set_t_Progress("");
     }
     EndSignal();
     Module1::F_Game_Busy = false;
     Module_Count::F_Analyze_Stop = false;
 }
+
+bool LastRunCounted() { return g_counted; }
 
 void Read_BatchData(Integer k) {
     const C_GameAnalysis& job = Module1::batchjoblist.at(static_cast<std::size_t>(k));
@@ -184,6 +197,7 @@ void Read_BatchData(Integer k) {
 
 void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
     KeepDealtCards keep;
+    g_counted = false;
     if (setTimerPeriod) setTimerPeriod(700);
     if (Module1::n_BatchJobs == 0) {
         Module2::fname_str_elem = "Elem_Strategy";

@@ -56,6 +56,10 @@ void Read_BatchData(Integer k);
 // start and 300 ms at the end.
 void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
 
+// Whether the last run (simulation, or batch runner with its jobs) ran an
+// analyser at all; a run whose every game was refused counted nothing.
+bool LastRunCounted();
+
 // The return of the game last analysed into r_totalpayout (0 when nothing
 // has been counted).
 void Calc_Gamepayout();

@@ -245,6 +245,8 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
     };
     std::atomic<int> ran{0};
     Window2::SetAnalyserStandIn([&] { ++ran; });
+    Module_Count::Total_Count(1) = 1;
+    Module_Count::T_Analyze_Phase(30) = 60;  // what an earlier run left
     Module1::V_Sound = 1;
     for (const Case& c : cases) {
         loadGame(c.game);
@@ -259,6 +261,7 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         EXPECT_FALSE(Module1::F_Game_Busy);
         EXPECT_TRUE(w->ProgressBar1->isHidden()) << c.game;
         EXPECT_EQ(w->PushButton1->text(), "Analyze");
+        EXPECT_EQ(w->StaticText3->text(), "") << "no return claimed for a game not analysed";
         for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 10);
     }
     EXPECT_EQ(ran, 0);
@@ -274,14 +277,12 @@ TEST_F(GameWindow, APausedRunHoldsTheWorkerAndEndsWithTheWholeGame) {
     ordinaryTotalsOnly();
     WatchingHost watcher(host);
     bool held = false;
-    std::string pauseText;
     watcher.onMessage = [&](const std::string& text) {
         if (text.rfind("Paused by user", 0) != 0) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the worker reaches its check point
         const Integer before = Module_Count::handcount;
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         held = Module_Count::handcount == before;
-        pauseText = "Paused by user" + std::to_string(before) + "/134459 hand analyzed";
     };
 
     press();
@@ -293,7 +294,12 @@ TEST_F(GameWindow, APausedRunHoldsTheWorkerAndEndsWithTheWholeGame) {
     w->Timer1_Action();
     EXPECT_TRUE(held);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].rfind("Paused by user", 0), 0u);
+    const std::string& paused = host.messages[0];
+    EXPECT_EQ(paused.rfind("Paused by user", 0), 0u) << paused;
+    const std::string tail = "/134459 hand analyzed";
+    ASSERT_GT(paused.size(), tail.size());
+    EXPECT_EQ(paused.substr(paused.size() - tail.size()), tail) << paused;
+    EXPECT_GT(std::stoi(paused.substr(14)), 2000) << paused;
     EXPECT_TRUE(Module1::F_Game_Busy);
 
     ASSERT_TRUE(finished());
