@@ -609,6 +609,7 @@ void Form::CheckBox2_Action() { Set_t_Progress(CheckBox2->isChecked() ? "" : kFo
 // ---- batch list ----
 
 void Form::Draw_BatchList() {
+    std::lock_guard<std::mutex> guard(BatchJobsLock());
     filling_ = true;
     Listbox4->setRowCount(0);
     for (Integer i = 1; i <= Module1::n_BatchJobs; ++i) {
@@ -655,7 +656,9 @@ void Form::Listbox4_CellAction(int row, int column) {
     if (filling_ || column != 0) return;
     const Integer k = row + 1;
     if (k < 1 || k > Module1::n_BatchJobs) return;
-    Module1::batchjoblist.at(static_cast<std::size_t>(k)).submit = Listbox4->item(row, 0)->checkState() == Qt::Checked;
+    const bool submit = Listbox4->item(row, 0)->checkState() == Qt::Checked;
+    std::lock_guard<std::mutex> guard(BatchJobsLock());
+    Module1::batchjoblist.at(static_cast<std::size_t>(k)).submit = submit;
 }
 
 void Form::check_all(bool value) {
@@ -664,12 +667,14 @@ void Form::check_all(bool value) {
 }
 
 void Form::delete_batchjob(Integer which) {
+    std::unique_lock<std::mutex> guard(BatchJobsLock());
     if (which == -1) {
         Module1::n_BatchJobs = 0;
     } else if (Module1::n_BatchJobs > 0) {
         Module1::n_BatchJobs -= 1;
     }
     Module1::batchjoblist.resize(static_cast<std::size_t>(Module1::n_BatchJobs) + 1);
+    guard.unlock();
     Draw_BatchList();
 }
 

@@ -71,8 +71,12 @@ private:
 // end (an abort), so its row never claims a run that is no longer going on.
 class RunningJob {
 public:
-    explicit RunningJob(Integer k) : k_(k) { Module1::batchjoblist.at(static_cast<std::size_t>(k_)).status = 1; }
+    explicit RunningJob(Integer k) : k_(k) {
+        std::lock_guard<std::mutex> guard(BatchJobsLock());
+        Module1::batchjoblist.at(static_cast<std::size_t>(k_)).status = 1;
+    }
     ~RunningJob() {
+        std::lock_guard<std::mutex> guard(BatchJobsLock());
         if (!done_ && k_ < static_cast<Integer>(Module1::batchjoblist.size()))
             Module1::batchjoblist[static_cast<std::size_t>(k_)].status = 0;
     }
@@ -161,8 +165,17 @@ void simulate_analyze_game() {
 
 bool LastRunCounted() { return g_counted; }
 
+std::mutex& BatchJobsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void Read_BatchData(Integer k) {
-    const C_GameAnalysis& job = Module1::batchjoblist.at(static_cast<std::size_t>(k));
+    C_GameAnalysis job;
+    {
+        std::lock_guard<std::mutex> guard(BatchJobsLock());
+        job = Module1::batchjoblist.at(static_cast<std::size_t>(k));
+    }
     if (job.gamekind != Module_Count::gamekind) {
         Module_Count::gamekind = job.gamekind;
         Module1::Set_Rule_Batch();
@@ -206,15 +219,19 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
     } else {
         Module_Count::gamekind = 0;  // names no game: the first job always loads its rules
         for (Integer i = 1; i <= Module1::n_BatchJobs; ++i) {
-            if (!Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) continue;
+            {
+                std::lock_guard<std::mutex> guard(BatchJobsLock());
+                if (!Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) continue;
+            }
             F_Refresh = true;
             Read_BatchData(i);
             RunningJob running(i);
             const bool ran = run_analyze_game();
+            if (ran) Calc_Gamepayout();
+            std::lock_guard<std::mutex> guard(BatchJobsLock());
             C_GameAnalysis& job = Module1::batchjoblist.at(static_cast<std::size_t>(i));
             job.submit = false;
             if (ran) {
-                Calc_Gamepayout();
                 job.gamepayout = r_totalpayout;
                 job.duration = Module_Count::T_Analyze_Phase(30);
                 running.Done();
@@ -222,6 +239,9 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
             }
             F_JobElemEnd = true;
         }
+        // With no job ticked no rules were loaded: the game in force stays
+        // the current one rather than a number that names no game.
+        if (Module_Count::gamekind == 0) Module_Count::gamekind = Module1::LoadedGameKind;
     }
     if (setTimerPeriod) setTimerPeriod(300);
     k_Progress = -1;

@@ -6,6 +6,7 @@
 // simulate_analyze_game; everything here reads the run options that
 // Check_GUI copied from the window's controls.
 #include <functional>
+#include <mutex>
 #include <optional>
 
 #include "platform/types.h"
@@ -46,6 +47,11 @@ bool run_analyze_game();
 // Runs one random-deal simulation of the current game (games 1-13), then
 // clears the busy flags and gives Module1::D_cards back its five cards.
 void simulate_analyze_game();
+
+// Guards the job records while a background run goes on: the runner writes
+// a job's state and result while the window lists the jobs and the user ticks
+// them.
+std::mutex& BatchJobsLock();
 
 // Makes job k's game, option values, pays and output names the current ones.
 void Read_BatchData(Integer k);

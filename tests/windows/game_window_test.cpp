@@ -450,6 +450,13 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
     EXPECT_EQ(w->Listbox4->item(0, 0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Module_Count::gamekind, 31);  // the last job's game is in force
 
+    // Nothing ticked: nothing runs, and the game in force stays current.
+    royalPays.clear();
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(royalPays.empty());
+    EXPECT_EQ(Module_Count::gamekind, 31);
+
     w->PushButton8_Action();  // "Check All"
     for (Integer k = 1; k <= 4; ++k) EXPECT_TRUE(jobs[static_cast<std::size_t>(k)].submit);
     w->PushButton9_Action();  // "Delete Last"
