@@ -57,7 +57,7 @@ String Progress_Update(Integer p) {
            Fmt::Str(static_cast<std::int64_t>(std::floor(T_Analyze_Phase(p) / 60))) + " sec. elapsed.";
 }
 
-void Report(Integer p) { Window2::t_Progress = Progress_Update(p); }
+void Report(Integer p) { Window2::Set_t_Progress(Progress_Update(p)); }
 
 void Hold_Detail() {
     const Integer h = maxEVstrategy;

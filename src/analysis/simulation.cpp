@@ -34,7 +34,7 @@ void Report_MCS(Integer p) {
     double r = 0;
     for (Integer row = 1; row <= n; ++row) r = r + Total_Count(row) * Module1::RHO(row) / s;
     PO_Analyze_Phase(p) = r;
-    Window2::t_Progress = Progress_Update(p) + " (" + Fmt::Str(r) + ")";
+    Window2::Set_t_Progress(Progress_Update(p) + " (" + Fmt::Str(r) + ")");
 }
 
 void Analyze_GameChart_MCS(const DealDriver& driver) {

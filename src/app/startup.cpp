@@ -13,6 +13,7 @@
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
 #include "windows/window1.h"
+#include "windows/window2.h"
 
 namespace App {
 namespace {
@@ -51,12 +52,14 @@ void StartUp() {
     Module1::SetRuleListener(&g_ruleView);
     Window_Main::RegisterMainCommands();
     Window_Main::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
+    Window2::RegisterWindowCommands();
     Window_Main::Instance();
 }
 
 void ShutDown() {
     Resources().ReleaseSound();
     Window_Main::ReleaseMainCommands();
+    delete Window2::Existing();
     delete Window1::Existing();
     delete Window_Main::Existing();
     if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);

@@ -1,0 +1,150 @@
+#pragma once
+// The game analysis window: the run options, "Analyze" with its worker
+// thread, progress, pause and abort, and the batch queue's list.
+//
+// One instance at a time: Instance() returns the open window or creates,
+// opens and shows a new one, with every control and run option back at its
+// initial value. A whole-game run goes on one std::thread started and joined
+// here; the engine honours pause and abort at its check points
+// (platform/run_control.h) and this window's timer shows the progress.
+#include <QMainWindow>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "app/menu.h"
+#include "platform/types.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+
+namespace Window2 {
+
+// Where a run stands, as the window sees it.
+enum class RunState { Idle, Running, Paused, Aborting, Aborted, Ended };
+
+// The result views that fill the lists when a run has ended. Each may be
+// empty; the window then shows the run's time and return in its status line.
+struct ResultViews {
+    std::function<void()> Draw_BasicItem;
+    std::function<void()> Show_Results_Total;
+    std::function<void()> Show_Strategy;
+    std::function<void()> Show_HoldDetail;
+    std::function<void()> Fill_StrategyChart;
+};
+void RegisterResultViews(ResultViews views);
+
+class Form final : public QMainWindow, public App::MenuWindow {
+    Q_OBJECT
+public:
+    Form();
+    ~Form() override;
+
+    // Controls, named as the program names them.
+    QTabWidget* TabPanel1 = nullptr;
+    QPushButton* PushButton3 = nullptr;  // "Read Strategy"
+    QPushButton* PushButton4 = nullptr;  // "Refurbish"
+    QTableWidget* ListBox1 = nullptr;    // Payout
+    QCheckBox* CheckBox1 = nullptr;      // "Build Perfect Strategy"
+    QTableWidget* ListBox2 = nullptr;    // Strategy
+    QPushButton* PushButton5 = nullptr;  // "Build Detail"
+    QTableWidget* ListBox3 = nullptr;    // Hold Detail
+    QPushButton* PushButton6 = nullptr;  // "Adopt Strategy"
+    QCheckBox* CheckBox4 = nullptr;      // "Create Refurbish Log"
+    QLineEdit* EditField2 = nullptr;     // deals to simulate
+    QCheckBox* CheckBox5 = nullptr;      // "Simulate"
+    QCheckBox* CheckBox6 = nullptr;      // "Array Methd"
+    QLineEdit* EditField3 = nullptr;     // "Strategies"
+    QLabel* StaticText21 = nullptr;
+    QCheckBox* CheckBox7 = nullptr;      // "Compressed Memory"
+    QTableWidget* Listbox4 = nullptr;    // Batch List
+    QPushButton* PushButton7 = nullptr;  // "Delete All"
+    QPushButton* PushButton8 = nullptr;  // "Check All"
+    QPushButton* PushButton9 = nullptr;  // "Delete Last"
+    QLabel* StaticText22 = nullptr;
+    QPushButton* PushButton1 = nullptr;  // "Analyze" / "Pause" / "Abort"
+    QPushButton* PushButton2 = nullptr;  // "Close"
+    QProgressBar* ProgressBar1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;      // "Allow Background jobs"
+    QCheckBox* CheckBox3 = nullptr;      // "Build Strategy and Detail"
+    QTextEdit* EditField1 = nullptr;     // the window chart text (hidden)
+    QLabel* StaticText3 = nullptr;       // status line
+    QTimer* Timer1 = nullptr;
+
+    Boolean StrategyHasChanged = false;
+
+    // Handlers.
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void CheckBox2_Action();
+    void Timer1_Action();
+    void PushButton7_Action();
+    void PushButton8_Action();
+    void PushButton9_Action();
+    void Listbox4_CellAction(int row, int column);
+
+    // Window events.
+    void Event_Open();
+    bool Event_KeyDown(const QString& key);
+
+    // App::MenuWindow
+    QWidget* Widget() override { return this; }
+    void EnableMenuItems() override;
+    bool HandleMenuCommand(const QString& itemName) override;
+
+    // Methods.
+    void Check_GUI();
+    void Draw_BatchList();
+    void delete_batchjob(Integer which);
+    void check_all(bool value);
+
+    RunState State() const { return state_; }
+    // The worker thread is running (started and not yet joined).
+    bool WorkerRunning() const { return worker_.joinable(); }
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void CreateControls();
+    void Thread1_Run();
+    void StartBackgroundRun();
+    void LockForRun(bool locked);
+    void JoinWorker();
+    void EndOfRunRefresh();
+    void ShowProgress();
+
+    std::thread worker_;
+    std::atomic<bool> workerDone_{false};
+    std::atomic<bool> workerAborted_{false};
+    RunState state_ = RunState::Idle;
+    bool filling_ = false;  // the batch list is being rebuilt: no cell events
+};
+
+// The open window, or nullptr.
+Form* Existing();
+// The open window, created, opened and shown when there is none.
+Form* Instance();
+// Instance(), brought to the front: "Game and Strategy...".
+Form* ShowInFront();
+// "Show Batch List...": the window in front with its Batch List tab.
+Form* ShowBatchList();
+
+// Start-up: registers "Game and Strategy...", "Show Batch List..." and the
+// batch list's redraw with the main window.
+void RegisterWindowCommands();
+
+// The messages of the run control.
+inline constexpr const char* kAbortMessage = "Breaked by user. Shown results are incorrect.";
+inline constexpr const char* kForegroundHint = "Press Control-P to pause analysis and Com-. to cancel to run.";
+
+}  // namespace Window2

@@ -1,0 +1,286 @@
+#include "windows/window2_run.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include "analysis/game_analysis.h"
+#include "analysis/simulation.h"
+#include "app/window_main.h"
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "counting/strategy_state.h"
+#include "counting/totals.h"
+#include "platform/platform.h"
+#include "platform/window_state.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+#include "rules/rule_loading.h"
+#include "rules/settings_state.h"
+
+namespace Window2 {
+namespace {
+
+std::function<void()>& StrategyBuild() {
+    static std::function<void()> build;
+    return build;
+}
+std::function<void()>& StandIn() {
+    static std::function<void()> standIn;
+    return standIn;
+}
+
+void Run(void (*analyser)()) {
+    if (StandIn()) {
+        StandIn()();
+    } else {
+        analyser();
+    }
+}
+
+std::atomic<bool> g_counted{false};
+
+bool BuildRequested() { return F_BuildStrategyAndDetail || F_BuildPerfectStrategy; }
+
+void EndSignal() {
+    if (Module1::V_Sound == 1) {
+        Platform::Beep();
+    } else if (Module1::V_Sound == 2) {
+        Platform::PlayEndSound();
+    }
+}
+
+// Keeps the five cards of the hand window over a run, also one that is
+// aborted: the analysers deal their own cards into Module1::D_cards.
+class KeepDealtCards {
+public:
+    KeepDealtCards() {
+        for (Integer i = 1; i <= 5; ++i) cards_[static_cast<std::size_t>(i - 1)] = Module1::D_cards(i);
+    }
+    ~KeepDealtCards() {
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards_[static_cast<std::size_t>(i - 1)];
+    }
+    KeepDealtCards(const KeepDealtCards&) = delete;
+    KeepDealtCards& operator=(const KeepDealtCards&) = delete;
+
+private:
+    std::array<Integer, 5> cards_{};
+};
+
+// The job being run goes back to "queued" when its run unwinds before the
+// end (an abort), so its row never claims a run that is no longer going on.
+class RunningJob {
+public:
+    explicit RunningJob(Integer k) : k_(k) {
+        std::lock_guard<std::mutex> guard(BatchJobsLock());
+        Module1::batchjoblist.at(static_cast<std::size_t>(k_)).status = 1;
+    }
+    ~RunningJob() {
+        std::lock_guard<std::mutex> guard(BatchJobsLock());
+        if (!done_ && k_ < static_cast<Integer>(Module1::batchjoblist.size()))
+            Module1::batchjoblist[static_cast<std::size_t>(k_)].status = 0;
+    }
+    RunningJob(const RunningJob&) = delete;
+    RunningJob& operator=(const RunningJob&) = delete;
+    void Done() { done_ = true; }
+
+private:
+    Integer k_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
+    using namespace Module_Count;
+    if (gamekind >= 1 && gamekind <= 3) return OrdinaryRoute{Analyze_Gametotal_BP, Analyze_GameChart_BP};
+    if (gamekind >= 4 && gamekind <= 13) return OrdinaryRoute{Analyze_Gametotal_DB, Analyze_GameChart};
+    if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB};
+    if (gamekind == 42 || gamekind == 44) return OrdinaryRoute{nullptr, Analyze_GameChart_XB};
+    return std::nullopt;
+}
+
+String RefusalText(Integer gamekind) {
+    return "This version do not support this game.\rCode: -" + std::to_string(gamekind);
+}
+
+String ArrayMethodRefusalText(Integer gamekind) { return "Not Support: " + std::to_string(gamekind); }
+
+void RegisterStrategyBuild(std::function<void()> build) { StrategyBuild() = std::move(build); }
+
+void SetAnalyserStandIn(std::function<void()> standIn) { StandIn() = std::move(standIn); }
+
+void Multiply_RowMultipliers() {
+    Module1::RHOM(0) = 1;
+    for (Integer i = 1; i <= Module1::N_HandswithReturn; ++i) {
+        Module1::RHOM(0) = Module1::RHOM(0) * Module1::RHOM(i);
+        Platform::YieldPoint();
+    }
+}
+
+bool run_analyze_game() {
+    Multiply_RowMultipliers();
+    Set_t_Progress("Analyzing...");
+    const Integer game = Module_Count::gamekind;
+    bool ran = false;
+    if (Module2::F_ArrayMethod) {
+        Platform::MsgBox(ArrayMethodRefusalText(game));
+    } else if (const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(game)) {
+        const bool build = BuildRequested();
+        Run(build || route->totals == nullptr ? route->chart : route->totals);
+        if (build && StrategyBuild()) StrategyBuild()();
+        ran = true;
+        g_counted = true;
+    } else {
+        Platform::MsgBox(RefusalText(game));
+    }
+    if (!ran) {
+        // A refusal leaves no bar and no status waiting for a report.
+        k_Progress = -1;
+        Set_t_Progress("");
+    }
+    EndSignal();
+    return ran;
+}
+
+void simulate_analyze_game() {
+    KeepDealtCards keep;
+    g_counted = false;
+    Multiply_RowMultipliers();
+    Set_t_Progress("Simulating...");
+    const Integer game = Module_Count::gamekind;
+    if (game >= 1 && game <= 13) {
+        Run(Module_Count::Analyze_GameChart_DB_MCS);
+        g_counted = true;
+        if (BuildRequested() && StrategyBuild()) StrategyBuild()();
+    } else {
+        Platform::MsgBox(RefusalText(game));
+        k_Progress = -1;
+        Set_t_Progress("");
+    }
+    EndSignal();
+    Module1::F_Game_Busy = false;
+    Module_Count::F_Analyze_Stop = false;
+}
+
+bool LastRunCounted() { return g_counted; }
+
+std::mutex& BatchJobsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void Read_BatchData(Integer k) {
+    C_GameAnalysis job;
+    {
+        std::lock_guard<std::mutex> guard(BatchJobsLock());
+        job = Module1::batchjoblist.at(static_cast<std::size_t>(k));
+    }
+    if (job.gamekind != Module_Count::gamekind) {
+        Module_Count::gamekind = job.gamekind;
+        Module1::Set_Rule_Batch();
+    } else {
+        const Integer g = Module_Count::gamekind;
+        if (Module1::N_Jokers >= 2 || g == 25 || g == 26 || (g >= 31 && g <= 40)) Module2::F_AlreadyFillArray = false;
+    }
+    Module1::HighPair = job.highpairrank;
+    for (Integer i = 1; i <= 3; ++i) Module1::J_PayMulti(i) = job.joker_multiplier(i);
+    for (Integer i = 1; i <= 3; ++i) Module_Count::qualifiedquads(i) = job.qualifiedrank(i);
+    Module1::B_PayAdd(4) = job.pa_4A;
+    Module1::B_PayAdd(5) = job.pa_4A;
+    Module1::B_PayAdd(6) = job.pa_4A;
+    Module1::B_PayAdd(19) = job.pa_3A;
+    Module1::B_PayAdd(23) = job.pa_3A;
+    Module1::B_PayAdd(0) = job.pa_2bA;
+    for (Integer i = 1; i <= 2; ++i) Module1::A_PayMulti(i) = job.pa_multiplier(i);
+    for (Integer i = 1; i <= 2; ++i) Module_Count::qualifiedpowercard(i) = job.qualifiedcard(i);
+    Module2::F_SetFullPayTable = job.f_setfullpaytable;
+    // The pays of the rules now in force, as far as the job holds them.
+    const Integer n = Module1::N_HandswithReturn;
+    const Integer blocks = job.f_setfullpaytable ? Module1::N_Jokers : 0;
+    for (Integer b = 0; b <= blocks; ++b) {
+        for (Integer j = 1; j <= n; ++j) {
+            const long at = j + b * n;
+            if (at <= job.rho.UBound()) Module1::RHO(at) = job.rho(at);
+        }
+    }
+    Module2::fname_str_elem = Window_Main::resultsfolderloc + job.outfilename(1);
+    Module2::fname_str_genius = Window_Main::resultsfolderloc + job.outfilename(2);
+}
+
+void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
+    KeepDealtCards keep;
+    g_counted = false;
+    if (setTimerPeriod) setTimerPeriod(700);
+    if (Module1::n_BatchJobs == 0) {
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
+        run_analyze_game();
+    } else {
+        Module_Count::gamekind = 0;  // names no game: the first job always loads its rules
+        for (Integer i = 1; i <= Module1::n_BatchJobs; ++i) {
+            {
+                std::lock_guard<std::mutex> guard(BatchJobsLock());
+                if (!Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) continue;
+            }
+            F_Refresh = true;
+            Read_BatchData(i);
+            RunningJob running(i);
+            const bool ran = run_analyze_game();
+            if (ran) Calc_Gamepayout();
+            std::lock_guard<std::mutex> guard(BatchJobsLock());
+            C_GameAnalysis& job = Module1::batchjoblist.at(static_cast<std::size_t>(i));
+            job.submit = false;
+            if (ran) {
+                job.gamepayout = r_totalpayout;
+                job.duration = Module_Count::T_Analyze_Phase(30);
+                running.Done();
+                job.status = 2;
+            }
+            F_JobElemEnd = true;
+        }
+        // With no job ticked no rules were loaded: the game in force stays
+        // the current one rather than a number that names no game.
+        if (Module_Count::gamekind == 0) Module_Count::gamekind = Module1::LoadedGameKind;
+    }
+    if (setTimerPeriod) setTimerPeriod(300);
+    k_Progress = -1;
+    Module1::F_Game_Busy = false;
+    Module_Count::F_Analyze_Stop = false;
+}
+
+void Calc_Gamepayout() {
+    using Module_Count::Total_Count;
+    using Module_Count::Total_Count_J;
+    const Integer n = Module1::N_HandswithReturn;
+    const Integer game = Module_Count::gamekind;
+    const bool powerBlocks = Module2::F_PowerAces || game == 45 || game == 58;
+    const Integer blocks = powerBlocks ? 2 : Module1::N_Jokers;
+    double s = 0.0;
+    if (Module2::F_ArrayMethod) {
+        for (Integer k = 0; k <= blocks; ++k)
+            for (Integer j = 1; j <= n; ++j) s += Total_Count(j + 100 * k);
+    } else {
+        for (Integer j = 1; j <= n; ++j) s += Total_Count(j);
+    }
+    if (!(s > 0.0)) {
+        r_totalpayout = 0.0;
+        return;
+    }
+    double r = 0.0;
+    if (Module1::N_Jokers == 0 && powerBlocks) {
+        for (Integer k = 0; k <= 2; ++k)
+            for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;
+    } else if (Module1::N_Jokers == 0) {
+        for (Integer j = 1; j <= n; ++j) r += Total_Count(j) * Module1::RHO(j) / s;
+    } else if (Module2::F_ArrayMethod) {
+        for (Integer k = 0; k <= blocks; ++k)
+            for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;
+    } else {
+        for (Integer j = 1; j <= n; ++j) r += (Total_Count(j) - Total_Count_J(j)) * Module1::RHO(j) / s;
+        for (Integer j = 1; j <= n; ++j) r += Total_Count_J(j) * Module1::RHO(j) * Module1::RHOM(j) / s;
+    }
+    r_totalpayout = r;
+}
+
+}  // namespace Window2

@@ -1,0 +1,76 @@
+#pragma once
+// What a run of the game analysis window does, free of Qt: the analyser
+// dispatcher, the random-deal simulation start, the batch runner with its
+// job restore, and the game's return. The window's worker thread (or the
+// "Analyze" handler in a foreground run) calls run_batchjobs or
+// simulate_analyze_game; everything here reads the run options that
+// Check_GUI copied from the window's controls.
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "platform/types.h"
+
+namespace Window2 {
+
+// The ordinary method's analysers of a game: the totals-only run (none for
+// games that have only a chart run) and the chart run, which collects the
+// strategy elements and writes the full chart.
+struct OrdinaryRoute {
+    void (*totals)() = nullptr;
+    void (*chart)() = nullptr;
+};
+// The route of a game number; none for a game the ordinary method does not
+// serve.
+std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind);
+
+// The refusal texts: a game the ordinary method does not serve, and any game
+// while the array method is chosen (no array-method analyser is built yet).
+String RefusalText(Integer gamekind);
+String ArrayMethodRefusalText(Integer gamekind);
+
+// The ordinary strategy build that follows a chart run when a build box is
+// checked. Registered by the strategy-building code; without one the chart
+// run's elements are left for it.
+void RegisterStrategyBuild(std::function<void()> build);
+
+// Replaces every analyser the dispatcher and the simulation start would run
+// with one routine (tests use it to keep runs short); an empty function puts
+// the real analysers back.
+void SetAnalyserStandIn(std::function<void()> standIn);
+
+// Runs one whole-game analysis of the current game with the options in
+// force; returns false when the game was refused (its message shown, nothing
+// computed). The end signal follows either way.
+bool run_analyze_game();
+
+// Runs one random-deal simulation of the current game (games 1-13), then
+// clears the busy flags and gives Module1::D_cards back its five cards.
+void simulate_analyze_game();
+
+// Guards the job records while a background run goes on: the runner writes
+// a job's state and result while the window lists the jobs and the user ticks
+// them.
+std::mutex& BatchJobsLock();
+
+// Makes job k's game, option values, pays and output names the current ones.
+void Read_BatchData(Integer k);
+
+// Runs every ticked job in queue order, or the current game once when the
+// queue is empty; ends by clearing the busy flags and giving Module1::D_cards
+// back its five cards. setTimerPeriod (may be empty) is told 700 ms at the
+// start and 300 ms at the end.
+void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
+
+// Whether the last run (simulation, or batch runner with its jobs) ran an
+// analyser at all; a run whose every game was refused counted nothing.
+bool LastRunCounted();
+
+// The return of the game last analysed into r_totalpayout (0 when nothing
+// has been counted).
+void Calc_Gamepayout();
+
+// Module1::RHOM(0) := product of the row multipliers RHOM(1..N).
+void Multiply_RowMultipliers();
+
+}  // namespace Window2

@@ -1,0 +1,472 @@
+// The game analysis window: its controls at opening, the run on the worker
+// thread with its locks, pause and abort, the dispatcher's refusals and the
+// batch runner.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "hand_fixture.h"
+#include "counting/strategy_state.h"
+#include "counting/totals.h"
+#include "platform/format.h"
+#include "platform/run_control.h"
+#include "platform/window_state.h"
+#include "rules/settings_state.h"
+#include "windows/window2.h"
+#include "windows/window2_run.h"
+
+namespace {
+
+using Window2::RunState;
+
+// Passes everything to the fixture's recording host, and lets a test act
+// while a message is open (the GUI thread is then inside the message box).
+class WatchingHost final : public Platform::Host {
+public:
+    explicit WatchingHost(TestSupport::RecordingHost& inner) : inner_(inner) { previous_ = Platform::Install(this); }
+    ~WatchingHost() override { Platform::Install(previous_); }
+    WatchingHost(const WatchingHost&) = delete;
+    WatchingHost& operator=(const WatchingHost&) = delete;
+
+    void MsgBox(const std::string& text) override {
+        if (onMessage) onMessage(text);
+        inner_.MsgBox(text);
+    }
+    void Beep() override { inner_.Beep(); }
+    void PlayEndSound() override { inner_.PlayEndSound(); }
+    std::int64_t Ticks() override { return inner_.Ticks(); }
+    void YieldPoint() override { inner_.YieldPoint(); }
+    bool ShiftDown() override { return inner_.ShiftDown(); }
+    bool KeyPolled(Platform::PollKey key) override { return inner_.KeyPolled(key); }
+    std::filesystem::path AppFolder() override { return inner_.AppFolder(); }
+
+    std::function<void(const std::string&)> onMessage;
+
+private:
+    TestSupport::RecordingHost& inner_;
+    Platform::Host* previous_ = nullptr;
+};
+
+// A short stand-in analysis: `deals` deals, each passing the engine's check
+// point, counted into row 1; it can hold at one deal until released.
+struct StandIn {
+    static inline std::atomic<Integer> deals{200};
+    static inline std::atomic<Integer> holdAt{0};
+    static inline std::atomic<bool> reached{false};
+    static inline std::atomic<bool> release{false};
+    static inline std::atomic<Integer> passed{0};
+
+    static void Reset(Integer n) {
+        deals = n;
+        holdAt = 0;
+        reached = false;
+        release = false;
+        passed = 0;
+    }
+    static void Run() {
+        Module_Count::totalanalyzehand = deals.load();
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        for (Integer i = 1; i <= deals; ++i) {
+            Module_Count::handcount = i;
+            if (i == holdAt) {
+                reached = true;
+                while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            Platform::RunCheckPoint();
+            passed = i;
+            Module_Count::Total_Count(1) = Module_Count::Total_Count(1) + 1;
+        }
+        Module_Count::T_Analyze_Phase(30) = 120;
+        Window2::k_Progress = -1;
+    }
+};
+
+class GameWindow : public HandTest::HandWindow {
+public:
+    void SetUp() override {
+        HandWindow::SetUp();
+        Module1::n_BatchJobs = 0;
+        Module1::batchjoblist.resize(1);
+        Module1::V_Sound = 0;
+        Platform::ResetRunRequests();
+        menu().WindowActivated(form);
+        choose("Analyze_Game");
+        w = Window2::Existing();
+        ASSERT_NE(w, nullptr);
+        w->Timer1->stop();  // the tests tick it themselves
+    }
+    void TearDown() override {
+        if (w && w->WorkerRunning()) {
+            StandIn::release = true;
+            Platform::RequestAbort();
+            until([&] { return w->State() == RunState::Aborted; });
+        }
+        Window2::SetAnalyserStandIn(nullptr);
+        Module1::n_BatchJobs = 0;
+        Module1::batchjoblist.resize(1);
+        HandWindow::TearDown();
+    }
+
+    // Ticks the window's timer until the condition holds (at most 5 minutes).
+    bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (std::chrono::steady_clock::now() < end) {
+            w->Timer1_Action();
+            QCoreApplication::processEvents();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    bool finished() {
+        return until([&] { return w->State() != RunState::Running && !w->WorkerRunning() && !Window2::F_Refresh; });
+    }
+    void setBox(QCheckBox* box, bool on) { box->setChecked(on); }
+    void ordinaryTotalsOnly() {
+        setBox(w->CheckBox6, false);  // "Array Methd"
+        setBox(w->CheckBox3, false);  // "Build Strategy and Detail"
+    }
+    void press() { QTest::mouseClick(w->PushButton1, Qt::LeftButton); }
+    void loadGame(Integer game) {
+        Module_Count::gamekind = game;
+        form->Change_game();
+        host.messages.clear();
+    }
+    std::vector<QWidget*> lockedHere() {
+        return {w->PushButton2, w->PushButton3, w->PushButton4, w->PushButton5, w->PushButton6, w->PushButton7,
+                w->PushButton8, w->PushButton9, w->CheckBox1,   w->CheckBox2,   w->CheckBox3,   w->CheckBox4,
+                w->CheckBox5,   w->CheckBox6,   w->CheckBox7,   w->EditField2,  w->EditField3};
+    }
+
+    Window2::Form* w = nullptr;
+};
+
+TEST_F(GameWindow, OpensWithItsControlsAndRunOptionsAtTheirInitialValues) {
+    Window2::k_Strategies = 7;
+    Window2::F_BuildStrategyAndDetail = true;
+    EXPECT_EQ(w->windowTitle(), "Game Analysis");
+    EXPECT_TRUE(Window_Main::F_Window2_Opened);
+    const QStringList tabs{"Payout", "Strategy", "Hold Detail", "Expert Features", "Batch List"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w->TabPanel1->tabText(i), tabs[i]);
+    EXPECT_EQ(w->TabPanel1->currentIndex(), 0);
+    const std::pair<QCheckBox*, bool> boxes[] = {{w->CheckBox1, false}, {w->CheckBox2, true}, {w->CheckBox3, true},
+                                                 {w->CheckBox4, false}, {w->CheckBox5, false}, {w->CheckBox6, true},
+                                                 {w->CheckBox7, false}};
+    for (const auto& [box, on] : boxes) EXPECT_EQ(box->isChecked(), on) << box->text().toStdString();
+    EXPECT_EQ(w->CheckBox6->text(), "Array Methd");
+    EXPECT_EQ(w->EditField2->text(), "10000");
+    EXPECT_EQ(w->EditField3->text(), "50000");  // no strategy array size in the preferences
+    EXPECT_EQ(w->PushButton1->text(), "Analyze");
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+    EXPECT_EQ(w->StaticText3->text(), "ReDim Array...");
+
+    // Closed and opened again, everything starts afresh.
+    setBox(w->CheckBox6, false);
+    setBox(w->CheckBox5, true);
+    w->EditField2->setText("12");
+    Module1::V_StrategyArraySize = 3000;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Window2::Existing(), nullptr);
+    EXPECT_FALSE(Window_Main::F_Window2_Opened);
+    choose("Analyze_Game");
+    w = Window2::Existing();
+    w->Timer1->stop();
+    Module1::V_StrategyArraySize = 0;
+    EXPECT_TRUE(w->CheckBox6->isChecked());
+    EXPECT_FALSE(w->CheckBox5->isChecked());
+    EXPECT_EQ(w->EditField2->text(), "10000");
+    EXPECT_EQ(w->EditField3->text(), "3000");
+    EXPECT_EQ(Window2::k_Progress, -1);
+    EXPECT_EQ(Window2::k_Strategies, 0);
+    EXPECT_FALSE(Window2::F_BuildStrategyAndDetail);
+}
+
+TEST_F(GameWindow, TabKeysInEitherCaseAndOtherKeysChangeNothing) {
+    const std::pair<const char*, int> keys[] = {{"A", 0}, {"s", 1}, {"D", 2}, {"e", 3}, {"b", 4}, {"x", 4}, {"a", 0}};
+    for (const auto& [key, tab] : keys) {
+        EXPECT_FALSE(w->Event_KeyDown(key));
+        EXPECT_EQ(w->TabPanel1->currentIndex(), tab) << key;
+    }
+    menu().WindowActivated(form);
+    choose("Batch_List");
+    EXPECT_EQ(w->TabPanel1->currentIndex(), 4);
+}
+
+TEST_F(GameWindow, OptionsSnapshotReadsTheFieldsLeniently) {
+    w->EditField2->setText("12.9");
+    w->EditField3->setText("abc");
+    setBox(w->CheckBox1, true);
+    setBox(w->CheckBox7, true);
+    w->Check_GUI();
+    EXPECT_EQ(Window2::n_Simulate, 12);
+    EXPECT_EQ(Window2::k_Strategies, 0);
+    EXPECT_TRUE(Window2::F_BuildPerfectStrategy);
+    EXPECT_TRUE(Module2::F_CompressedMemory);
+    EXPECT_TRUE(Module2::F_ArrayMethod);
+    EXPECT_EQ(Window2::k_Progress, 0);
+    EXPECT_TRUE(Window2::F_Refresh);
+
+    setBox(w->CheckBox2, false);
+    w->Timer1_Action();
+    EXPECT_EQ(w->StaticText3->text(), Window2::kForegroundHint);
+    setBox(w->CheckBox2, true);
+    w->Timer1_Action();
+    EXPECT_EQ(w->StaticText3->text(), "");
+}
+
+// Games the ordinary method does not serve, and every game while the array
+// method is chosen, are refused with the program's message; the run still
+// ends, and a refused simulation leaves the hand's cards and hides the bar.
+TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
+    struct Case {
+        Integer game;
+        bool arrayMethod;
+        bool simulate;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, true, false, "Not Support: 1"},
+        {9, true, false, "Not Support: 9"},
+        {17, false, false, "This version do not support this game.\rCode: -17"},
+        {31, false, false, "This version do not support this game.\rCode: -31"},
+        {14, false, true, "This version do not support this game.\rCode: -14"},
+    };
+    std::atomic<int> ran{0};
+    Window2::SetAnalyserStandIn([&] { ++ran; });
+    Module_Count::Total_Count(1) = 1;
+    Module_Count::T_Analyze_Phase(30) = 60;  // what an earlier run left
+    Module1::V_Sound = 1;
+    for (const Case& c : cases) {
+        loadGame(c.game);
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = i + 10;
+        setBox(w->CheckBox6, c.arrayMethod);
+        setBox(w->CheckBox5, c.simulate);
+        const int beeps = host.beeps;
+        press();
+        ASSERT_TRUE(finished()) << c.game;
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message}) << c.game;
+        EXPECT_EQ(host.beeps, beeps + 1) << "the end signal follows a refusal too";
+        EXPECT_FALSE(Module1::F_Game_Busy);
+        EXPECT_TRUE(w->ProgressBar1->isHidden()) << c.game;
+        EXPECT_EQ(w->PushButton1->text(), "Analyze");
+        EXPECT_EQ(w->StaticText3->text(), "") << "no return claimed for a game not analysed";
+        for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 10);
+    }
+    EXPECT_EQ(ran, 0);
+}
+
+// The one real run: game 1 totals only, paused on the way. The pause holds
+// the worker while its message is open; resumed, the run ends with every
+// deal counted and the game's known return.
+TEST_F(GameWindow, APausedRunHoldsTheWorkerAndEndsWithTheWholeGame) {
+    const double pays[] = {800, 50, 25, 9, 6, 4, 3, 2, 1, 0};
+    ASSERT_EQ(Module1::N_HandswithReturn, 10);
+    for (Integer row = 1; row <= 10; ++row) Module1::RHO(row) = pays[row - 1];
+    ordinaryTotalsOnly();
+    WatchingHost watcher(host);
+    bool held = false;
+    watcher.onMessage = [&](const std::string& text) {
+        if (text.rfind("Paused by user", 0) != 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the worker reaches its check point
+        const Integer before = Module_Count::handcount;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        held = Module_Count::handcount == before;
+    };
+
+    press();
+    EXPECT_TRUE(Module1::F_Game_Busy);
+    EXPECT_EQ(w->PushButton1->text(), "Pause");
+    ASSERT_TRUE(until([] { return Module_Count::handcount > 2000; }));
+    press();
+    EXPECT_TRUE(Module_Count::F_Analyze_Stop);
+    w->Timer1_Action();
+    EXPECT_TRUE(held);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::string& paused = host.messages[0];
+    EXPECT_EQ(paused.rfind("Paused by user", 0), 0u) << paused;
+    const std::string tail = "/134459 hand analyzed";
+    ASSERT_GT(paused.size(), tail.size());
+    EXPECT_EQ(paused.substr(paused.size() - tail.size()), tail) << paused;
+    EXPECT_GT(std::stoi(paused.substr(14)), 2000) << paused;
+    EXPECT_TRUE(Module1::F_Game_Busy);
+
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(Module_Count::handcount, 134459);
+    double deals = 0, paid = 0;
+    for (Integer row = 1; row <= 10; ++row) {
+        deals += Module_Count::Total_Count(row);
+        paid += Module_Count::Total_Count(row) * pays[row - 1];
+    }
+    EXPECT_NEAR(deals, 2598960.0, 1e-6);
+    EXPECT_EQ(std::round(paid / deals * 1e6), 995439.0);
+    EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
+    EXPECT_NE(w->StaticText3->text().indexOf("sec."), -1) << w->StaticText3->text().toStdString();
+    EXPECT_NE(w->StaticText3->text().indexOf("99.5439"), -1) << w->StaticText3->text().toStdString();
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+}
+
+// While a run goes on, every control that sets an option or changes the game
+// is locked here, in the main window and in the hand window; the window
+// refuses to close; the end of the run unlocks them all.
+TEST_F(GameWindow, ARunLocksTheWindowsUntilItEnds) {
+    StandIn::Reset(100);
+    StandIn::holdAt = 50;
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    ordinaryTotalsOnly();
+    pressAll({1, 2, 3, 4, 5});
+    ASSERT_TRUE(hand->PushButton1->isEnabled());
+    press();
+    ASSERT_TRUE(until([] { return StandIn::reached.load(); }));
+
+    EXPECT_TRUE(Module1::F_Game_Busy);
+    for (QWidget* c : lockedHere()) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(w->PushButton1->isEnabled());
+    EXPECT_FALSE(form->PushButton3->isEnabled());
+    EXPECT_FALSE(form->PushButton4->isEnabled());
+    for (QWidget* c : std::initializer_list<QWidget*>{hand->PushButton1, hand->PushButton2, hand->PushButton3,
+                                                      hand->PushButton4, hand->CheckBox1, hand->BevelButton1(0)})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    menu().WindowActivated(w);
+    menu().Update();
+    EXPECT_FALSE(item("File_Close")->isEnabled());
+    EXPECT_FALSE(item("Analyze_Hand")->isEnabled());
+    EXPECT_TRUE(item("Option_Showmain")->isEnabled());
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(Window2::Existing(), w);
+    host.shift = true;
+    w->Timer1_Action();
+    EXPECT_EQ(w->PushButton1->text(), "Abort");
+    host.shift = false;
+    w->Timer1_Action();
+    EXPECT_EQ(w->PushButton1->text(), "Pause");
+
+    StandIn::release = true;
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(StandIn::passed, 100);
+    for (QWidget* c : lockedHere()) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(form->PushButton3->isEnabled());
+    EXPECT_TRUE(form->PushButton4->isEnabled());
+    for (QWidget* c : std::initializer_list<QWidget*>{hand->PushButton1, hand->PushButton2, hand->PushButton3,
+                                                      hand->PushButton4, hand->CheckBox1, hand->BevelButton1(51)})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_FALSE(hand->BevelButton1(52)->isEnabled());  // no joker in game 1
+    EXPECT_EQ(w->PushButton1->text(), "Analyze");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A press with Shift held at the next tick aborts: the worker unwinds at its
+// check point, the message says so, the state is "aborted" and the chart run
+// leaves no file behind.
+TEST_F(GameWindow, AnAbortedRunEndsAbortedAndWritesNoFile) {
+    setBox(w->CheckBox6, false);  // ordinary method, chart run (builds on)
+    ASSERT_TRUE(w->CheckBox3->isChecked());
+    press();
+    press();
+    host.shift = true;
+    w->Timer1_Action();
+    host.shift = false;
+    ASSERT_TRUE(until([&] { return w->State() == RunState::Aborted && !Module1::F_Game_Busy; }));
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kAbortMessage});
+    EXPECT_FALSE(w->WorkerRunning());
+    EXPECT_EQ(Window2::k_Progress, -1);
+    w->Timer1_Action();  // the end-of-run refresh
+    EXPECT_FALSE(Window2::F_Refresh);
+    EXPECT_EQ(w->StaticText3->text(), Window2::kAbortMessage);
+    EXPECT_EQ(w->PushButton1->text(), "Analyze");
+    EXPECT_TRUE(w->PushButton2->isEnabled());
+    EXPECT_LT(Module_Count::handcount, 134459);
+    EXPECT_FALSE(std::filesystem::exists(host.folder / "Strategy_F0"));
+    EXPECT_FALSE(std::filesystem::exists(host.folder / "CheckWrite"));
+    EXPECT_FALSE(Platform::AbortRequested());
+
+    // The next run starts clean and ends normally.
+    StandIn::Reset(20);
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(StandIn::passed, 20);
+}
+
+// The queue: each ticked job runs with its own pays restored, records its
+// return and duration and is unticked; an unticked job is skipped; a refused
+// job claims no return.
+TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
+    ordinaryTotalsOnly();
+    setBox(w->CheckBox2, false);  // in the foreground: the runner returns with the press
+    const double pay1 = Module1::RHO(1);
+    menu().WindowActivated(form);
+    choose("Batch_Add");                                   // job 1: game 1, default pays
+    Module1::RHO(1) = pay1 * 2;
+    choose("Batch_Add");                                   // job 2: game 1, royal paid double
+    choose("Batch_Add");                                   // job 3: skipped
+    loadGame(31);
+    choose("Batch_Add");                                   // job 4: not served
+    ASSERT_EQ(Module1::n_BatchJobs, 4);
+    ASSERT_EQ(w->Listbox4->rowCount(), 4);
+    EXPECT_EQ(w->Listbox4->item(0, 1)->text(), "-");
+    w->Listbox4->item(2, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(Module1::batchjoblist[3].submit);
+
+    std::vector<double> royalPays;
+    Window2::SetAnalyserStandIn([&] {
+        royalPays.push_back(Module1::RHO(1));
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        Module_Count::Total_Count(1) = 1;  // every deal a royal: the return is the royal's pay
+        Module_Count::Total_Count(2) = 3;  // row 2 paid too
+        Module_Count::T_Analyze_Phase(30) = 90;
+    });
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(royalPays, (std::vector<double>{pay1, pay1 * 2}));
+    const auto& jobs = Module1::batchjoblist;
+    const double pay2 = Module1::RHO(2);
+    EXPECT_DOUBLE_EQ(jobs[1].gamepayout, (pay1 + 3 * pay2) / 4);
+    EXPECT_DOUBLE_EQ(jobs[2].gamepayout, (2 * pay1 + 3 * pay2) / 4);
+    EXPECT_EQ(jobs[1].status, 2);
+    EXPECT_EQ(jobs[2].duration, 90);
+    EXPECT_FALSE(jobs[1].submit);
+    EXPECT_EQ(jobs[3].status, 0);
+    EXPECT_EQ(jobs[4].status, 0);
+    EXPECT_FALSE(jobs[4].submit);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"This version do not support this game.\rCode: -31"});
+    EXPECT_EQ(w->Listbox4->item(1, 1)->text().toStdString(),
+              Fmt::FormatMask((2 * pay1 + 3 * pay2) / 4, (2 * pay1 + 3 * pay2) / 4 < 10 ? "0.000000" : "######0.00"));
+    EXPECT_EQ(w->Listbox4->item(1, 2)->text(), "2 s");
+    EXPECT_EQ(w->Listbox4->item(3, 1)->text(), "-");
+    EXPECT_EQ(w->Listbox4->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Module_Count::gamekind, 31);  // the last job's game is in force
+
+    // Nothing ticked: nothing runs, and the game in force stays current.
+    royalPays.clear();
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(royalPays.empty());
+    EXPECT_EQ(Module_Count::gamekind, 31);
+
+    w->PushButton8_Action();  // "Check All"
+    for (Integer k = 1; k <= 4; ++k) EXPECT_TRUE(jobs[static_cast<std::size_t>(k)].submit);
+    w->PushButton9_Action();  // "Delete Last"
+    EXPECT_EQ(Module1::n_BatchJobs, 3);
+    EXPECT_EQ(w->Listbox4->rowCount(), 3);
+    w->PushButton7_Action();  // "Delete All"
+    EXPECT_EQ(Module1::n_BatchJobs, 0);
+    EXPECT_EQ(w->Listbox4->rowCount(), 0);
+    w->PushButton9_Action();  // nothing left to delete
+    EXPECT_EQ(Module1::n_BatchJobs, 0);
+}
+
+}  // namespace
