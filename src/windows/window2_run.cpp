@@ -94,13 +94,17 @@ private:
 std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
     using namespace Module_Count;
     if (gamekind >= 1 && gamekind <= 3) return OrdinaryRoute{Analyze_Gametotal_BP, Analyze_GameChart_BP};
-    if (gamekind >= 4 && gamekind <= 13) return OrdinaryRoute{Analyze_Gametotal_DB, Analyze_GameChart};
+    // Games 10-13 load no engine categories: only the array method serves them.
+    if (gamekind >= 4 && gamekind <= 9) return OrdinaryRoute{Analyze_Gametotal_DB, Analyze_GameChart};
     if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB};
     if (gamekind == 42 || gamekind == 44) return OrdinaryRoute{nullptr, Analyze_GameChart_XB};
+    if (gamekind == 51 || gamekind == 52) return OrdinaryRoute{nullptr, Analyze_GameChart_96};
     return std::nullopt;
 }
 
 String RefusalText(Integer gamekind) {
+    // The ranked QFH games are the array method's alone.
+    if (gamekind >= 10 && gamekind <= 13) return "Not Support: " + std::to_string(gamekind);
     return "This version do not support this game.\rCode: -" + std::to_string(gamekind);
 }
 
@@ -149,7 +153,7 @@ void simulate_analyze_game() {
     Multiply_RowMultipliers();
     Set_t_Progress("Simulating...");
     const Integer game = Module_Count::gamekind;
-    if (game >= 1 && game <= 13) {
+    if (game >= 1 && game <= 9) {
         Run(Module_Count::Analyze_GameChart_DB_MCS);
         g_counted = true;
         if (BuildRequested() && StrategyBuild()) StrategyBuild()();

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "hand_fixture.h"
+#include "analysis/game_analysis.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
 #include "platform/format.h"
@@ -242,6 +243,10 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         {17, false, false, "This version do not support this game.\rCode: -17"},
         {31, false, false, "This version do not support this game.\rCode: -31"},
         {14, false, true, "This version do not support this game.\rCode: -14"},
+        // The ranked QFH games load no engine categories: refused by the
+        // ordinary method, analysis and simulation alike.
+        {10, false, false, "Not Support: 10"},
+        {13, false, true, "Not Support: 13"},
     };
     std::atomic<int> ran{0};
     Window2::SetAnalyserStandIn([&] { ++ran; });
@@ -467,6 +472,33 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
     EXPECT_EQ(w->Listbox4->rowCount(), 0);
     w->PushButton9_Action();  // nothing left to delete
     EXPECT_EQ(Module1::n_BatchJobs, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Which whole-game analysers the ordinary method runs for each game: the
+// games whose setters write engine categories and whose drivers exist.
+TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
+    using namespace Module_Count;
+    const struct {
+        Integer game;
+        void (*totals)();
+        void (*chart)();
+    } served[] = {
+        {1, Analyze_Gametotal_BP, Analyze_GameChart_BP}, {3, Analyze_Gametotal_BP, Analyze_GameChart_BP},
+        {4, Analyze_Gametotal_DB, Analyze_GameChart},    {9, Analyze_Gametotal_DB, Analyze_GameChart},
+        {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
+        {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
+    };
+    for (const auto& s : served) {
+        const auto route = Window2::OrdinaryRouteFor(s.game);
+        ASSERT_TRUE(route.has_value()) << s.game;
+        EXPECT_EQ(route->totals, s.totals) << s.game;
+        EXPECT_EQ(route->chart, s.chart) << s.game;
+    }
+    for (Integer game : {0, 10, 11, 12, 13, 14, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
 }
 
 }  // namespace
