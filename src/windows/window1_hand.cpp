@@ -12,6 +12,7 @@
 #include "counting/rule_maps.h"
 #include "counting/strategy_state.h"
 #include "counting/tables.h"
+#include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -68,6 +69,9 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     // from the high-pair rank.
     if (gamekind == 41 || gamekind == 43) return Module_Count::Seek_Strategy_AB;
     if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
+    // "Joker Wild": the base counter for the draws without the joker, the
+    // joker counter for those with it.
+    if (gamekind == 14) return Module_Count::Seek_Strategy_JW;
     return nullptr;
 }
 
