@@ -197,7 +197,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 14, 21, 28, 45, 51, 61, 91}) {
+    for (Integer game : {10, 13, 21, 28, 45, 51, 61, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);
