@@ -13,17 +13,18 @@ namespace Module_Count {
 
 namespace {
 
-constexpr RankSet kRoyalRanks = RankBit(1) | RankBit(10) | RankBit(11) | RankBit(12) | RankBit(13);
 constexpr RankSet kWheelRanks = RankBit(1) | RankBit(2) | RankBit(3) | RankBit(4) | RankBit(5);
-constexpr RankSet Window(Integer w) { return static_cast<RankSet>(0x1Fu << w); }  // ranks w..w+4
 
-// Ranks of the dead cards of suit f.
+}  // namespace
+
 RankSet DeadOfSuit(Integer f) {
     RankSet dead = 0;
     for (Integer r = 1; r <= 13; ++r)
         if (Discards(r, f) != 0) dead |= RankBit(r);
     return dead;
 }
+
+namespace {
 
 // Straight windows w = first..last whose cards of one suit are all live or kept.
 Integer OpenWindows(RankSet dead, Integer first, Integer last) {
@@ -33,8 +34,8 @@ Integer OpenWindows(RankSet dead, Integer first, Integer last) {
     return open;
 }
 
-// Draws that complete the window `ranks` around the kept cards: the live
-// cards of each rank of the window nothing is kept of, multiplied.
+}  // namespace
+
 Integer WindowDraws(const DrawSource& s, RankSet ranks) {
     Integer product = 1;
     for (Integer r = 1; r <= 13; ++r)
@@ -42,7 +43,6 @@ Integer WindowDraws(const DrawSource& s, RankSet ranks) {
     return product;
 }
 
-// e[n] over the ranks nothing is kept of, rank x left out as well.
 Integer FreeSum(const DrawSource& s, Integer x, Integer n) {
     if (n == 0) return 1;
     if (s.held[x] != 0) return s.e[n];
@@ -54,13 +54,13 @@ Integer FreeSum(const DrawSource& s, Integer x, Integer n) {
     return s.e[3] - a * e2;
 }
 
-// The kept cards of ranks other than x, when each of them is alone of its
-// rank; -1 when two of them share a rank.
 Integer UnpairedOthers(const DrawSource& s, Integer x) {
     const Integer others = s.kept - s.held[x];
     const Integer singleOthers = s.singles - (s.held[x] == 1 ? 1 : 0);
     return others == singleOthers ? others : -1;
 }
+
+namespace {
 
 // Calls visit(x, y) for the ranks x < y that leave at most `spare` kept ranks
 // outside {x, y}: the only pairs a full house (spare 0) or two pair (spare 1)

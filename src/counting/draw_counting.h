@@ -20,6 +20,10 @@ namespace Module_Count {
 // Bit r set for rank r (1 ace .. 13 king): a set of ranks.
 using RankSet = std::uint16_t;
 constexpr RankSet RankBit(Integer r) { return static_cast<RankSet>(1u << r); }
+// The ranks of a royal flush: T, J, Q, K and the ace.
+inline constexpr RankSet kRoyalRanks = RankBit(1) | RankBit(10) | RankBit(11) | RankBit(12) | RankBit(13);
+// Straight window w = 1..9: the ranks w..w+4.
+constexpr RankSet Window(Integer w) { return static_cast<RankSet>(0x1Fu << w); }
 
 // What the draws of the hold being counted are made from, as the matrix shows
 // it after the counter's first steps.
@@ -46,6 +50,19 @@ DrawSource ReadDrawSource(Integer k, const Integer* positions);
 
 // C(m, j): 1 for j = 0, 0 for j < 0 or m < j.
 Integer Bin(Integer m, Integer j);
+
+// ---- what the shapes below are made of ----
+// Ranks of the dead cards of suit f.
+RankSet DeadOfSuit(Integer f);
+// Draws that complete the rank set `ranks` around the kept cards: the live
+// cards of each rank of the set nothing is kept of, multiplied.
+Integer WindowDraws(const DrawSource& s, RankSet ranks);
+// e[n] (n = 0..3) over the ranks nothing is kept of, rank x left out as well:
+// draws of n cards of n different ranks, none kept and none of rank x.
+Integer FreeSum(const DrawSource& s, Integer x, Integer n);
+// The kept cards of ranks other than x, when each of them is alone of its
+// rank; -1 when two of them share a rank.
+Integer UnpairedOthers(const DrawSource& s, Integer x);
 
 // ---- rank shapes: draws of the hold ending in exactly this final hand ----
 // Four of rank x, any fifth card.

@@ -35,10 +35,14 @@ void TakeOut(Integer q) {
     Discards(0, s) -= 1;
 }
 
-void EnterKeptCards(Integer k, Integer n, const Integer* positions) {
+Integer KeptByPreviousCall(Integer k, Integer n) {
     // The previous call kept k cards, or k - 1 when this is the first hold of
     // its size (and nothing before the first single card).
-    const Integer previous = n > 1 ? k : k - 1;
+    return k == 0 ? 0 : n > 1 ? k : k - 1;
+}
+
+void EnterKeptCards(Integer k, Integer n, const Integer* positions) {
+    const Integer previous = KeptByPreviousCall(k, n);
     for (Integer i = 1; i <= previous; ++i) PutBack(prehand(i));
     for (Integer i = 1; i <= k; ++i) {
         prehand(i) = positions[i - 1];

@@ -11,6 +11,10 @@ namespace Module_Count {
 // Puts the dealt card at position q back among the dead cards / takes it out.
 void PutBack(Integer q);
 void TakeOut(Integer q);
+// How many positions a counter that keeps k cards, with running number n
+// (the position for k = 1), puts back from prehand before it takes its own
+// cards out: what the call before it in the fixed order kept.
+Integer KeptByPreviousCall(Integer k, Integer n);
 // The first steps of a counter that keeps the k cards at positions[0..k-1]
 // (ascending), n being its running number among the holds of its size (for
 // k = 1, n is the position): put back what the previous call kept, record and

@@ -21,6 +21,8 @@ inline Integer maxEVstrategy = 0;     // the best hold of the deal last valued
 // One-joker games: draws per hold and row, all and those using the joker.
 inline Arr2<Integer, 32, Module1::kMaxRow> C_Count_T;
 inline Arr2<Integer, 32, Module1::kMaxRow> C_Count_Multi;
-inline Arr<Integer, 32> Comp_JW;      // pattern of the same hold without the joker, 32 if none
+// Deal holding the joker: for each hold that keeps it, the row of
+// Module_Count_J::C_Count_J holding its draws; 32 for a hold that throws it away.
+inline Arr<Integer, 32> Comp_JW;
 
 }  // namespace Module_Count

@@ -8,6 +8,12 @@
 namespace Module_Count {
 
 void Count_All_Holds(const DrawCounter& family) {
+    Count_Holds_Below_31(family);
+    Discards(0, 0) = 0;
+    Count_Hold5_DB();
+}
+
+void Count_Holds_Below_31(const DrawCounter& family) {
     Discards(0, 0) = 5;
     family.Hold0();
     Platform::YieldPoint();
@@ -40,8 +46,6 @@ void Count_All_Holds(const DrawCounter& family) {
                     family.Hold4(++n, p1, p2, p3, p4);
                     Platform::YieldPoint();
                 }
-    Discards(0, 0) = 0;
-    Count_Hold5_DB();
 }
 
 void Seek_Strategy(const DrawCounter& family) {

@@ -22,6 +22,9 @@ struct DrawCounter {
 // each size after setting Discards(0, 0) to the cards it throws away, then
 // the keep-all count. Yields after every counter call.
 void Count_All_Holds(const DrawCounter& family);
+// The same without the keep-all count: holds 0..30 only, the last quadruple's
+// four cards left out of the matrix and listed in prehand(1..4).
+void Count_Holds_Below_31(const DrawCounter& family);
 
 // Values all 32 holds of the five natural cards in Module1::D_cards(1..5):
 // the family's evaluator classifies the deal, Prepare_DB enters it, the

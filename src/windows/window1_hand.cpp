@@ -13,6 +13,7 @@
 #include "counting/rule_maps.h"
 #include "counting/strategy_state.h"
 #include "counting/tables.h"
+#include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -71,6 +72,9 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
     // The qualified-quads games.
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
+    // "Joker Wild": the base counter for the draws without the joker, the
+    // joker counter for those with it.
+    if (gamekind == 14) return Module_Count::Seek_Strategy_JW;
     return nullptr;
 }
 

@@ -63,6 +63,9 @@ void Tally(const GameEvaluator& game, DrawCounts& counts) {
         return;
     }
     ++counts.byId(id);
+    bool joker = false;
+    for (int i = 1; i <= 5; ++i) joker = joker || Module1::D_cards(i) > 52;
+    if (joker) ++counts.byIdWithJoker(id);
     if (game.blocks || game.jokerBlocks) ++counts.byBlockId(blockId);
     ++counts.byRow(Module1::InvRH(blockId));
 }

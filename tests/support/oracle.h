@@ -41,6 +41,8 @@ struct DrawCounts {
     Arr<Int64, Module1::kMaxHandId> byBlockId;  // per block id (blocks only)
     Arr<Int64, Module1::kMaxRow> byRow;         // per paytable row, Module1::InvRH of the (block) id
     Int64 outOfRange = 0;                       // final hands whose id the map cannot take
+    // The final hands holding a joker (card 53 or above), per hand id HRank.
+    Arr<Int64, Module1::kMaxHandId> byIdWithJoker;
 };
 
 // Keeps the positions of hold pattern `hold` (0..31) of the deal in

@@ -39,7 +39,10 @@ protected:
     // Every list row against the brute-force count of its hold's draws under
     // the current game: the draws per paytable row, their number, the EV and
     // hit they give, the engine's values as the list cuts them, best first.
-    void expectTheOraclesDraws() {
+    // With rowsOfIds each final hand goes to the row that pays its hand id,
+    // as the ordinary method pays a hand holding the joker (the oracle's
+    // rows of such a game follow the array method's joker blocks).
+    void expectTheOraclesDraws(bool rowsOfIds = false) {
         const std::vector<TestSupport::DrawCounts> oracle =
             TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(Module_Count::gamekind));
         const Integer n = Module1::N_HandswithReturn;
@@ -51,13 +54,22 @@ protected:
             ASSERT_GE(h, 0);
             seen.insert(h);
             const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
+            std::vector<Int64> byRow(static_cast<std::size_t>(n + 1));
+            for (Integer j = 1; j <= n; ++j) byRow[static_cast<std::size_t>(j)] = rowsOfIds ? 0 : o.byRow(j);
+            for (Integer id = 0; rowsOfIds && id <= Module1::kMaxHandId; ++id) {
+                if (o.byId(id) == 0) continue;
+                const Integer row = Module1::InvRH(id);
+                ASSERT_TRUE(row >= 1 && row <= n) << "hand id " << id;
+                byRow[static_cast<std::size_t>(row)] += o.byId(id);
+            }
             EXPECT_EQ(listCell(r, 0).toStdString(), Module_Count::C_Hands(h) + " ");
             EXPECT_EQ(Number(listCell(r, 3)), static_cast<double>(o.draws));
             double pays = 0, hits = 0;
             for (Integer j = 1; j <= n; ++j) {
-                EXPECT_EQ(Number(listCell(r, static_cast<int>(j) + 3)), static_cast<double>(o.byRow(j))) << "row " << j;
-                pays += Module1::RHO(j) * static_cast<double>(o.byRow(j));
-                if (j < n) hits += static_cast<double>(o.byRow(j));
+                const double count = static_cast<double>(byRow[static_cast<std::size_t>(j)]);
+                EXPECT_EQ(Number(listCell(r, static_cast<int>(j) + 3)), count) << "row " << j;
+                pays += Module1::RHO(j) * count;
+                if (j < n) hits += count;
             }
             const double ev = pays / static_cast<double>(o.draws);
             // Seven characters below 10, seven significant digits above.
@@ -166,6 +178,23 @@ TEST_F(HandAnalysis, Games41To44ShowTheDrawsTheOracleCounts) {
     }
 }
 
+// "Joker Wild": every hold draws from the 48 unseen cards, on a deal with
+// the joker and four to a royal and on one of five natural cards.
+TEST_F(HandAnalysis, JokerWildShowsTheDrawsTheOracleCounts) {
+    ordinaryMethod();
+    selectGame(14);
+    for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{53, 10, 11, 12, 13},
+                                               std::array<Integer, 5>{1, 9, 26, 28, 49}}) {
+        SCOPED_TRACE(deal[0]);
+        key(Qt::Key_C);
+        for (Integer c : deal) press(c);
+        analyze();
+        ASSERT_EQ(host.messages, std::vector<std::string>{});
+        ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+        expectTheOraclesDraws(true);
+    }
+}
+
 TEST_F(HandAnalysis, SummaryShowsThePayingRowAndTheLabelTheBestHold) {
     const struct {
         std::initializer_list<Integer> cards;
@@ -242,7 +271,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 14, 21, 28, 45, 53, 61, 91}) {
+    for (Integer game : {10, 13, 15, 21, 28, 45, 53, 61, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);

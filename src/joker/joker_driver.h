@@ -1,0 +1,34 @@
+#pragma once
+// The ordinary method's per-deal driver of the one-joker games: every hold
+// counted twice, the draws whose final hand lacks the joker by the game's
+// natural counter and those holding it by the joker counter, both joined
+// into counts per paytable row.
+#include "counting/seek_strategy.h"
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// Values all 32 holds of the deal in Module1::D_cards(1..5), with at most
+// one joker, from the 53-card deck. `natural` counts the draws without the
+// joker (its Describe is not used: Module1::Description classifies the
+// deal), `joker` those with it (its members write rows of C_Count_J).
+// Without the joker dealt, every hold h < 31 is counted by both; with it, a
+// hold that throws the joker away by the natural counter, its remainder
+// widened to the 48 unseen naturals, and a hold that keeps it by the joker
+// counter of its naturals, into the row Comp_JW(h) names. Then the counts
+// are composed, the best hold goes to maxEVstrategy and its row
+// probabilities are added to F_Count and F_Count_J.
+// Precondition: Initialize_Discards has run since the start of the run.
+void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker);
+
+// Game 14 "Joker Wild": the base counter and the joker counter's base member.
+void Seek_Strategy_JW();
+
+// Joins C_Count (through Inv_C) and C_Count_J (through Inv_C_J, and Comp_JW
+// when the joker was dealt) into C_Count_T and C_Count_Multi for rows 1..N of
+// every hold, keeping the draws Module_Count_J::V_Showstatus selects (0 all,
+// 1 those without the joker, 2 those with it), then sets C_EV, C_Hit and
+// C_Mom over C_Variation_J; a final hand with the joker is paid RHO x RHOM.
+void Compose_Results_JW();
+
+}  // namespace Module_Count

@@ -1,0 +1,271 @@
+// The one-joker driver of "Joker Wild" against brute force: every hold of
+// worked and random deals of the 53-card deck, per paytable row, the draws
+// with the joker (C_Count_Multi) apart from all draws (C_Count_T); the
+// rows of the joker holds, the choice of draws to show, and the best hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "counting/holds.h"
+#include "counting/results.h"
+#include "counting/totals.h"
+#include "joker/joker_driver.h"
+#include "joker/joker_tables.h"
+#include "joker_fixture.h"
+#include "rules/hand_state.h"
+#include "support/deal_tally.h"
+#include "support/oracle.h"
+
+namespace {
+
+using JokerTest::Deal;
+using JokerTest::JokerWild;
+using JokerTest::kJoker;
+using Module_Count::C_Count_Multi;
+using Module_Count::C_Count_T;
+
+using Cards = std::array<Integer, 5>;
+
+std::string Text(const Cards& d) {
+    std::string s;
+    for (Integer c : d) s += std::to_string(c) + " ";
+    return s;
+}
+
+void Put(const Cards& d) {
+    for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = d[static_cast<std::size_t>(i - 1)];
+}
+
+// Deals worked by hand for the counters, each with the joker where it has it.
+const char* const kWorkedDeals[] = {
+    "2c 7d 9h Js Kc", "As Ks Qs Js Ts", "5s 5d 5c 5h 9d", "As Ad Ac Ah Ks", "2c 7d 9h Js Jk", "7s 7d 7c 7h 5d",
+    "Ts Td Tc Th Ac", "Ah Ad Ac 7s 2h", "Ks Kh 7d 4c 2s", "Ks Kh Kd 4c 2s", "Ts Js Qs 4c 2h", "Qs Js Ks As 2h",
+    "Ah 5h 9s Kd 8c", "Td Jc 3s 4s 5s", "Ts Js Jk 4c 2h", "Ks Kh Jk 4c 2h", "2h 3h 4h As 6h", "9c Tc Jc Kc 8d",
+    "As 2d 4c 3h 3s", "5h 5c 9d 5s 9c", "7c 7d 7h Jk 2d", "Ts Js Qs Jk 9d", "Jk As Ks Qs Js", "Jk 7s 7d 7c 7h",
+};
+
+// Random deals of the 53-card deck, half of them holding the joker, some of
+// them drawn from a few neighbouring ranks and two suits, where straights,
+// flushes and repeated ranks crowd.
+std::vector<Cards> RandomDeals(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<Cards> deals;
+    for (int i = 0; i < count; ++i) {
+        std::vector<Integer> pool;
+        if (i % 3 == 0) {
+            const int low = pick(1, 9), suit = pick(1, 4), other = pick(1, 4);
+            for (int r = low; r <= low + 5; ++r)
+                for (int s : {suit, other}) pool.push_back(13 * (s - 1) + (r > 13 ? r - 13 : r));
+            std::sort(pool.begin(), pool.end());
+            pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+        } else {
+            for (Integer c = 1; c <= 52; ++c) pool.push_back(c);
+        }
+        std::shuffle(pool.begin(), pool.end(), rng);
+        Cards d{pool[0], pool[1], pool[2], pool[3], pool[4]};
+        if (i % 2 == 1) d[static_cast<std::size_t>(pick(0, 4))] = kJoker;
+        deals.push_back(d);
+    }
+    return deals;
+}
+
+class JokerDriver : public JokerWild {
+protected:
+    // After the driver has valued the deal: every hold's rows against the
+    // tally, all draws and those with the joker; every row count at least 0,
+    // the joker part within it, and the rows adding up to C(48, 5 - kept).
+    static std::string FirstDifference(const TestSupport::DealTally& tally) {
+        const Integer n = Module1::N_HandswithReturn;
+        for (int h = 0; h <= 31; ++h) {
+            const TestSupport::HoldTally& t = tally[static_cast<std::size_t>(h)];
+            const std::string hold = "hold " + std::to_string(h);
+            if (t.outOfRange != 0) return hold + ": hand ids out of range";
+            std::vector<Int64> all(static_cast<std::size_t>(n + 1)), joker(static_cast<std::size_t>(n + 1));
+            for (int id = 0; id < TestSupport::HoldTally::kIds; ++id) {
+                const Integer row = Module1::InvRH(id);
+                if (t.byId[static_cast<std::size_t>(id)] == 0) continue;
+                if (row < 1 || row > n) return hold + ": hand id " + std::to_string(id) + " has no row";
+                all[static_cast<std::size_t>(row)] += t.byId[static_cast<std::size_t>(id)];
+                joker[static_cast<std::size_t>(row)] += t.byIdWithJoker[static_cast<std::size_t>(id)];
+            }
+            Int64 sum = 0;
+            for (Integer j = 1; j <= n; ++j) {
+                const std::string at = hold + " row " + std::to_string(j) + ": ";
+                if (C_Count_T(h, j) != all[static_cast<std::size_t>(j)])
+                    return at + std::to_string(C_Count_T(h, j)) + " draws, brute force " +
+                           std::to_string(all[static_cast<std::size_t>(j)]);
+                if (C_Count_Multi(h, j) != joker[static_cast<std::size_t>(j)])
+                    return at + std::to_string(C_Count_Multi(h, j)) + " with the joker, brute force " +
+                           std::to_string(joker[static_cast<std::size_t>(j)]);
+                if (C_Count_Multi(h, j) < 0 || C_Count_Multi(h, j) > C_Count_T(h, j)) return at + "joker part out of range";
+                sum += C_Count_T(h, j);
+            }
+            if (sum != static_cast<Int64>(Module_Count_J::C_Variation_J(h)) || t.draws != sum)
+                return hold + ": rows add up to " + std::to_string(sum) + " of " + std::to_string(t.draws);
+        }
+        return {};
+    }
+};
+
+// The tally agrees with the oracle's own count, hold by hold (the holds
+// that draw up to three cards, to keep it short).
+TEST_F(JokerDriver, TheTallyIsTheOraclesCount) {
+    const TestSupport::GameEvaluator game = TestSupport::EvaluatorOfGame(14);
+    const std::vector<Cards> deals = {Deal("2c 7d 9h Js Jk"), Deal("Ts Js Qs 4c 2h")};
+    const std::vector<TestSupport::DealTally> tallies = TestSupport::TallyDeals(deals, game, 1);
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        Put(deals[d]);
+        for (int h = 6; h <= 31; ++h) {
+            SCOPED_TRACE(Text(deals[d]) + "hold " + std::to_string(h));
+            const TestSupport::DrawCounts o = TestSupport::CountDraws(h, game);
+            const TestSupport::HoldTally& t = tallies[d][static_cast<std::size_t>(h)];
+            ASSERT_EQ(t.draws, o.draws);
+            for (int id = 0; id < TestSupport::HoldTally::kIds; ++id) {
+                ASSERT_EQ(t.byId[static_cast<std::size_t>(id)], o.byId(id)) << "id " << id;
+                ASSERT_EQ(t.byIdWithJoker[static_cast<std::size_t>(id)], o.byIdWithJoker(id)) << "id " << id;
+            }
+        }
+    }
+}
+
+// Worked and random deals, with and without the joker, one after the other
+// in one run, so each deal also starts from what the one before it left.
+TEST_F(JokerDriver, EveryHoldOfEveryDealCountsWhatBruteForceCounts) {
+    std::vector<Cards> deals;
+    for (const char* text : kWorkedDeals) deals.push_back(Deal(text));
+    for (const Cards& d : RandomDeals(1401, 100)) deals.push_back(d);
+    const std::vector<TestSupport::DealTally> tallies =
+        TestSupport::TallyDeals(deals, TestSupport::EvaluatorOfGame(14), 1);
+    int withJoker = 0;
+    for (std::size_t d = 0; d < deals.size(); ++d) {
+        Put(deals[d]);
+        Module_Count::Seek_Strategy_JW();
+        withJoker += Module1::HN_Jokers;
+        ASSERT_EQ(FirstDifference(tallies[d]), "") << Text(deals[d]);
+        ASSERT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
+    }
+    EXPECT_GE(withJoker, 50);
+}
+
+// The rows of C_Count_J that the holds keeping the joker read: by the
+// hold's running number within its size, one range per size.
+TEST_F(JokerDriver, HoldsKeepingTheJokerReadTheirOwnRows) {
+    struct Case {
+        const char* deal;
+        std::array<int, 32> comp;
+    };
+    constexpr int X = 32;
+    const Case kCases[] = {
+        {"2c 7d 9h Js Jk", {X, X, X, X, X, 0,  X,  X,  X,  1,  X,  X,  2,  X,  3,  4,  X,  X,  8,  X,  10, 11,
+                            X, 13, 14, 15, X, 17, 18, 19, 20, 31}},
+        {"Jk 7d 9h Js Kc", {X, 0,  X,  X,  X,  X,  2,  3,  4,  5,  X,  X,  X,  X,  X,  X,  6,  7,  8,  9,  10, 11,
+                            X, X,  X,  X,  16, 17, 18, 19, X,  31}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.deal);
+        Deal(c.deal);
+        Module_Count::Seek_Strategy_JW();
+        for (int h = 0; h <= 31; ++h) EXPECT_EQ(Module_Count::Comp_JW(h), c.comp[static_cast<std::size_t>(h)]) << h;
+    }
+}
+
+// "Show Natural Freq." and "Show Joker Freq." split every hold's rows and
+// values between them; any other choice leaves the rows as they were.
+TEST_F(JokerDriver, TheShownDrawsSplitAllDraws) {
+    for (const char* text : {"2c 7d 9h Js Kc", "Ts Js Jk 4c 2h"}) {
+        SCOPED_TRACE(text);
+        const Integer n = Module1::N_HandswithReturn;
+        struct Values {
+            std::vector<Integer> t, m;
+            std::vector<double> ev, hit, mom;
+        };
+        auto run = [&](Integer show) {
+            Module_Count_J::V_Showstatus = show;
+            Deal(text);
+            Module_Count::Seek_Strategy_JW();
+            Values v;
+            for (int h = 0; h <= 31; ++h) {
+                for (Integer j = 1; j <= n; ++j) {
+                    v.t.push_back(C_Count_T(h, j));
+                    v.m.push_back(C_Count_Multi(h, j));
+                }
+                v.ev.push_back(Module_Count::C_EV(h));
+                v.hit.push_back(Module_Count::C_Hit(h));
+                v.mom.push_back(Module_Count::C_Mom(h));
+            }
+            return v;
+        };
+        const Values all = run(0), natural = run(1), joker = run(2);
+        for (std::size_t i = 0; i < all.t.size(); ++i) {
+            EXPECT_EQ(natural.t[i] + joker.t[i], all.t[i]) << i;
+            EXPECT_EQ(natural.m[i], 0) << i;
+            EXPECT_EQ(joker.m[i], all.m[i]) << i;
+            EXPECT_EQ(joker.t[i], joker.m[i]) << i;
+        }
+        for (std::size_t h = 0; h < 32; ++h) {
+            EXPECT_NEAR(natural.ev[h] + joker.ev[h], all.ev[h], 1e-12) << h;
+            EXPECT_NEAR(natural.hit[h] + joker.hit[h], all.hit[h], 1e-12) << h;
+            EXPECT_NEAR(natural.mom[h] + joker.mom[h], all.mom[h], 1e-12) << h;
+        }
+        // No such choice: one message, the rows of the last composition kept.
+        host_.messages.clear();
+        const Values again = run(3);
+        EXPECT_EQ(host_.messages, std::vector<std::string>{"Error Ocuured in Compose_Results_JW"});
+        EXPECT_EQ(again.t, joker.t);
+        EXPECT_EQ(again.m, joker.m);
+        EXPECT_EQ(again.ev, joker.ev);
+        Module_Count_J::V_Showstatus = 0;
+    }
+}
+
+// The best hold has the highest EV, ties to the highest pattern; its row
+// probabilities go to the whole-game sums, the joker part apart.
+TEST_F(JokerDriver, TheBestHoldFeedsTheWholeGameSums) {
+    for (const char* text : {"Jk 7s 7d 7c 7h", "2c 7d 9h Js Jk", "As Ks Qs Js Ts"}) {
+        SCOPED_TRACE(text);
+        Module_Count::F_Count.Clear();
+        Module_Count::F_Count_J.Clear();
+        Deal(text);
+        Module_Count::Seek_Strategy_JW();
+        const Integer best = Module_Count::maxEVstrategy;
+        for (int h = 0; h <= 31; ++h) {
+            if (h > best) {
+                EXPECT_LT(Module_Count::C_EV(h), Module_Count::C_EV(best)) << h;
+            } else {
+                EXPECT_LE(Module_Count::C_EV(h), Module_Count::C_EV(best)) << h;
+            }
+        }
+        double sum = 0;
+        for (Integer j = 1; j <= Module1::N_HandswithReturn; ++j) {
+            const double v = Module_Count_J::C_Variation_J(best);
+            EXPECT_EQ(Module_Count::F_Count(j), C_Count_T(best, j) / v) << j;
+            EXPECT_EQ(Module_Count::F_Count_J(j), C_Count_Multi(best, j) / v) << j;
+            sum += Module_Count::F_Count(j);
+        }
+        EXPECT_NEAR(sum, 1.0, 1e-12);
+    }
+    // Five of a kind dealt: keeping all five is best.
+    Deal("Jk 7s 7d 7c 7h");
+    Module_Count::Seek_Strategy_JW();
+    EXPECT_EQ(Module_Count::maxEVstrategy, 31);
+}
+
+// With every pay 0 all holds tie at 0: the highest pattern is the best hold,
+// whatever the deal before left.
+TEST_F(JokerDriver, AllZeroPaysChooseTheHighestPattern) {
+    Deal("2c 7d 9h Js Kc");
+    Module_Count::Seek_Strategy_JW();
+    for (Integer j = 1; j <= Module1::N_HandswithReturn; ++j) Module1::RHO(j) = 0;
+    for (const char* text : {"2c 7d 9h Js Kc", "2c 7d 9h Js Jk"}) {
+        Deal(text);
+        Module_Count::Seek_Strategy_JW();
+        EXPECT_EQ(Module_Count::maxEVstrategy, 31) << text;
+    }
+}
+
+}  // namespace
