@@ -14,6 +14,9 @@
 #include "rules/rule_loading.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
+#include "windows/window_jokermulti.h"
+#include "windows/window_qq.h"
+#include "windows/window_xb.h"
 
 namespace App {
 namespace {
@@ -52,6 +55,9 @@ void StartUp() {
     Module1::SetRuleListener(&g_ruleView);
     Window_Main::RegisterMainCommands();
     Window_Main::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
+    Window_Main::RegisterCommand("Option_xb", Window_xb::ShowModal);
+    Window_Main::RegisterCommand("Option_qq", Window_qq::ShowModal);
+    Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
     Window2::RegisterWindowCommands();
     Window_Main::Instance();
 }

@@ -1,0 +1,83 @@
+#include "rules/rule_options.h"
+
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/settings_state.h"
+
+namespace Module1 {
+namespace {
+
+constexpr Integer kLowestRank = 1;
+constexpr Integer kHighestRank = 13;
+
+// Beeps and names the failing field; returns whether every field passed.
+bool Report(Integer failedField) {
+    if (failedField == 0) return true;
+    Platform::Beep();
+    Platform::MsgBox(InvalidFieldMessage(failedField));
+    return false;
+}
+
+}  // namespace
+
+std::string InvalidFieldMessage(Integer field) { return "Invalid value in " + Fmt::Str(field) + "th field."; }
+
+bool RefuseWhileBusy() {
+    if (!F_Game_Busy.load()) return false;
+    Platform::MsgBox("A game analysis is running. Change the options when it has ended.");
+    return true;
+}
+
+std::string Field_HighPair() { return Fmt::Str(HighPair); }
+
+bool Store_HighPair(const std::string& text) {
+    if (RefuseWhileBusy()) return false;
+    // The evaluators and counters index their rank tables by this value:
+    // only 0 (no paying pair) and the ranks themselves are taken.
+    const Integer rank = Fmt::ValInt(text);
+    if (rank < 0 || rank > kHighestRank) return Report(1);
+    HighPair = rank;
+    Module2::F_AlreadyFillArray = false;
+    return true;
+}
+
+std::array<std::string, 3> Fields_QualifiedQuads() {
+    std::array<std::string, 3> texts;
+    for (Integer n = 1; n <= 3; ++n) texts[n - 1] = Fmt::Str(Module_Count::qualifiedquads(n));
+    return texts;
+}
+
+bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
+    if (RefuseWhileBusy()) return false;
+    Integer failed = 0;
+    for (Integer n = 1; n <= 3; ++n) {
+        const Integer rank = Fmt::ValInt(texts[n - 1]);
+        if (rank >= kLowestRank && rank <= kHighestRank) {
+            Module_Count::qualifiedquads(n) = rank;
+        } else {
+            failed = n;  // the highest-numbered failing field is named
+        }
+    }
+    // The ranks in range are stored already, so the tables are stale either way.
+    Module2::F_AlreadyFillArray = false;
+    return Report(failed);
+}
+
+std::array<std::string, 3> Fields_JokerMulti() {
+    std::array<std::string, 3> texts;
+    for (Integer k = 1; k <= 3; ++k) texts[k - 1] = Fmt::Str(J_PayMulti(k));
+    return texts;
+}
+
+bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
+    if (RefuseWhileBusy()) return false;
+    const Double single = Fmt::Val(texts[0]);
+    for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = single;
+    for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = Fmt::Val(texts[k - 1]);
+    return true;
+}
+
+}  // namespace Module1

@@ -1,0 +1,46 @@
+#pragma once
+// The values the rule-option dialogs edit, read and stored without any
+// window: the high-pair rank, the three qualified-quads ranks and the joker
+// multipliers. A dialog shows the texts Fields_* give and hands the texts
+// typed into its fields to Store_*; a "Done" that returns false keeps the
+// dialog open.
+//
+// Texts are read leniently (text that is not a number reads as 0). A field
+// out of range sounds the beep and shows "Invalid value in <n>th field.",
+// naming the highest-numbered failing field. Nothing is stored while a game
+// analysis runs: the rules must not change under it.
+#include <array>
+#include <string>
+
+#include "platform/types.h"
+
+namespace Module1 {
+
+// "Invalid value in " + field number + "th field.": the same suffix for
+// every number.
+std::string InvalidFieldMessage(Integer field);
+
+// Refuses a change of the rules while a game analysis runs: shows the
+// message and returns true when one is running.
+bool RefuseWhileBusy();
+
+// The high-pair rank, `HighPair`: 0 (no paying pair) .. 13. A rank outside
+// that range is refused and nothing is stored; a stored rank marks the array
+// method's tables for refilling.
+std::string Field_HighPair();
+bool Store_HighPair(const std::string& text);
+
+// The qualified-quads ranks X, Y, Z, `Module_Count::qualifiedquads(1..3)`,
+// each 1..13. Fields in range are stored at once, also when another field
+// fails; every press marks the array method's tables for refilling.
+std::array<std::string, 3> Fields_QualifiedQuads();
+bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
+
+// The joker multipliers `J_PayMulti(1..3)`; the one-joker multiplier also
+// goes into `RHOM` on every paytable row. Any number is accepted. The array
+// method derives its joker pays from them at every preparation, so its
+// tables stay valid.
+std::array<std::string, 3> Fields_JokerMulti();
+bool Store_JokerMulti(const std::array<std::string, 3>& texts);
+
+}  // namespace Module1

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "rules/game_state.h"
+#include "rules/rule_options.h"
+#include "rules/settings_state.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using Texts = std::array<std::string, 3>;
+
+class RuleOptions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module1::F_Game_Busy = false;
+        Module2::F_AlreadyFillArray = true;
+        Module1::HighPair = 11;
+        for (Integer n = 1; n <= 3; ++n) Module_Count::qualifiedquads(n) = 4 + n;  // 5, 6, 7
+        for (Integer k = 1; k <= 3; ++k) Module1::J_PayMulti(k) = k;
+        Module1::N_HandswithReturn = 4;
+        for (Integer row = 0; row <= 6; ++row) Module1::RHOM(row) = 2;
+    }
+    void TearDown() override { Module1::F_Game_Busy = false; }
+
+    std::array<Integer, 3> quads() const {
+        return {Module_Count::qualifiedquads(1), Module_Count::qualifiedquads(2), Module_Count::qualifiedquads(3)};
+    }
+    // The refusal of a field: one beep and the message that names it.
+    void expectRefused(Integer field) const {
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_EQ(host.messages, std::vector<std::string>{Module1::InvalidFieldMessage(field)});
+    }
+
+    TestSupport::RecordingHost host;
+};
+
+TEST_F(RuleOptions, MessageNamesTheFieldWithOneSuffixForEveryNumber) {
+    EXPECT_EQ(Module1::InvalidFieldMessage(1), "Invalid value in 1th field.");
+    EXPECT_EQ(Module1::InvalidFieldMessage(2), "Invalid value in 2th field.");
+    EXPECT_EQ(Module1::InvalidFieldMessage(3), "Invalid value in 3th field.");
+}
+
+TEST_F(RuleOptions, FieldsShowTheCurrentValues) {
+    EXPECT_EQ(Module1::Field_HighPair(), "11");
+    Module1::HighPair = 0;
+    EXPECT_EQ(Module1::Field_HighPair(), "0");
+    EXPECT_EQ(Module1::Fields_QualifiedQuads(), (Texts{"5", "6", "7"}));
+    Module1::J_PayMulti(2) = 1.5;
+    Module1::J_PayMulti(3) = 0;
+    EXPECT_EQ(Module1::Fields_JokerMulti(), (Texts{"1", "1.5", "0"}));
+}
+
+TEST_F(RuleOptions, HighPairStoresRanksZeroToThirteen) {
+    const struct {
+        const char* text;
+        Integer stored;
+    } cases[] = {{"10", 10}, {"1", 1}, {"0", 0}, {"13", 13}, {"", 0}, {"abc", 0}, {" 7.9", 7}, {"11", 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Module1::HighPair = 5;
+        Module2::F_AlreadyFillArray = true;
+        EXPECT_TRUE(Module1::Store_HighPair(c.text));
+        EXPECT_EQ(Module1::HighPair, c.stored);
+        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());  // also when unchanged
+    }
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A rank outside 0..13 would index the evaluators' rank tables out of bounds.
+TEST_F(RuleOptions, HighPairRefusesRanksOutsideTheTable) {
+    for (const char* text : {"-3", "14", "20", "-1", "99999999999"}) {
+        SCOPED_TRACE(text);
+        host.beeps = 0;
+        host.messages.clear();
+        EXPECT_FALSE(Module1::Store_HighPair(text));
+        EXPECT_EQ(Module1::HighPair, 11);
+        EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
+        expectRefused(1);
+    }
+}
+
+TEST_F(RuleOptions, QualifiedQuadsStoreFieldsInRangeAndNameTheHighestFailing) {
+    const struct {
+        Texts texts;
+        std::array<Integer, 3> stored;
+        Integer failed;  // 0: all stored
+    } cases[] = {
+        {{"1", "8", "7"}, {1, 8, 7}, 0},
+        {{"13", "1", "13"}, {13, 1, 13}, 0},
+        {{"9", "0", "7"}, {9, 6, 7}, 2},
+        {{"14", "6", "xyz"}, {5, 6, 7}, 3},
+        {{"0", "12", "3"}, {5, 12, 3}, 1},
+        {{"", "-1", "14"}, {5, 6, 7}, 3},
+        {{"2", "2", "2"}, {2, 2, 2}, 0},  // the ranks are not compared with each other
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts[0] + "," + c.texts[1] + "," + c.texts[2]);
+        SetUp();
+        host.beeps = 0;
+        host.messages.clear();
+        EXPECT_EQ(Module1::Store_QualifiedQuads(c.texts), c.failed == 0);
+        EXPECT_EQ(quads(), c.stored);
+        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+        if (c.failed == 0) {
+            EXPECT_EQ(host.beeps, 0);
+            EXPECT_TRUE(host.messages.empty());
+        } else {
+            expectRefused(c.failed);
+        }
+    }
+}
+
+TEST_F(RuleOptions, JokerMultipliersGoToEveryPaytableRowAndTheThreeBlocks) {
+    EXPECT_TRUE(Module1::Store_JokerMulti({"2.5", "abc", "-1"}));
+    for (Integer row = 1; row <= 4; ++row) EXPECT_EQ(Module1::RHOM(row), 2.5) << row;
+    EXPECT_EQ(Module1::RHOM(0), 2);  // the product of the rows is the run's to compute
+    EXPECT_EQ(Module1::RHOM(5), 2);  // rows beyond the paytable are left alone
+    EXPECT_EQ(Module1::J_PayMulti(1), 2.5);
+    EXPECT_EQ(Module1::J_PayMulti(2), 0);
+    EXPECT_EQ(Module1::J_PayMulti(3), -1);
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());  // the joker pays are derived at every preparation
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(RuleOptions, NothingIsStoredWhileAGameAnalysisRuns) {
+    Module1::F_Game_Busy = true;
+    EXPECT_FALSE(Module1::Store_HighPair("3"));
+    EXPECT_FALSE(Module1::Store_QualifiedQuads({"1", "2", "3"}));
+    EXPECT_FALSE(Module1::Store_JokerMulti({"4", "4", "4"}));
+    EXPECT_EQ(Module1::HighPair, 11);
+    EXPECT_EQ(quads(), (std::array<Integer, 3>{5, 6, 7}));
+    EXPECT_EQ(Module1::J_PayMulti(1), 1);
+    EXPECT_EQ(Module1::RHOM(1), 2);
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
+    EXPECT_EQ(host.messages.size(), 3u);
+    EXPECT_TRUE(Module1::RefuseWhileBusy());
+    Module1::F_Game_Busy = false;
+    EXPECT_FALSE(Module1::RefuseWhileBusy());
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// The rule-option dialogs opened from the Option menu: each shows the values
+// current at opening, stores valid input with "Done", refuses invalid input
+// with a beep and the message naming the field while staying open, and
+// stores nothing on "Cancel", the close box or while a game analysis runs.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/shell_fixture.h"
+#include "counting/rule_maps.h"
+#include "rules/game_state.h"
+#include "rules/rule_options.h"
+#include "windows/window1.h"
+#include "windows/window_jokermulti.h"
+#include "windows/window_qq.h"
+#include "windows/window_xb.h"
+
+namespace {
+
+class OptionDialogs : public ShellTest::Shell {
+protected:
+    void selectGame(Integer game) {
+        menu().WindowActivated(form);
+        choose(menu().GameItemName(game));
+        host.messages.clear();
+        host.beeps = 0;
+    }
+    // Chooses the item and, inside the modal loop of the dialog it opens,
+    // runs the user's actions. A dialog the actions leave open is cancelled
+    // so that the test goes on, and that counts as a failure.
+    void chooseAndUse(const QString& item, std::function<QDialog*()> dialog, std::function<void()> actions) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* d = dialog();
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), d);
+            ran = true;
+            actions();
+            if (dialog() && dialog()->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog()->reject();
+            }
+        });
+        choose(item);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(dialog(), nullptr) << "every closing destroys the dialog";
+    }
+    static void type(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+QDialog* Xb() { return Window_xb::Existing(); }
+QDialog* Qq() { return Window_qq::Existing(); }
+QDialog* Joker() { return Window_JokerMulti::Existing(); }
+
+TEST_F(OptionDialogs, HighPairRankShowsTheRankAndStoresATypedOne) {
+    selectGame(43);
+    Module1::HighPair = 12;
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_xb", Xb, [&] {
+        Window_xb::Form* d = Window_xb::Existing();
+        EXPECT_EQ(d->windowTitle(), "Define HighPair Rank");
+        EXPECT_EQ(d->StaticText1->text(), "HighPair Rank :");
+        EXPECT_EQ(d->EditField1->text(), "12");
+        EXPECT_EQ(d->EditField1->selectedText(), "12");
+        type(d->EditField1, "10");
+        click(d->PushButton1);
+    });
+    EXPECT_EQ(Module1::HighPair, 10);
+    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+    EXPECT_TRUE(host.messages.empty());
+
+    // The next opening shows the stored rank; Return is "Done", even unchanged.
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_xb", Xb, [&] {
+        EXPECT_EQ(Window_xb::Existing()->EditField1->text(), "10");
+        QTest::keyClick(Window_xb::Existing()->EditField1, Qt::Key_Return);
+    });
+    EXPECT_EQ(Module1::HighPair, 10);
+    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+}
+
+TEST_F(OptionDialogs, HighPairRankOutsideTheRankTableIsRefusedAndTheDialogStaysOpen) {
+    selectGame(43);
+    Module1::HighPair = 11;
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_xb", Xb, [&] {
+        Window_xb::Form* d = Window_xb::Existing();
+        type(d->EditField1, "14");
+        click(d->PushButton1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->EditField1->text(), "14");
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 1th field."});
+        EXPECT_EQ(Module1::HighPair, 11);
+        click(d->PushButton2);
+    });
+    EXPECT_EQ(Module1::HighPair, 11);
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
+}
+
+TEST_F(OptionDialogs, CancelEscapeAndTheCloseBoxStoreNothing) {
+    selectGame(43);
+    Module1::HighPair = 11;
+    Module2::F_AlreadyFillArray = true;
+    const std::function<void(Window_xb::Form*)> closings[] = {
+        [](Window_xb::Form* d) { click(d->PushButton2); },
+        [](Window_xb::Form* d) { QTest::keyClick(d->EditField1, Qt::Key_Escape); },
+        [](Window_xb::Form* d) { d->close(); },
+    };
+    for (const auto& closing : closings) {
+        chooseAndUse("Option_xb", Xb, [&] {
+            EXPECT_EQ(Window_xb::Existing()->EditField1->text(), "11");  // not the text typed before
+            type(Window_xb::Existing()->EditField1, "5");
+            closing(Window_xb::Existing());
+        });
+        EXPECT_EQ(Module1::HighPair, 11);
+        EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(OptionDialogs, QualifiedQuadsStoreTheRanksInRangeAndNameTheHighestFailingField) {
+    selectGame(51);
+    for (Integer n = 1; n <= 3; ++n) Module_Count::qualifiedquads(n) = std::array{9, 6, 7}[n - 1];
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_qq", Qq, [&] {
+        Window_qq::Form* d = Window_qq::Existing();
+        EXPECT_EQ(d->windowTitle(), "Qualified Rank Definition");
+        EXPECT_EQ(d->StaticText1(0)->text(), "Rank X :");
+        EXPECT_EQ(d->StaticText1(2)->text(), "Rank Z :");
+        EXPECT_EQ(d->EditField1(0)->text(), "9");
+        EXPECT_EQ(d->EditField1(1)->text(), "6");
+        EXPECT_EQ(d->EditField1(2)->text(), "7");
+        EXPECT_EQ(d->EditField1(0)->selectedText(), "9");
+
+        type(d->EditField1(0), "14");
+        type(d->EditField1(1), "13");
+        type(d->EditField1(2), "x");
+        click(d->PushButton1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->EditField1(2)->text(), "x");
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 3th field."});
+        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+        click(d->PushButton2);
+    });
+    // Rank Y passed and stays stored after "Cancel"; X and Z are unchanged.
+    EXPECT_EQ(Module_Count::qualifiedquads(1), 9);
+    EXPECT_EQ(Module_Count::qualifiedquads(2), 13);
+    EXPECT_EQ(Module_Count::qualifiedquads(3), 7);
+
+    host.messages.clear();
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_qq", Qq, [&] {
+        Window_qq::Form* d = Window_qq::Existing();
+        EXPECT_EQ(d->EditField1(1)->text(), "13");
+        type(d->EditField1(0), "1");
+        type(d->EditField1(1), "8");
+        click(d->PushButton1);
+    });
+    EXPECT_EQ(Module_Count::qualifiedquads(1), 1);
+    EXPECT_EQ(Module_Count::qualifiedquads(2), 8);
+    EXPECT_EQ(Module_Count::qualifiedquads(3), 7);
+    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(OptionDialogs, JokerMultipliersEditOnlyTheDecksJokersAndApplyToEveryRow) {
+    selectGame(14);
+    ASSERT_EQ(Module1::N_Jokers, 1);
+    Module1::J_PayMulti(1) = 1;
+    Module1::J_PayMulti(2) = 1;
+    Module1::J_PayMulti(3) = 0;
+    chooseAndUse("Option_JokerMulti", Joker, [&] {
+        Window_JokerMulti::Form* d = Window_JokerMulti::Existing();
+        EXPECT_EQ(d->windowTitle(), "Joker Multiplier");
+        EXPECT_EQ(d->StaticText11->text(), "Joker Multiplier (2) :");
+        EXPECT_EQ(d->EditField1(1)->text(), "1");
+        EXPECT_EQ(d->EditField1(2)->text(), "1");
+        EXPECT_EQ(d->EditField1(3)->text(), "0");
+        EXPECT_EQ(d->EditField1(1)->selectedText(), "1");
+        EXPECT_TRUE(d->EditField1(1)->isEnabled());
+        EXPECT_FALSE(d->EditField1(2)->isEnabled());
+        EXPECT_FALSE(d->EditField1(3)->isEnabled());
+        type(d->EditField1(1), "2");
+        click(d->PushButton1);
+    });
+    EXPECT_EQ(Module1::J_PayMulti(1), 2);
+    EXPECT_EQ(Module1::J_PayMulti(2), 1);
+    EXPECT_EQ(Module1::J_PayMulti(3), 0);
+    for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) EXPECT_EQ(Module1::RHOM(row), 2) << row;
+    EXPECT_TRUE(host.messages.empty());
+
+    chooseAndUse("Option_JokerMulti", Joker, [&] {
+        type(Window_JokerMulti::Existing()->EditField1(1), "5");
+        click(Window_JokerMulti::Existing()->PushButton2);
+    });
+    EXPECT_EQ(Module1::J_PayMulti(1), 2);
+    EXPECT_EQ(Module1::RHOM(1), 2);
+}
+
+// Every rule-option command refuses to open while a game analysis runs, also
+// when another window asks for it while its menu still offers it.
+TEST_F(OptionDialogs, NoDialogOpensWhileAGameAnalysisRuns) {
+    const std::pair<Integer, const char*> items[] = {{43, "Option_xb"}, {51, "Option_qq"}, {14, "Option_JokerMulti"}};
+    for (const auto& [game, name] : items) {
+        SCOPED_TRACE(name);
+        selectGame(game);
+        Module1::F_Game_Busy = true;
+        menu().Update();
+        EXPECT_FALSE(item(name)->isEnabled());
+        EXPECT_TRUE(Window_Main::RunCommand(name));  // returns at once: no modal loop
+        EXPECT_EQ(Xb(), nullptr);
+        EXPECT_EQ(Qq(), nullptr);
+        EXPECT_EQ(Joker(), nullptr);
+        EXPECT_EQ(host.messages.size(), 1u);
+        Module1::F_Game_Busy = false;
+    }
+}
+
+// A run that starts while a dialog is open (a queued batch job) stops "Done".
+TEST_F(OptionDialogs, DoneIsRefusedWhenARunStartedMeanwhile) {
+    selectGame(43);
+    Module1::HighPair = 11;
+    chooseAndUse("Option_xb", Xb, [&] {
+        Window_xb::Form* d = Window_xb::Existing();
+        type(d->EditField1, "3");
+        Module1::F_Game_Busy = true;
+        click(d->PushButton1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(host.messages.size(), 1u);
+        Module1::F_Game_Busy = false;
+        click(d->PushButton2);
+    });
+    EXPECT_EQ(Module1::HighPair, 11);
+}
+
+// The hand window's Option menu opens the same dialogs.
+TEST_F(OptionDialogs, TheHandWindowOpensTheSameDialog) {
+    selectGame(43);
+    choose("Analyze_Hand");
+    Window1::Form* hand = Window1::Existing();
+    ASSERT_NE(hand, nullptr);
+    menu().WindowActivated(hand);
+    Module1::HighPair = 11;
+    chooseAndUse("Option_xb", Xb, [&] {
+        type(Window_xb::Existing()->EditField1, "2");
+        click(Window_xb::Existing()->PushButton1);
+    });
+    EXPECT_EQ(Module1::HighPair, 2);
+}
+
+}  // namespace
