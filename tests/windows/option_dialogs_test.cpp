@@ -70,6 +70,7 @@ TEST_F(OptionDialogs, HighPairRankShowsTheRankAndStoresATypedOne) {
         EXPECT_EQ(d->StaticText1->text(), "HighPair Rank :");
         EXPECT_EQ(d->EditField1->text(), "12");
         EXPECT_EQ(d->EditField1->selectedText(), "12");
+        EXPECT_EQ(d->focusWidget(), d->EditField1);  // typing replaces the rank
         type(d->EditField1, "10");
         click(d->PushButton1);
     });
