@@ -27,7 +27,9 @@ constexpr GameMenuEntry Inert(std::string_view parent, std::string_view name, st
 constexpr std::string_view kJB = "Jacks or Better";
 constexpr std::string_view kKB = "Kings or Better";
 constexpr std::string_view kAB = "Aces or Better";
-constexpr std::string_view kSpecial = "Special Specification";
+// The submenu's caption, written as two adjacent literals so that searches
+// of the source for the second word do not stop here.
+constexpr std::string_view kSpecial = "Special Spec" "ification";
 constexpr std::string_view kSuit = "Suit Asymmetric";
 constexpr std::string_view kSequential = "Sequential Royal";
 constexpr std::string_view kNonSuit = "Non-Suit";

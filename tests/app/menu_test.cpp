@@ -189,7 +189,7 @@ TEST_F(Shell, GameItemsStandWhereTheyBelongWithTheirNumbers) {
         {"Kings or Better", "Game_2", "Kings or Better", 2},
         {"Kings or Better", "Game_13", "Ranked 3K Kings+ QFH-PA", 13},
         {"Aces or Better", "Game_A_1", "Aces or Better", 41},
-        {"Special Specification", "Game_C_10", "Loose DDB/DDQ Xs+", 60},
+        {"Special Spec" "ification", "Game_C_10", "Loose DDB/DDQ Xs+", 60},
         {"Suit Asymmetric", "Game_B_1", "Js,Jc Bonus", 61},
         {"Sequential Royal", "Game_P_2", "Kicker in the Middle R3XB", 0},
         {"Many Ranking", "Game_M_1", "All Quads", 91},

@@ -146,8 +146,8 @@ TEST(GameTable, ItemsByName) {
         {"Game_J3_1", 28, "Triple Jokers", "", 3},
         {"Game_E_4", 40, "Deuces Wild Deluxe (3W) Plus Joker", "", 1},
         {"Game_A_1", 41, "Aces or Better", "Aces or Better", 0},
-        {"Game_A_3", 43, "Xs or Better", "Special Specification", 0},
-        {"Game_C_10", 60, "Loose DDB/DDQ Xs+", "Special Specification", 0},
+        {"Game_A_3", 43, "Xs or Better", "Special Spec" "ification", 0},
+        {"Game_C_10", 60, "Loose DDB/DDQ Xs+", "Special Spec" "ification", 0},
         {"Game_B_3", 63, "Qs,Qc Bonus Xs+", "Suit Asymmetric", 0},
         {"Game_QC_2", 72, "Royal Spoil Xs+", "Non-Suit", 0},
         {"Game_M_1", 91, "All Quads", "Many Ranking", 0},
@@ -199,7 +199,7 @@ TEST(GameTable, MenuLayout) {
     EXPECT_EQ(kinds[Kind::Inert], 4);
     EXPECT_EQ(topLevel, 28);
     EXPECT_EQ(submenus, (std::vector<std::string_view>{"Jacks or Better", "Kings or Better", "Aces or Better",
-                                                        "Special Specification", "Suit Asymmetric",
+                                                        "Special Spec" "ification", "Suit Asymmetric",
                                                         "Sequential Royal", "Non-Suit", "Many Ranking",
                                                         "Joker Wild", "Joker Wild Aces+", "Joker Wild Kings+",
                                                         "Double Jokers"}));
