@@ -1,5 +1,7 @@
 #include "app/window_about.h"
 
+#include "app/single_window.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -91,14 +93,7 @@ void Form::mousePressEvent(QMouseEvent*) { hide(); }
 
 Form* Existing() { return g_form.data(); }
 
-Form* Instance() {
-    if (!g_form) {
-        g_form = new Form;
-        g_form->Event_Open();
-        g_form->show();
-    }
-    return g_form.data();
-}
+Form* Instance() { return App::OpenSingle(g_form); }
 
 void Show() {
     Form* form = Instance();

@@ -1,5 +1,7 @@
 #include "windows/window1.h"
 
+#include "app/single_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -70,14 +72,7 @@ const char* const kSharedCommands[] = {"About",     "Option_Settings", "Option_A
 
 Form* Existing() { return g_form.data(); }
 
-Form* Instance() {
-    if (!g_form) {
-        g_form = new Form;
-        g_form->Event_Open();
-        g_form->show();
-    }
-    return g_form.data();
-}
+Form* Instance() { return App::OpenSingle(g_form); }
 
 Form* ShowInFront() {
     Form* form = Instance();

@@ -1,5 +1,7 @@
 #include "windows/window2.h"
 
+#include "app/single_window.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -113,14 +115,7 @@ void RegisterResultViews(ResultViews views) { Views() = std::move(views); }
 
 Form* Existing() { return g_form.data(); }
 
-Form* Instance() {
-    if (!g_form) {
-        g_form = new Form;
-        g_form->Event_Open();
-        g_form->show();
-    }
-    return g_form.data();
-}
+Form* Instance() { return App::OpenSingle(g_form); }
 
 Form* ShowInFront() {
     Form* form = Instance();
