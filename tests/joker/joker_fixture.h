@@ -48,17 +48,20 @@ inline std::array<Integer, 5> Deal(const std::string& text) {
     return cards;
 }
 
+// Loads one of the one-joker games 14-16 with the tables its counters read.
+inline void LoadJokerGame(Integer game) {
+    TestSupport::StartCountingRun();
+    Module_Investigating::Set_K_SF_J();
+    Module_Count_J::Set_C_Variation_J();
+    Module_Count::gamekind = game;
+    ASSERT_TRUE(Module1::Set_Rule_Batch());
+    Module_Count_J::V_Showstatus = 0;
+    Module_Count_J::C_Count_J.Clear();
+}
+
 class JokerWild : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestSupport::StartCountingRun();
-        Module_Investigating::Set_K_SF_J();
-        Module_Count_J::Set_C_Variation_J();
-        Module_Count::gamekind = 14;
-        ASSERT_TRUE(Module1::Set_Rule_Batch());
-        Module_Count_J::V_Showstatus = 0;
-        Module_Count_J::C_Count_J.Clear();
-    }
+    void SetUp() override { LoadJokerGame(14); }
     TestSupport::RecordingHost host_;
 };
 
