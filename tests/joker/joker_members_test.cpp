@@ -250,9 +250,6 @@ TEST_F(JokerMembers, WorkedDealsOfTheJXMember) {
 // (JX) three of a kind moved to the category of their rank group.
 TEST_F(JokerMembers, FourKeptNaturalsSplitByRankGroup) {
     JokerTest::LoadJokerGame(16);
-    using Module_Count::D;
-    using Module_Count::E;
-    Module_Count::Discards.Clear();  // nothing dead: the kept cards are out of the matrix
     std::array<long, 31> jk{}, jx{};
     const Integer kept[4] = {1, 2, 3, 4};
     const auto row = [](Integer r) {
@@ -260,34 +257,30 @@ TEST_F(JokerMembers, FourKeptNaturalsSplitByRankGroup) {
         for (int c = 1; c <= 21; ++c) counts[static_cast<std::size_t>(c)] = C_Count_J(r, c);
         return counts;
     };
+    const auto merge = [](std::array<Integer, 31> counts, int into, int first, int last) {
+        for (int c = first; c <= last; ++c) {
+            counts[static_cast<std::size_t>(into)] += counts[static_cast<std::size_t>(c)];
+            counts[static_cast<std::size_t>(c)] = 0;
+        }
+        return counts;
+    };
     C_Count_J.Clear();
-    int a[4];
-    for (a[0] = 1; a[0] <= 49; ++a[0])
-        for (a[1] = a[0] + 1; a[1] <= 50; ++a[1])
-            for (a[2] = a[1] + 1; a[2] <= 51; ++a[2])
-                for (a[3] = a[2] + 1; a[3] <= 52; ++a[3]) {
-                    for (int i = 0; i < 4; ++i) {
-                        D(i + 1) = (a[i] - 1) % 13 + 1;
-                        E(i + 1) = (a[i] - 1) / 13 + 1;
-                    }
-                    Module_Count_J::CountJokerRow(26, 4, kept);
-                    Module_Count_J::CountJokerRow(27, 4, kept, Module_Count_J::kJokerSplitsJK);
-                    Module_Count_J::CountJokerRow(28, 4, kept, Module_Count_J::kJokerSplitsJX);
-                    const auto j2 = row(26), k = row(27), x = row(28);
-                    std::array<Integer, 31> merged = k;
-                    for (int c = 11; c <= 14; ++c) merged[3] += merged[static_cast<std::size_t>(c)], merged[static_cast<std::size_t>(c)] = 0;
-                    for (int c = 15; c <= 18; ++c) merged[8] += merged[static_cast<std::size_t>(c)], merged[static_cast<std::size_t>(c)] = 0;
-                    // No row of game 16 names 3 or 8: the J2 remainder holds them.
-                    merged[10] += merged[3] + merged[8];
-                    ASSERT_EQ(merged, j2) << a[0] << " " << a[1] << " " << a[2] << " " << a[3];
-                    std::array<Integer, 31> mergedX = x;
-                    for (int c = 19; c <= 21; ++c) mergedX[7] += mergedX[static_cast<std::size_t>(c)], mergedX[static_cast<std::size_t>(c)] = 0;
-                    ASSERT_EQ(mergedX, k) << a[0] << " " << a[1] << " " << a[2] << " " << a[3];
-                    for (int c = 1; c <= 21; ++c) {
-                        jk[static_cast<std::size_t>(c)] += k[static_cast<std::size_t>(c)];
-                        jx[static_cast<std::size_t>(c)] += x[static_cast<std::size_t>(c)];
-                    }
-                }
+    JokerTest::ForEachFourNaturals([&](const int (&a)[4]) {
+        Module_Count_J::CountJokerRow(26, 4, kept);
+        Module_Count_J::CountJokerRow(27, 4, kept, Module_Count_J::kJokerSplitsJK);
+        Module_Count_J::CountJokerRow(28, 4, kept, Module_Count_J::kJokerSplitsJX);
+        const auto j2 = row(26), k = row(27), x = row(28);
+        std::array<Integer, 31> merged = merge(merge(k, 3, 11, 14), 8, 15, 18);
+        // No row of game 16 names 3 or 8: the J2 remainder holds them.
+        merged[10] += merged[3] + merged[8];
+        EXPECT_EQ(merged, j2) << JokerTest::Where(a);
+        EXPECT_EQ(merge(x, 7, 19, 21), k) << JokerTest::Where(a);
+        for (int c = 1; c <= 21; ++c) {
+            jk[static_cast<std::size_t>(c)] += k[static_cast<std::size_t>(c)];
+            jx[static_cast<std::size_t>(c)] += x[static_cast<std::size_t>(c)];
+        }
+        return merged == j2 && merge(x, 7, 19, 21) == k;
+    });
     // Four of a kind: A, 2-4, 5-10, J-K; five of a kind the same.
     EXPECT_EQ((std::array<long, 4>{jk[11], jk[12], jk[13], jk[14]}), (std::array<long, 4>{192, 576, 1152, 576}));
     EXPECT_EQ((std::array<long, 4>{jk[15], jk[16], jk[17], jk[18]}), (std::array<long, 4>{1, 3, 6, 3}));
