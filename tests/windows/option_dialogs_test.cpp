@@ -85,7 +85,7 @@ TEST_F(OptionDialogs, HighPairRankShowsTheRankAndStoresATypedOne) {
         QTest::keyClick(Window_xb::Existing()->EditField1, Qt::Key_Return);
     });
     EXPECT_EQ(Module1::HighPair, 10);
-    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());  // the rank the tables were built for
 }
 
 TEST_F(OptionDialogs, HighPairRankOutsideTheRankTableIsRefusedAndTheDialogStaysOpen) {
