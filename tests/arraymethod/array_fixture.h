@@ -100,7 +100,7 @@ inline std::vector<Integer> RandomSet(std::mt19937& rng, int k, std::vector<Inte
     std::uniform_int_distribution<Integer> card(1, Module2::D_Cards);
     std::vector<Integer> s;
     for (Integer c : with)
-        if (static_cast<int>(s.size()) < k) s.push_back(c);
+        if (static_cast<int>(s.size()) < k && std::find(s.begin(), s.end(), c) == s.end()) s.push_back(c);
     while (static_cast<int>(s.size()) < k) {
         const Integer c = card(rng);
         bool dup = false;
