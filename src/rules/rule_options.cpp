@@ -116,8 +116,6 @@ bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
     }
     A_PayMulti(1) = Fmt::Val(texts[2]);
     A_PayMulti(2) = Fmt::Val(texts[3]);
-    // The tables are filled by the cards: stale after every press.
-    Module2::F_AlreadyFillArray = false;
     return Report(failed);
 }
 
