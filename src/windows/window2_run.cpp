@@ -100,8 +100,10 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
     if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB};
     if (gamekind == 42 || gamekind == 44) return OrdinaryRoute{nullptr, Analyze_GameChart_XB};
     if (gamekind == 51 || gamekind == 52) return OrdinaryRoute{nullptr, Analyze_GameChart_96};
-    // "Joker Wild": the totals run only until its chart run exists.
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
+    // The one-joker games over the 53-card deck.
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW};
+    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK};
+    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX};
     return std::nullopt;
 }
 
@@ -145,7 +147,9 @@ bool run_analyze_game() {
         Platform::MsgBox(ArrayMethodRefusalText(game));
     } else if (void (*analyser)() = OrdinaryAnalyser(game)) {
         Run(analyser);
-        if (BuildRequested() && StrategyBuild()) StrategyBuild()();
+        // The strategy build replays natural-card elements; the one-joker
+        // games' chart run ends the run until they have a build of their own.
+        if (BuildRequested() && StrategyBuild() && Module1::N_Jokers == 0) StrategyBuild()();
         ran = true;
         g_counted = true;
     } else {
