@@ -27,6 +27,7 @@ public:
         T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
         totalanalyzehand = kSuitClassDeals;
         Analyze_Initialize();
+        Record_Totals(false);
         driver_.Start();
     }
 

@@ -14,6 +14,7 @@
 #include "rules/rule_loading.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
+#include "windows/window2_run.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_qq.h"
 #include "windows/window_xb.h"
@@ -59,6 +60,7 @@ void StartUp() {
     Window_Main::RegisterCommand("Option_qq", Window_qq::ShowModal);
     Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
     Window2::RegisterWindowCommands();
+    Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window_Main::Instance();
 }
 
