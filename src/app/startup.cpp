@@ -15,6 +15,7 @@
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window2_run.h"
+#include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_pa.h"
 #include "windows/window_qk.h"
@@ -65,6 +66,7 @@ void StartUp() {
     Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
     Window_Main::RegisterCommand("Option_qk", Window_qk::ShowModal);
     Window_Main::RegisterPowerAcesDialog(Window_pa::ShowModal);
+    Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window_Main::Instance();
@@ -73,6 +75,7 @@ void StartUp() {
 void ShutDown() {
     Resources().ReleaseSound();
     Window_Main::ReleaseMainCommands();
+    delete Window_Advanced::Existing();
     delete Window_Settings::Existing();
     delete Window2::Existing();
     delete Window1::Existing();
