@@ -111,6 +111,7 @@ TEST_F(HandArray, GamesWithoutAMemberAreRefusedWithoutAFill) {
 class GeniusRows : public ::testing::Test {
 protected:
     void SetUp() override {
+        Module1::Set_Hands();
         for (Integer r = 0; r <= 31; ++r) {
             Module_Count::Order(r) = r;
             Module_Count::C_Hands(r) = "h" + std::to_string(r);
