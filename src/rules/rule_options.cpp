@@ -1,5 +1,7 @@
 #include "rules/rule_options.h"
 
+#include <optional>
+
 #include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
 #include "platform/format.h"
@@ -37,9 +39,9 @@ bool Store_HighPair(const std::string& text) {
     if (RefuseWhileBusy()) return false;
     // The evaluators and counters index their rank tables by this value:
     // only 0 (no paying pair) and the ranks themselves are taken.
-    const Integer rank = Fmt::ValInt(text);
-    if (rank < 0 || rank > kHighestRank) return Report(1);
-    HighPair = rank;
+    const std::optional<Integer> rank = Fmt::ReadWholeSetting(text);
+    if (!rank || *rank < 0 || *rank > kHighestRank) return Report(1);
+    HighPair = *rank;
     Module2::F_AlreadyFillArray = false;
     return true;
 }
@@ -54,9 +56,9 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
     if (RefuseWhileBusy()) return false;
     Integer failed = 0;
     for (Integer n = 1; n <= 3; ++n) {
-        const Integer rank = Fmt::ValInt(texts[n - 1]);
-        if (rank >= kLowestRank && rank <= kHighestRank) {
-            Module_Count::qualifiedquads(n) = rank;
+        const std::optional<Integer> rank = Fmt::ReadWholeSetting(texts[n - 1]);
+        if (rank && *rank >= kLowestRank && *rank <= kHighestRank) {
+            Module_Count::qualifiedquads(n) = *rank;
         } else {
             failed = n;  // the highest-numbered failing field is named
         }
@@ -74,9 +76,21 @@ std::array<std::string, 3> Fields_JokerMulti() {
 
 bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
     if (RefuseWhileBusy()) return false;
-    const Double single = Fmt::Val(texts[0]);
-    for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = single;
-    for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = Fmt::Val(texts[k - 1]);
+    // A multiplier that is no number, or one so large that the EVs would
+    // overflow, refuses the whole press: nothing is stored.
+    std::array<Double, 3> values{};
+    Integer failed = 0;
+    for (Integer k = 1; k <= 3; ++k) {
+        const std::optional<Double> v = Fmt::ReadSetting(texts[k - 1]);
+        if (v) {
+            values[k - 1] = *v;
+        } else {
+            failed = k;
+        }
+    }
+    if (failed != 0) return Report(failed);
+    for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = values[0];
+    for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = values[k - 1];
     return true;
 }
 

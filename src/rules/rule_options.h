@@ -5,8 +5,8 @@
 // typed into its fields to Store_*; a "Done" that returns false keeps the
 // dialog open.
 //
-// Texts are read leniently (text that is not a number reads as 0). A field
-// out of range sounds the beep and shows "Invalid value in <n>th field.",
+// A field must hold a number and nothing else (whole-number fields drop a
+// fraction); one that does not, or one out of range, sounds the beep and shows "Invalid value in <n>th field.",
 // naming the highest-numbered failing field. Nothing is stored while a game
 // analysis runs: the rules must not change under it.
 #include <array>
@@ -37,7 +37,9 @@ std::array<std::string, 3> Fields_QualifiedQuads();
 bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
 
 // The joker multipliers `J_PayMulti(1..3)`; the one-joker multiplier also
-// goes into `RHOM` on every paytable row. Any number is accepted. The array
+// goes into `RHOM` on every paytable row. Any number up to
+// Fmt::kMaxSettingMagnitude in size is accepted; a field that fails stores
+// nothing of the three. The array
 // method derives its joker pays from them at every preparation, so its
 // tables stay valid.
 std::array<std::string, 3> Fields_JokerMulti();
