@@ -16,7 +16,7 @@
 namespace Module_Count {
 namespace {
 
-double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0); }
+double Elapsed() { return static_cast<double>(Platform::RunTicks()) - T_Analyze_Phase(0); }
 
 // The totals-only run; the chart run adds its work at the same three points.
 class TotalsRun : public SuitClassVisitor {
@@ -24,7 +24,7 @@ public:
     explicit TotalsRun(const DealDriver& driver) : driver_(driver) {}
 
     void Start() {
-        T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
+        T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
         totalanalyzehand = kSuitClassDeals;
         Analyze_Initialize();
         driver_.Start();
