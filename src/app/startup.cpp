@@ -15,6 +15,8 @@
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window_jokermulti.h"
+#include "windows/window_pa.h"
+#include "windows/window_qk.h"
 #include "windows/window_qq.h"
 #include "windows/window_xb.h"
 
@@ -58,6 +60,8 @@ void StartUp() {
     Window_Main::RegisterCommand("Option_xb", Window_xb::ShowModal);
     Window_Main::RegisterCommand("Option_qq", Window_qq::ShowModal);
     Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
+    Window_Main::RegisterCommand("Option_qk", Window_qk::ShowModal);
+    Window_Main::RegisterPowerAcesDialog(Window_pa::ShowModal);
     Window2::RegisterWindowCommands();
     Window_Main::Instance();
 }

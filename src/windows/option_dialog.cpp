@@ -1,5 +1,6 @@
 #include "windows/option_dialog.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,15 @@ QLabel* OptionDialog::AddLabel(const QString& objectName, int top, const QString
     label->setObjectName(objectName);
     label->setGeometry(kLabelLeft, top, 159, 20);
     return label;
+}
+
+QFrame* OptionDialog::AddSeparator(const QString& objectName, int top) {
+    auto* line = new QFrame(this);
+    line->setObjectName(objectName);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(kLabelLeft, top, 260, 4);
+    return line;
 }
 
 void OptionDialog::Fill(QLineEdit* field, const std::string& text, bool select) {
