@@ -54,6 +54,9 @@ public:
     void setdefaultpay();
     void Mod_Payoff(Integer k);
     void Listbox1_CellTextChange(int row, int column);
+    // A pay cell left: it shows the pay in force, with a message when its
+    // text was no number or too large (nothing was stored then).
+    void Listbox1_CellLeft(int row);
     void PushButton3_Action();
     void PushButton4_Action();
 
@@ -97,5 +100,8 @@ void RegisterDropFile(std::function<void(const QString& file)> reader);
 
 // The message shown when the start-up finds no "results" folder.
 inline constexpr const char* kMissingResults = "Missing results folder.";
+// A pay cell left with text that is no number, or one too large to compute
+// with; the typed text follows.
+inline constexpr const char* kInvalidPay = "Invalid value for a pay: ";
 
 }  // namespace Window_Main
