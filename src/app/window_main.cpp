@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "app/pay_schedule.h"
 #include "app/resources.h"
@@ -387,6 +388,7 @@ void Form::drawcurrentpay() {
     StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
     if (Module2::F_SetFullPayTable) InitialiseFullPayBlocks();
     filling_ = true;
+    payBeforeEdit_.reset();
     Listbox1->clearContents();
     const Integer rows = PayRowCount();
     Listbox1->setRowCount(rows);
@@ -448,6 +450,9 @@ void Form::Listbox1_CellTextChange(int row, int column) {
     if (filling_ || column != 1) return;
     const QTableWidgetItem* edited = Listbox1->item(row, 1);
     if (!edited) return;
+    // A cell being typed may pass through numbers ("1" of "1,000"): the pay
+    // before the typing is what a refused text puts back.
+    if (!payBeforeEdit_ || payBeforeEdit_->first != row) payBeforeEdit_ = {row, PayRowValue(row)};
     const std::optional<Double> value = Fmt::ReadSetting(edited->text().toStdString());
     if (!value) {
         // Nothing is stored; a cell still being typed is judged when left.
@@ -455,10 +460,14 @@ void Form::Listbox1_CellTextChange(int row, int column) {
         return;
     }
     // The other rows keep the pays in force; only the edited one changes.
-    std::vector<Double> values;
-    for (int r = 0; r < Listbox1->rowCount(); ++r) values.push_back(r == row ? *value : PayRowValue(r));
-    StorePays(values);
+    StorePay(row, *value);
     if (!payCells_->Editing()) Listbox1_CellLeft(row);
+}
+
+void Form::StorePay(int row, Double value) {
+    std::vector<Double> values;
+    for (int r = 0; r < Listbox1->rowCount(); ++r) values.push_back(r == row ? value : PayRowValue(r));
+    StorePays(values);
     Set_RHO_Order();
     if (PayEditMakesTablesStale(row)) Module2::F_AlreadyFillArray = false;
 }
@@ -467,6 +476,10 @@ void Form::Listbox1_CellLeft(int row) {
     QTableWidgetItem* cell = Listbox1->item(row, 1);
     if (filling_ || !cell) return;
     const String typed = cell->text().toStdString();
+    const std::optional<std::pair<int, Double>> before = std::exchange(payBeforeEdit_, std::nullopt);
+    if (!Fmt::ReadSetting(typed) && before && before->first == row && PayRowValue(row) != before->second) {
+        StorePay(row, before->second);
+    }
     // The cell shows the pay in force: the one stored, or the old one when
     // the text is no number or too large to compute with.
     filling_ = true;

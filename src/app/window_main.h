@@ -11,6 +11,8 @@
 // current game and its pays.
 #include <QMainWindow>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/menu.h"
 #include "platform/types.h"
@@ -73,6 +75,10 @@ private:
     void FitColumns();
     bool filling_ = false;  // the list is being filled: no edit events
     PayCellDelegate* payCells_ = nullptr;
+    // The row being typed in and its pay before the typing began.
+    std::optional<std::pair<int, Double>> payBeforeEdit_;
+    // Stores one row's pay, the other rows keeping theirs.
+    void StorePay(int row, Double value);
 };
 
 // The open main window, or nullptr.

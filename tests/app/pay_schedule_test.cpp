@@ -39,8 +39,8 @@ protected:
             ASSERT_EQ(cell(row, 1), text);
         }
     }
-    // Types text that is refused: the cell goes back to the pay in force.
-    void typeRefused(int row, const QString& text) {
+    // Types text without checking what the cell shows afterwards.
+    void typeUnchecked(int row, const QString& text) {
         expectShown = false;
         type(row, text);
         expectShown = true;
@@ -81,7 +81,7 @@ TEST_F(PaySchedule, BadNumbersAreRefusedAndTheCellShowsThePayInForce) {
     for (const char* text : {"abc", "5x", "1,000", "1e999", "-1e999", "1e308", "7.5x"}) {
         SCOPED_TRACE(text);
         host.messages.clear();
-        typeRefused(0, text);
+        typeUnchecked(0, text);
         EXPECT_EQ(Module1::RHO, pays);
         EXPECT_EQ(Module1::RHOM, multipliers);
         EXPECT_EQ(cell(0, 1), shown);
@@ -107,7 +107,7 @@ TEST_F(PaySchedule, ACellShowsThePayInForceToTheLastDigit) {
     selectGame(1);
     type(0, "800.123456789");
     EXPECT_EQ(Module1::RHO(1), 800.123456789);
-    type(1, "0.50");
+    typeUnchecked(1, "0.50");
     EXPECT_EQ(cell(1, 1), "0.5");
     host.messages.clear();
     selectGame(2);
@@ -130,7 +130,7 @@ TEST_F(PaySchedule, ScalingGoesThroughTheShownText) {
     EXPECT_EQ(cell(1, 1), "5");
     EXPECT_EQ(Module1::RHO(2), 5.0);
     // Ten times a pay at the limit would pass it: nothing is scaled.
-    type(2, "1e9");
+    typeUnchecked(2, "1e9");
     host.messages.clear();
     const auto pays = Module1::RHO;
     choose("Edit_To10times");
