@@ -30,7 +30,8 @@ String HandName(Integer row) { return Module1::HS(Module1::RH(row)); }
 
 // One result row: name, pay, frequency, probability, average cycle, return.
 void ResultRow(String& out, Integer row, double f, double pay, double returnShare, double total) {
-    Line(out, {HandName(row), Fmt::Str(pay), Fmt::FormatMask(f, kFreqMask), Fmt::Str((f * 100) / total) + "%",
+    // The pay to the last digit, so that importing the chart gives it back.
+    Line(out, {HandName(row), Fmt::StrExact(pay), Fmt::FormatMask(f, kFreqMask), Fmt::Str((f * 100) / total) + "%",
                Fmt::Str(total / f).substr(0, 8), Fmt::Str(returnShare) + "%"});
 }
 
@@ -94,7 +95,7 @@ String Chart_Full_Text() {
     }
     Line(out, {"Total", " ", Fmt::FormatMask(total, kFreqMask), " ", " ", Fmt::FormatMask(ret, kReturnMask)});
     if (joker) {
-        if (RHOM(0) != 1) Line(out, {"Joker Multiplier: ", Fmt::Str(RHOM(1))});
+        if (RHOM(0) != 1) Line(out, {"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
     } else {
         const Integer g = gamekind;
         if (g == 43 || g == 44 || g == 57 || g == 60 || g == 63 || g == 72)
