@@ -410,6 +410,7 @@ void Form::drawcurrentpay() {
 void Form::Change_game() {
     F_FullPayBlocksSet = false;
     Module1::Set_Rule();
+    PaysChanged();
     drawcurrentpay();
 }
 
@@ -417,7 +418,7 @@ void Form::setdefaultpay() {
     // The setter the rule load uses, alone: the default pays and rule values
     // come back, the menus stay as they are.
     if (const Module1::GameMenuEntry* game = Module1::FindGame(Module_Count::gamekind)) game->setter();
-    Module2::F_AlreadyFillArray = false;
+    PaysChanged();
     F_FullPayBlocksSet = false;
     drawcurrentpay();
 }
@@ -444,9 +445,10 @@ void Form::Mod_Payoff(Integer k) {
         Listbox1->item(r, 1)->setText(QString::fromStdString(texts[static_cast<std::size_t>(r)]));
     filling_ = false;
     StorePays(values);
+    PaysChanged();
 }
 
-void Form::Listbox1_CellTextChange(int row, int column) {
+void Form::Listbox1_CellTextChange(int /*row*/, int column) {
     if (filling_ || column != 1) return;
     const QTableWidgetItem* edited = Listbox1->item(row, 1);
     if (!edited) return;
@@ -468,8 +470,7 @@ void Form::StorePay(int row, Double value) {
     std::vector<Double> values;
     for (int r = 0; r < Listbox1->rowCount(); ++r) values.push_back(r == row ? value : PayRowValue(r));
     StorePays(values);
-    Set_RHO_Order();
-    if (PayEditMakesTablesStale(row)) Module2::F_AlreadyFillArray = false;
+    PaysChanged();
 }
 
 void Form::Listbox1_CellLeft(int row) {

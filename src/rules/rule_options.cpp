@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -45,7 +44,6 @@ bool Store_HighPair(const std::string& text) {
     const std::optional<Integer> rank = Fmt::ReadWholeSetting(text);
     if (!rank || *rank < 0 || *rank > kHighestRank) return Report(1);
     HighPair = *rank;
-    Module2::F_AlreadyFillArray = false;
     return true;
 }
 
@@ -66,8 +64,6 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
             failed = n;  // the highest-numbered failing field is named
         }
     }
-    // The ranks in range are stored already, so the tables are stale either way.
-    Module2::F_AlreadyFillArray = false;
     return Report(failed);
 }
 
@@ -152,8 +148,6 @@ bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
             failed = i + 2;
         }
     }
-    // The tables are filled by the cards: stale after every press.
-    Module2::F_AlreadyFillArray = false;
     return Report(failed);
 }
 
