@@ -448,13 +448,13 @@ void Form::Mod_Payoff(Integer k) {
     PaysChanged();
 }
 
-void Form::Listbox1_CellTextChange(int /*row*/, int column) {
+void Form::Listbox1_CellTextChange(int row, int column) {
     if (filling_ || column != 1) return;
     const QTableWidgetItem* edited = Listbox1->item(row, 1);
     if (!edited) return;
     // A cell being typed may pass through numbers ("1" of "1,000"): the pay
     // before the typing is what a refused text puts back.
-    if (!payBeforeEdit_ || payBeforeEdit_->first != row) payBeforeEdit_ = {row, PayRowValue(row)};
+    if (!payBeforeEdit_ || payBeforeEdit_->first != row) payBeforeEdit_ = std::make_pair(row, PayRowValue(row));
     const std::optional<Double> value = Fmt::ReadSetting(edited->text().toStdString());
     if (!value) {
         // Nothing is stored; a cell still being typed is judged when left.
