@@ -29,8 +29,11 @@ public:
         for (Integer c : pressedCards()) press(c);
         pressAll(cards);
         dialogShown = false;
-        QTimer::singleShot(0, [this, cancel] { watchDialog(cancel); });
+        // The watch belongs to the window and runs before this returns, also
+        // when no dialog comes up.
+        QTimer::singleShot(0, hand, [this, cancel] { watchDialog(cancel); });
         analyze();
+        QCoreApplication::processEvents();
     }
     void watchDialog(bool cancel) {
         auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
