@@ -5,6 +5,7 @@
 // independent whole-deck solver, and for game 14 the totals run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "analysis/game_analysis.h"
+#include "analysis/strategy_build.h"
 #include "counting/binomial.h"
 #include "counting/phase_weights.h"
 #include "counting/rule_maps.h"
@@ -47,6 +49,13 @@ struct ChartResult {
     double time21 = 0, time30 = 0;
     std::string chart, check;
     std::filesystem::path chartFile;
+    // The strategy build that follows, with the game's own driver.
+    std::vector<std::string> buildMessages;
+    Integer naturalEntries = 0, jokerEntries = 0, naturalListable = 0, jokerListable = 0;
+    long naturalListed = 0, jokerListed = 0, naturalHold0 = 0, jokerHold0 = 0;
+    long naturalListWeights = 0, jokerListWeights = 0;
+    bool sorted = true, filled = true;
+    std::vector<std::string> foreignBuildMessages;  // replayed with game 14's driver
 };
 
 void Load(Integer game) {
@@ -71,7 +80,6 @@ const ChartResult& ChartOf(Integer game) {
     if (game == 14) Analyze_GameChart_JW();
     if (game == 15) Analyze_GameChart_JK();
     if (game == 16) Analyze_GameChart_JX();
-    Window2::F_AllowBackgroundJobs = true;
     ChartResult r;
     r.rows = Module1::N_HandswithReturn;
     for (Integer row = 1; row <= r.rows; ++row) {
@@ -115,6 +123,42 @@ const ChartResult& ChartOf(Integer game) {
     // Kept apart for the read-back.
     r.chartFile = host.folder / ("Strategy_F0_" + std::to_string(game));
     std::filesystem::copy_file(host.folder / "Strategy_F0", r.chartFile, std::filesystem::copy_options::overwrite_existing);
+
+    host.messages.clear();
+    const DealDriver& own = game == 14 ? Joker_Wild_Driver() : game == 15 ? Joker_Deluxe_Driver() : Ranked3K_Joker_Driver();
+    Build_Strategy_JW(own);
+    r.buildMessages = host.messages;
+    r.naturalEntries = totalstrategycount;
+    r.jokerEntries = totalstrategycount_J;
+    for (Integer h = 0; h <= 31; ++h) {
+        for (Integer i = 1; i <= N_Strategy_lastEV(h); ++i) (h == 0 ? r.naturalHold0 : r.naturalListed) += count(h, i);
+        for (Integer i = 1; i <= N_Strategy_lastEV_J(h); ++i) (h == 0 ? r.jokerHold0 : r.jokerListed) += count_J(h, i);
+        if (h > 0) {
+            r.naturalListable += N_Strategy_lastEV(h);
+            r.jokerListable += N_Strategy_lastEV_J(h);
+        }
+    }
+    // The list weights, when the lists took every element of holds 1..31.
+    long naturalWeights = 0, jokerWeights = 0;
+    for (Integer e = 1; e <= totalstrategycount; ++e) {
+        naturalWeights += elem_count(e);
+        r.filled = r.filled && !elem_Strategy(e).empty();
+    }
+    for (Integer e = 1; e <= totalstrategycount_J; ++e) {
+        jokerWeights += elem_count_J(e);
+        r.filled = r.filled && !elem_Strategy_J(e).empty();
+    }
+    r.naturalListWeights = naturalWeights;
+    r.jokerListWeights = jokerWeights;
+    for (Integer e = 1; e < totalstrategycount; ++e) r.sorted = r.sorted && elem_EV(sortlabels(e)) >= elem_EV(sortlabels(e + 1));
+    for (Integer e = 1; e < totalstrategycount_J; ++e)
+        r.sorted = r.sorted && elem_EV_J(sortlabels_J(e)) >= elem_EV_J(sortlabels_J(e + 1));
+    if (game != 14) {
+        host.messages.clear();
+        Build_Strategy_JW(Joker_Wild_Driver());
+        r.foreignBuildMessages = host.messages;
+    }
+    Window2::F_AllowBackgroundJobs = true;
     return runs.emplace(game, std::move(r)).first->second;
 }
 
@@ -185,6 +229,31 @@ TEST_P(OneJokerChartHeavy, FilesAndReadBack) {
     EXPECT_EQ(gamekind, GetParam());
     for (Integer row = 1; row < r.rows; ++row) EXPECT_EQ(Module1::RHO(row), r.pays[static_cast<std::size_t>(row - 1)]) << row;
     EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+// The strategy build after the chart: no mismatch with the game's own
+// driver, both lists sorted, each as long as its entries, and (not cut) the
+// list weights and those of hold 0 make up the deck; games 15 and 16 replayed
+// with game 14's driver would not give their elements' EVs.
+TEST_P(OneJokerChartHeavy, TheStrategyBuildReplaysWithTheGamesOwnDriver) {
+    const ChartResult& r = ChartOf(GetParam());
+    EXPECT_EQ(r.buildMessages, std::vector<std::string>{});
+    EXPECT_TRUE(r.sorted);
+    EXPECT_TRUE(r.filled);
+    EXPECT_EQ(r.naturalEntries, std::min<Integer>(4000, r.naturalListable));
+    EXPECT_EQ(r.jokerEntries, std::min<Integer>(1000, r.jokerListable));
+    EXPECT_EQ(r.naturalListed + r.naturalHold0, 2598960);
+    EXPECT_EQ(r.jokerListed + r.jokerHold0, 270725);
+    if (r.naturalEntries == r.naturalListable) {
+        EXPECT_EQ(r.naturalListWeights + r.naturalHold0, 2598960);
+    }
+    if (r.jokerEntries == r.jokerListable) {
+        EXPECT_EQ(r.jokerListWeights + r.jokerHold0, 270725);
+    }
+    if (GetParam() != 14) {
+        ASSERT_FALSE(r.foreignBuildMessages.empty());
+        EXPECT_NE(r.foreignBuildMessages[0].find(" lastEV:"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, OneJokerChartHeavy, testing::Values(14, 15, 16),
