@@ -7,11 +7,11 @@
 #include <string>
 
 #include "analysis/game_analysis.h"
-#include "counting/rule_maps.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/rule_maps.h"
+#include "state/window_state.h"
 
 namespace {
 

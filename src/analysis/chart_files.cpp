@@ -1,14 +1,14 @@
 #include "analysis/chart_files.h"
 
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
 
 namespace Module_Count {
 namespace {

@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <memory>
 
-#include "app/main_commands.h"
-#include "app/menu.h"
-#include "app/pay_schedule.h"
-#include "app/resources.h"
-#include "app/window_main.h"
 #include "platform/app_version.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
+#include "session/pay_schedule.h"
+#include "shell/menu.h"
+#include "shell/resources.h"
+#include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window_jokermulti.h"
+#include "windows/window_main.h"
 #include "windows/window_qq.h"
 #include "windows/window_xb.h"
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <thread>
 
-#include "app/menu.h"
 #include "platform/types.h"
+#include "shell/menu.h"
 
 class QCheckBox;
 class QLabel;

@@ -6,17 +6,17 @@
 
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
-#include "app/window_main.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
+#include "windows/window_main.h"
 
 namespace Window2 {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "counting/rule_maps.h"
 #include "rules/chart_header.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 #include "support/recording_host.h"
 
 namespace {

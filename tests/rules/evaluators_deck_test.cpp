@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/game_rules.h"
 #include "support/oracle.h"
 

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/game_rules.h"
 #include "support/natural_games.h"
 #include "support/recording_host.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "counting/binomial.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators_wild.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"
 

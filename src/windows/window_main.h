@@ -12,9 +12,9 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "app/menu.h"
 #include "platform/types.h"
-#include "platform/window_state.h"
+#include "shell/menu.h"
+#include "state/window_state.h"
 
 class QGroupBox;
 class QLabel;
