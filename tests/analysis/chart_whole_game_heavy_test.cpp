@@ -26,9 +26,9 @@ struct ChartGame {
     void (*analyse)();
 };
 
-class ChartWholeGame : public ::testing::TestWithParam<ChartGame> {};
+class ChartWholeGameHeavy : public ::testing::TestWithParam<ChartGame> {};
 
-TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
+TEST_P(ChartWholeGameHeavy, TotalsAddUpByCardsKept) {
     TestSupport::RecordingHost host;
     Module1::Main_Steps();
     gamekind = GetParam().game;
@@ -64,7 +64,7 @@ TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChartWholeGame,
+INSTANTIATE_TEST_SUITE_P(, ChartWholeGameHeavy,
                          ::testing::Values(ChartGame{43, Analyze_GameChart_AB},  // "Xs or Better"
                                            ChartGame{52, Analyze_GameChart_96}   // "6's and 9's"
                                            ),

@@ -151,7 +151,7 @@ std::string Text(const Deal5& d) {
     return s;
 }
 
-TEST(JacksOrBetterOtherPays, ChartRunAgreesWithAnIndependentAccountAndTheOracle) {
+TEST(JacksOrBetterOtherPaysHeavy, ChartRunAgreesWithAnIndependentAccountAndTheOracle) {
     TestSupport::RecordingHost host;
     Module1::Main_Steps();
     gamekind = 1;

@@ -46,7 +46,7 @@ Outcome Totals() {
     return o;
 }
 
-TEST(KickerBonusWholeGame, SameTotalsAsTheBaseDriverOnDoubleBonus) {
+TEST(KickerBonusWholeGameHeavy, SameTotalsAsTheBaseDriverOnDoubleBonus) {
     TestSupport::RecordingHost host;
     LoadGame(3);
     Analyze_Gametotal_BP();
@@ -57,7 +57,7 @@ TEST(KickerBonusWholeGame, SameTotalsAsTheBaseDriverOnDoubleBonus) {
     EXPECT_NEAR(Totals().total, 2598960.0, 1e-6);
 }
 
-TEST(KickerBonusWholeGame, RankedGameChartTotalsAddUpAndTheSimulationConverges) {
+TEST(KickerBonusWholeGameHeavy, RankedGameChartTotalsAddUpAndTheSimulationConverges) {
     TestSupport::RecordingHost host;
     LoadGame(8);
     Analyze_GameChart();  // the chart run also splits the totals by cards kept

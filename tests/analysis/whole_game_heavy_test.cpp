@@ -60,7 +60,7 @@ void WatchedBaseCounter() {
     Seek_Strategy_BP();
 }
 
-TEST(JacksOrBetter, WholeGameChartAndTotals) {
+TEST(JacksOrBetterHeavy, WholeGameChartAndTotals) {
     TestSupport::RecordingHost host;
     LoadJacksOrBetter();
     Analyze_GameChart_Run({Initialize_Discards, WatchedBaseCounter}, ChartProgress::PhaseEnds);
@@ -121,7 +121,7 @@ TEST(JacksOrBetter, WholeGameChartAndTotals) {
 
 // The simulation's return lands within a few standard errors of the exact
 // 0.995439 found above.
-TEST(JacksOrBetter, SimulationConverges) {
+TEST(JacksOrBetterHeavy, SimulationConverges) {
     TestSupport::RecordingHost host;
     LoadJacksOrBetter();
     Window2::n_Simulate = 20000;
