@@ -17,6 +17,7 @@
 #include "state/hand_state.h"
 #include "state/results.h"
 #include "state/totals.h"
+#include "support/counter_checks.h"
 #include "support/deal_tally.h"
 #include "support/oracle.h"
 
@@ -76,39 +77,8 @@ std::vector<Cards> RandomDeals(unsigned seed, int count) {
 
 class JokerDriver : public JokerWild {
 protected:
-    // After the driver has valued the deal: every hold's rows against the
-    // tally, all draws and those with the joker; every row count at least 0,
-    // the joker part within it, and the rows adding up to C(48, 5 - kept).
     static std::string FirstDifference(const TestSupport::DealTally& tally) {
-        const Integer n = Module1::N_HandswithReturn;
-        for (int h = 0; h <= 31; ++h) {
-            const TestSupport::HoldTally& t = tally[static_cast<std::size_t>(h)];
-            const std::string hold = "hold " + std::to_string(h);
-            if (t.outOfRange != 0) return hold + ": hand ids out of range";
-            std::vector<Int64> all(static_cast<std::size_t>(n + 1)), joker(static_cast<std::size_t>(n + 1));
-            for (int id = 0; id < TestSupport::HoldTally::kIds; ++id) {
-                const Integer row = Module1::InvRH(id);
-                if (t.byId[static_cast<std::size_t>(id)] == 0) continue;
-                if (row < 1 || row > n) return hold + ": hand id " + std::to_string(id) + " has no row";
-                all[static_cast<std::size_t>(row)] += t.byId[static_cast<std::size_t>(id)];
-                joker[static_cast<std::size_t>(row)] += t.byIdWithJoker[static_cast<std::size_t>(id)];
-            }
-            Int64 sum = 0;
-            for (Integer j = 1; j <= n; ++j) {
-                const std::string at = hold + " row " + std::to_string(j) + ": ";
-                if (C_Count_T(h, j) != all[static_cast<std::size_t>(j)])
-                    return at + std::to_string(C_Count_T(h, j)) + " draws, brute force " +
-                           std::to_string(all[static_cast<std::size_t>(j)]);
-                if (C_Count_Multi(h, j) != joker[static_cast<std::size_t>(j)])
-                    return at + std::to_string(C_Count_Multi(h, j)) + " with the joker, brute force " +
-                           std::to_string(joker[static_cast<std::size_t>(j)]);
-                if (C_Count_Multi(h, j) < 0 || C_Count_Multi(h, j) > C_Count_T(h, j)) return at + "joker part out of range";
-                sum += C_Count_T(h, j);
-            }
-            if (sum != static_cast<Int64>(Module_Count_J::C_Variation_J(h)) || t.draws != sum)
-                return hold + ": rows add up to " + std::to_string(sum) + " of " + std::to_string(t.draws);
-        }
-        return {};
+        return TestSupport::FirstJokerHoldDifference(tally);
     }
 };
 
@@ -150,6 +120,42 @@ TEST_F(JokerDriver, EveryHoldOfEveryDealCountsWhatBruteForceCounts) {
         ASSERT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
     }
     EXPECT_GE(withJoker, 50);
+}
+
+// Games 15 and 16 by their own drivers, one after the other in one run:
+// every hold of worked and random deals per paytable row, all draws and
+// those with the joker. Every joker category of these games has a row of its
+// own, so the rows check each category.
+TEST_F(JokerDriver, TheSplitMembersCountWhatBruteForceCounts) {
+    const struct {
+        Integer game;
+        void (*driver)();
+        unsigned seed;
+    } kMembers[] = {{15, Module_Count::Seek_Strategy_JK, 1501}, {16, Module_Count::Seek_Strategy_JX, 1601}};
+    const char* const kSplitDeals[] = {
+        "2d 7c 9d Jh Kc", "7s 7d 7c 7h 2c", "Js Qs Jk 2d 7c", "9s 9d 9c Jk 7c", "2s 3s Ts Ks Kh",
+        "7s 8s Kd 2c Jk", "Qs Qd 3c Jk 7c", "5s 6d Kc Kd Jk", "Td Jd Qd Kd Jk", "As Ad 5s 4c 5h",
+        "Ks Kd Kc 5d 7c", "3s 4d 4c 4h 8d", "Jk Qs Qd Qc Qh", "As Ad Ac Jk Ks",
+    };
+    for (const auto& m : kMembers) {
+        SCOPED_TRACE("game " + std::to_string(m.game));
+        JokerTest::LoadJokerGame(m.game);
+        std::vector<Cards> deals;
+        for (const char* text : kWorkedDeals) deals.push_back(Deal(text));
+        for (const char* text : kSplitDeals) deals.push_back(Deal(text));
+        for (const Cards& d : RandomDeals(m.seed, 100)) deals.push_back(d);
+        const std::vector<TestSupport::DealTally> tallies =
+            TestSupport::TallyDeals(deals, TestSupport::EvaluatorOfGame(m.game), 1);
+        int withJoker = 0;
+        for (std::size_t d = 0; d < deals.size(); ++d) {
+            Put(deals[d]);
+            m.driver();
+            withJoker += Module1::HN_Jokers;
+            ASSERT_EQ(FirstDifference(tallies[d]), "") << Text(deals[d]);
+            ASSERT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
+        }
+        EXPECT_GE(withJoker, 50);
+    }
 }
 
 // The rows of C_Count_J that the holds keeping the joker read: by the
