@@ -17,7 +17,7 @@ void Load(const GameMenuEntry& game) {
     InvRH.Clear();
     game.setter();
     LoadedGameKind = game.gamekind;
-    Module2::F_AlreadyFillArray = false;
+    ++RulesLoaded;
     HN_Jokers = 0;
     HN_Deuces = 0;
     HN_BlackAces = 0;

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "rules/cards.h"
 #include "rules/rule_loading.h"
+#include "session/pay_schedule.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
@@ -498,9 +499,9 @@ void Form::Change_Game() {
         main->Change_game();  // the rules and default pays, and the main window's schedule
     } else {
         Module1::Set_Rule();
+        Window_Main::PaysChanged();
     }
     SetUpForGame();
-    Module2::F_AlreadyFillArray = false;
     if (selection_.Ready() && !locked_ && !Busy()) AnalyzeSelected();
     lastgame_ = Module_Count::gamekind;
 }
