@@ -8,9 +8,11 @@
 #include "counting/binomial.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
+#include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/module2_state.h"
 #include "state/results.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
@@ -43,6 +45,44 @@ void Analyze_Initialize() {
     N_Strategy_lastEV.Clear();
     Reset_Strategy_Index();
     Set_C_Variation();
+}
+
+Integer Strategy_Room_J() {
+    const Integer k = std::clamp(Window2::k_Strategies, kMinStrategies, kMaxStrategies);
+    return std::min(kStrategyCap_J, static_cast<Integer>(0.1 * k));
+}
+
+Integer Strategy_List_J() {
+    return static_cast<Integer>(0.5 * std::clamp(Window2::k_Strategies, kMinStrategies, kMaxStrategies));
+}
+
+void Analyze_Initialize_J() {
+    Analyze_Initialize();
+    const Integer room = Strategy_Room_J();
+    const Integer list = Strategy_List_J();
+    count_J.Redim(32, room);
+    elem_count_J.Redim(list);
+    elem_EV_J.Redim(list);
+    elem_predrawhand_J.Redim(list);
+    elem_Strategy_J.Redim(list);
+    hand_Strategy_J.Redim(32, room);
+    lastEV_J.Redim(32, room);
+    lastHit_J.Redim(32, room);
+    lastMom_J.Redim(32, room);
+    N_Strategy_lastEV_J.Clear();
+    Module_Count_J::Set_C_Variation_J();
+}
+
+void Initialize_Count_J() {
+    for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+        F_Count(row) = 0;
+        F_Count_J(row) = 0;
+        for (Integer kept = 0; kept <= 5; ++kept) {
+            F_count_d(row, kept) = 0;
+            F_count_d_J(row, kept) = 0;
+        }
+        Platform::YieldPoint();
+    }
 }
 
 Integer Whole_Percent(Integer done, Integer total) {
@@ -95,5 +135,27 @@ void Write_Prepare_Total_Count(Integer nPhases, PhaseWeights weights) {
         }
     }
 }
+
+ResultsRecord Results_Record_Of(Boolean arrayMethod) {
+    ResultsRecord r;
+    r.game = gamekind;
+    r.arrayMethod = arrayMethod;
+    r.jokers = Module1::N_Jokers;
+    if (!arrayMethod) return r;
+    const Integer g = gamekind;
+    if (r.jokers > 0) {
+        r.blocks = ResultBlocks::Jokers;
+        r.lastBlock = r.jokers;
+    } else if (Module2::F_PowerAces && (g == 12 || g == 13 || g == 45 || g == 58)) {
+        r.blocks = ResultBlocks::PowerAces;
+        r.lastBlock = 2;
+    } else if (g == 45 || g == 58) {
+        r.blocks = ResultBlocks::QualifiedCards;
+        r.lastBlock = 2;
+    }
+    return r;
+}
+
+void Record_Totals(Boolean arrayMethod) { Totals_Record = Results_Record_Of(arrayMethod); }
 
 }  // namespace Module_Count

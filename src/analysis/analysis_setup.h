@@ -3,6 +3,7 @@
 // set-up of a run, the phase report, the cards-kept detail and the totals by
 // cards kept.
 #include "platform/types.h"
+#include "state/totals.h"
 
 namespace Module_Count {
 
@@ -21,6 +22,23 @@ Integer Strategy_Room();
 // empties every element, forgets the element index and the cap messages of
 // the last run, sets handcount to 0 and refreshes C_Variation.
 void Analyze_Initialize();
+
+// Most joker strategy elements one hold records.
+inline constexpr Integer kStrategyCap_J = 2000;
+
+// Room per hold for joker strategy elements: min(2000, Int(0.1 x
+// Strategies)); the joker strategy list holds Int(0.5 x Strategies) entries.
+Integer Strategy_Room_J();
+Integer Strategy_List_J();
+
+// Prepares a one-joker run: Analyze_Initialize, then the joker elements
+// (holds 0..32 by 0..joker room) and the joker strategy list (0..Int(0.5 x
+// k)) sized and emptied, and the draws per hold of the 53-card deck,
+// C_Variation_J, filled.
+void Analyze_Initialize_J();
+// Clears the phase sums of a one-joker run, rows 1..N: F_Count, F_Count_J
+// and the cards-kept detail F_count_d, F_count_d_J.
+void Initialize_Count_J();
 
 // Progress at the end of a phase (or block): T_Analyze_Phase(p) = ticks since
 // the start, the bar's percentage, and the status line
@@ -50,5 +68,13 @@ Integer Draws_Of_Kept(Integer kept);
 // phases 1..nPhases: each count divided by the draws of its hold size, times
 // the phase weight (kept 5 multiplied exactly, without a division).
 void Write_Prepare_Total_Count(Integer nPhases, PhaseWeights weights = PhaseWeights::Table);
+
+// Totals_Record for totals of the current game just counted by the ordinary
+// method (arrayMethod false) or the array method. Result blocks exist only in
+// array-method totals: one per joker count in a game with jokers; three by
+// power cards held in games 12 and 13 while power aces are on and in games
+// 45 and 58 (power aces, when on, name the blocks there too).
+ResultsRecord Results_Record_Of(Boolean arrayMethod);
+void Record_Totals(Boolean arrayMethod);
 
 }  // namespace Module_Count

@@ -13,10 +13,25 @@ struct DealDriver {
                       // and the best hold's row probabilities added to F_Count
 };
 
+// The drivers of the game families the strategy build values with: the
+// kicker-bonus family (games 1-13), the high-pair families AB (41, 43) and
+// XB (42, 44), the qualified-quads family (51, 52).
+const DealDriver& Kicker_Bonus_Driver();
+const DealDriver& High_Pair_Driver();
+const DealDriver& High_Pair_Kicker_Driver();
+const DealDriver& Qualified_Quads_Driver();
+
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
 // end. Collects no strategy elements and writes no file.
 void Analyze_Gametotal(const DealDriver& driver);
+
+// The same over the 53-card deck of the one-joker games: Total_Count(1..N)
+// over all 2,869,685 deals and the part made with the joker Total_Count_J,
+// T_Analyze_Phase(1..21 and 30), handcount 153,894, progress after every
+// phase and -1 at the end. A run that missed deals says so:
+// "Analysis Terminated." and the count.
+void Analyze_Gametotal_OneJoker(const DealDriver& driver);
 
 // How a chart analysis reports its progress.
 enum class ChartProgress {
@@ -41,5 +56,6 @@ void Analyze_GameChart();      // games 4-13
 void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
 void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
+void Analyze_Gametotal_JW();   // game 14, over the 53-card deck
 
 }  // namespace Module_Count
