@@ -175,10 +175,7 @@ long Lines(const std::string& text) {
     return n;
 }
 
-class OneJokerChartHeavy : public testing::TestWithParam<Integer> {};
-
-TEST_P(OneJokerChartHeavy, TotalsAddUpAndAgreeWithTheirPhasesAndDetail) {
-    const ChartResult& r = ChartOf(GetParam());
+void CheckTotals(const ChartResult& r) {
     EXPECT_EQ(r.messages, std::vector<std::string>{});
     EXPECT_EQ(r.handcount, 153894);
     EXPECT_EQ(r.progress, -1);
@@ -218,15 +215,14 @@ TEST_P(OneJokerChartHeavy, TotalsAddUpAndAgreeWithTheirPhasesAndDetail) {
     EXPECT_EQ(r.jokerWeights, 270725);
 }
 
-TEST_P(OneJokerChartHeavy, FilesAndReadBack) {
-    const ChartResult& r = ChartOf(GetParam());
+void CheckFiles(const ChartResult& r, Integer game) {
     EXPECT_EQ(Lines(r.check), 1 + 21 * 13);
     ASSERT_FALSE(r.chart.empty());
     TestSupport::RecordingHost host;
     Load(1);
     ASSERT_TRUE(std::filesystem::exists(r.chartFile));
     ASSERT_TRUE(Module1::ImportChartHeader(r.chartFile)) << (host.messages.empty() ? "" : host.messages[0]) << r.chart.substr(0, 300);
-    EXPECT_EQ(gamekind, GetParam());
+    EXPECT_EQ(gamekind, game);
     for (Integer row = 1; row < r.rows; ++row) EXPECT_EQ(Module1::RHO(row), r.pays[static_cast<std::size_t>(row - 1)]) << row;
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
@@ -235,8 +231,7 @@ TEST_P(OneJokerChartHeavy, FilesAndReadBack) {
 // driver, both lists sorted, each as long as its entries, and (not cut) the
 // list weights and those of hold 0 make up the deck; games 15 and 16 replayed
 // with game 14's driver would not give their elements' EVs.
-TEST_P(OneJokerChartHeavy, TheStrategyBuildReplaysWithTheGamesOwnDriver) {
-    const ChartResult& r = ChartOf(GetParam());
+void CheckBuild(const ChartResult& r, Integer game) {
     EXPECT_EQ(r.buildMessages, std::vector<std::string>{});
     EXPECT_TRUE(r.sorted);
     EXPECT_TRUE(r.filled);
@@ -250,43 +245,54 @@ TEST_P(OneJokerChartHeavy, TheStrategyBuildReplaysWithTheGamesOwnDriver) {
     if (r.jokerEntries == r.jokerListable) {
         EXPECT_EQ(r.jokerListWeights + r.jokerHold0, 270725);
     }
-    if (GetParam() != 14) {
+    if (game != 14) {
         ASSERT_FALSE(r.foreignBuildMessages.empty());
         EXPECT_NE(r.foreignBuildMessages[0].find(" lastEV:"), std::string::npos);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneJokerChartHeavy, testing::Values(14, 15, 16),
-                         [](const auto& info) { return "game" + std::to_string(info.param); });
+class OneJokerChartHeavy : public testing::TestWithParam<Integer> {};
 
-TEST(OneJokerChartProgressHeavy, Game15ReportsAndGame16MovesTheBarOnly) {
-    // Game 15 ends with phase 20's report on the status line; game 16 never
-    // writes it.
-    EXPECT_EQ(ChartOf(15).status.rfind("99%, ", 0), 0u) << ChartOf(15).status;
-    EXPECT_EQ(ChartOf(16).status, "Analyzing...");
-    EXPECT_EQ(ChartOf(14).status, "Analyzing...");
-}
-
-TEST(OneJokerChartReturnHeavy, TheChartRunOfGame14IsItsTotalsRun) {
-    const ChartResult& chart = ChartOf(14);
-    TestSupport::RecordingHost host;
-    Load(14);
-    Analyze_Gametotal_JW();
-    Window2::F_AllowBackgroundJobs = true;
-    for (Integer row = 1; row <= chart.rows; ++row) {
-        EXPECT_EQ(Total_Count(row), chart.total[static_cast<std::size_t>(row - 1)]) << row;
-        EXPECT_EQ(Total_Count_J(row), chart.totalJ[static_cast<std::size_t>(row - 1)]) << row;
+// One chart run and strategy build per game (each a whole-deck run), every
+// check on it.
+TEST_P(OneJokerChartHeavy, OneRunChecked) {
+    const Integer game = GetParam();
+    const ChartResult& r = ChartOf(game);
+    {
+        SCOPED_TRACE("totals");
+        CheckTotals(r);
     }
-}
-
-TEST(OneJokerChartReturnHeavy, Games15And16ReturnWhatTheWholeDeckSolverFinds) {
-    for (Integer game : {15, 16}) {
-        SCOPED_TRACE(game);
-        const ChartResult& r = ChartOf(game);
-        TestSupport::RecordingHost host;
-        Load(game);
+    {
+        SCOPED_TRACE("files");
+        CheckFiles(r, game);
+    }
+    {
+        SCOPED_TRACE("strategy build");
+        CheckBuild(r, game);
+    }
+    // Game 15 ends with phase 20's report on the status line; games 14 and
+    // 16 never write it.
+    if (game == 15) {
+        EXPECT_EQ(r.status.rfind("99%, ", 0), 0u) << r.status;
+    } else {
+        EXPECT_EQ(r.status, "Analyzing...");
+    }
+    TestSupport::RecordingHost host;
+    Load(game);
+    if (game == 14) {
+        // The chart run and the totals run give the same totals.
+        Analyze_Gametotal_JW();
+        for (Integer row = 1; row <= r.rows; ++row) {
+            EXPECT_EQ(Total_Count(row), r.total[static_cast<std::size_t>(row - 1)]) << row;
+            EXPECT_EQ(Total_Count_J(row), r.totalJ[static_cast<std::size_t>(row - 1)]) << row;
+        }
+    } else {
         EXPECT_NEAR(ReturnOf(r), TestSupport::WholeDeckReturn(TestSupport::EvaluatorOfGame(game), 1), 1e-9);
     }
+    Window2::F_AllowBackgroundJobs = true;
 }
+
+INSTANTIATE_TEST_SUITE_P(, OneJokerChartHeavy, testing::Values(14, 15, 16),
+                         [](const auto& info) { return "game" + std::to_string(info.param); });
 
 }  // namespace
