@@ -1,6 +1,7 @@
 // The game analysis window: its controls at opening, the run on the worker
 // thread with its locks, pause and abort, the dispatcher's refusals and the
 // batch runner.
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,7 +323,11 @@ TEST_F(GameWindow, APausedRunHoldsTheWorkerAndEndsWithTheWholeGame) {
     EXPECT_EQ(std::round(paid / deals * 1e6), 995439.0);
     EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
     EXPECT_NE(w->StaticText3->text().indexOf("sec."), -1) << w->StaticText3->text().toStdString();
-    EXPECT_NE(w->StaticText3->text().indexOf("99.5439"), -1) << w->StaticText3->text().toStdString();
+    // The return shows in the payout list's Total row.
+    const QAbstractItemModel* payout = w->ListBox1->model();
+    ASSERT_EQ(payout->rowCount(), 12);
+    EXPECT_EQ(payout->index(11, 0).data().toString(), "Total :");
+    EXPECT_TRUE(payout->index(11, 5).data().toString().startsWith("99.5439")) << payout->index(11, 5).data().toString().toStdString();
     EXPECT_TRUE(w->ProgressBar1->isHidden());
 }
 
