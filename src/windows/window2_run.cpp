@@ -107,8 +107,10 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
         return OrdinaryRoute{nullptr, Analyze_GameChart_XB, &High_Pair_Kicker_Driver()};
     if (gamekind == 51 || gamekind == 52)
         return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
-    // "Joker Wild": the totals run only until its chart run exists.
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
+    // The one-joker games over the 53-card deck (no strategy build yet).
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW};
+    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK};
+    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX};
     return std::nullopt;
 }
 
@@ -194,6 +196,13 @@ void simulate_analyze_game() {
 
 bool LastRunCounted() { return g_counted; }
 
+bool AnyBatchJobTicked() {
+    std::lock_guard<std::mutex> guard(BatchJobsLock());
+    for (Integer i = 1; i <= Module1::n_BatchJobs; ++i)
+        if (Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) return true;
+    return false;
+}
+
 std::mutex& BatchJobsLock() {
     static std::mutex lock;
     return lock;
@@ -251,6 +260,9 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
                 if (!Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) continue;
             }
             F_Refresh = true;
+            // Whether the run counted anything is the last job's alone: a
+            // refused job after a counted one has no return.
+            g_counted = false;
             Read_BatchData(i);
             RunningJob running(i);
             const bool ran = run_analyze_game();
