@@ -5,12 +5,12 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
 
 namespace Module_Count {
 namespace {

@@ -18,9 +18,9 @@
 #include "analysis/result_views.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/settings_state.h"
+#include "state/window_state.h"
 #include "windows/window2.h"
 
 namespace Window2 {

@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "counting/rule_maps.h"
-#include "counting/totals.h"
 #include "platform/app_version.h"
-#include "platform/window_state.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace TestSupport {
 
