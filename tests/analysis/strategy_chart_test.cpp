@@ -119,6 +119,16 @@ const std::string kHeader =
     "TEST POKER\t57\tQUIL test 9.9\t1.5\tsec.\n"
     "Hand Rank\tPay\tFrequency\tProb.%\tAve. Cycle\tReturn%\n";
 const std::string kDetailHeading = "Hand Rank\t5 Cards\t4 Cards\t3 Cards\t2 Cards\t1 Card\tRedraw\n";
+// The window form's detail table of the three-row game and its list.
+const std::string kWindowDetail = kDetailHeading +
+                                  "Big\t40\t60\t0\t0\t0\t0\n"
+                                  "Small\t0\t0\t299.5\t0\t0.5\t0\n"
+                                  "Garbage\t0\t0\t0\t0\t0\t600\n";
+const std::string kWindowList =
+    "---\n"
+    "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
+    "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
+    "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n";
 
 TEST_F(StrategyChartFixture, NaturalGameWithRuleLines) {
     gamekind = 57;
@@ -157,14 +167,7 @@ TEST_F(StrategyChartFixture, NaturalGameWithRuleLines) {
                            "Y:\t8\n"
                            "Z:\t12\n"
                            "Detail:\n" +
-                           kDetailHeading +
-                           "Big\t40\t60\t0\t0\t0\t0\n"
-                           "Small\t0\t0\t299.5\t0\t0.5\t0\n"
-                           "Garbage\t0\t0\t0\t0\t0\t600\n"
-                           "---\n"
-                           "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
-                           "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
-                           "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"));
+                           kWindowDetail + kWindowList));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -236,14 +239,7 @@ TEST_F(StrategyChartFixture, PowerAcesBlocks) {
                            "Garbage\t0\t520\t56.52174%\t1.769231\t0%\n"
                            "Total\t \t920\t \t \t1.413043\n"
                            "Detail:\n" +
-                           kDetailHeading +
-                           "Big\t40\t60\t0\t0\t0\t0\n"
-                           "Small\t0\t0\t299.5\t0\t0.5\t0\n"
-                           "Garbage\t0\t0\t0\t0\t0\t600\n"
-                           "---\n"
-                           "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
-                           "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
-                           "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"));
+                           kWindowDetail + kWindowList));
 }
 
 TEST_F(StrategyChartFixture, QualifiedCardBlocks) {
@@ -462,11 +458,8 @@ TEST_F(StrategyChartFixture, ThreeJokersArrayMethodBlocks) {
                            kDetailHeading +
                            "Big\t0\t0\t0\t0\t5\t0\n"
                            "Small\t0\t0\t0\t0\t5\t0\n"
-                           "Garbage\t0\t0\t0\t0\t0\t40\n"
-                           "---\n"
-                           "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
-                           "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
-                           "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"));
+                           "Garbage\t0\t0\t0\t0\t0\t40\n" +
+                           kWindowList));
 }
 
 TEST_F(StrategyChartFixture, PowerAcesLeftOnThenAnotherGameKeepsTheNaturalLayout) {
