@@ -41,5 +41,7 @@ void Analyze_GameChart();      // games 4-13
 void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
 void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
+void Analyze_GameChart_96B();  // game 53 (no totals-only run)
+void Analyze_GameChart_96D();  // game 54 (no totals-only run)
 
 }  // namespace Module_Count

@@ -72,6 +72,8 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
     // The qualified-quads games.
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
+    if (gamekind == 53) return Module_Count::Seek_Strategy_96B;
+    if (gamekind == 54) return Module_Count::Seek_Strategy_96D;
     // "Joker Wild": the base counter for the draws without the joker, the
     // joker counter for those with it.
     if (gamekind == 14) return Module_Count::Seek_Strategy_JW;

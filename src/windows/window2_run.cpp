@@ -99,6 +99,8 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
     if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB};
     if (gamekind == 42 || gamekind == 44) return OrdinaryRoute{nullptr, Analyze_GameChart_XB};
     if (gamekind == 51 || gamekind == 52) return OrdinaryRoute{nullptr, Analyze_GameChart_96};
+    if (gamekind == 53) return OrdinaryRoute{nullptr, Analyze_GameChart_96B};
+    if (gamekind == 54) return OrdinaryRoute{nullptr, Analyze_GameChart_96D};
     return std::nullopt;
 }
 

@@ -66,7 +66,9 @@ TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
 
 INSTANTIATE_TEST_SUITE_P(, ChartWholeGame,
                          ::testing::Values(ChartGame{43, Analyze_GameChart_AB},  // "Xs or Better"
-                                           ChartGame{52, Analyze_GameChart_96}   // "6's and 9's"
+                                           ChartGame{52, Analyze_GameChart_96},  // "6's and 9's"
+                                           ChartGame{53, Analyze_GameChart_96B}, // "6's and 9's Bonus"
+                                           ChartGame{54, Analyze_GameChart_96D}  // "Aces and Kings Bonus"
                                            ),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 
