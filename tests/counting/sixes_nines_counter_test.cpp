@@ -11,7 +11,7 @@
 
 #include "counting/results.h"
 #include "platform/platform.h"
-#include "rules/cards.h"
+#include "rules/evaluators.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
 #include "sixes_nines_cases.h"
@@ -128,6 +128,17 @@ TEST_P(SixesNinesFamilies, TheSameDealTwiceGivesTheSameResults) {
             EXPECT_EQ(C_EV(h), ev(h)) << h;
             for (int c = 1; c <= 30; ++c) EXPECT_EQ(C_Count(h, c), counts(h, c)) << h << " " << c;
         }
+    }
+}
+
+// Game 54's two pair rows: "Two Pair w/69" is sixes and nines, aces and
+// kings (X and Y) are plain two pair.
+TEST(AcesKingsBonusCounter, TwoPairRowsOfTheEvaluator) {
+    ASSERT_TRUE(TestSupport::LoadNaturalGame(54));
+    for (const auto& [hand, row] : {std::pair{"As Ad Kc Kh 5d", 19}, {"6s 6d 9c 9h Kd", 18}}) {
+        Deal(hand);
+        Module1::Description_96D();
+        EXPECT_EQ(Module1::InvRH(Module1::HRank), row) << hand;
     }
 }
 
