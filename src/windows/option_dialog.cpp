@@ -20,8 +20,10 @@ OptionDialog::OptionDialog(const char* objectName, const QString& title, int wid
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(width, height);
     setModal(true);
+    // The layout is in pixels for text of 12 points at 72 points to the inch,
+    // that is 12 pixels; 12 points on a finer screen would not fit the labels.
     QFont text = font();
-    text.setPointSize(12);
+    text.setPixelSize(12);
     setFont(text);
 
     PushButton1 = new QPushButton("Done", this);

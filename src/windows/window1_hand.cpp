@@ -74,9 +74,11 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
     if (gamekind == 53) return Module_Count::Seek_Strategy_96B;
     if (gamekind == 54) return Module_Count::Seek_Strategy_96D;
-    // "Joker Wild": the base counter for the draws without the joker, the
-    // joker counter for those with it.
+    // The one-joker games: a natural counter for the draws without the
+    // joker, a joker member for those with it.
     if (gamekind == 14) return Module_Count::Seek_Strategy_JW;
+    if (gamekind == 15) return Module_Count::Seek_Strategy_JK;
+    if (gamekind == 16) return Module_Count::Seek_Strategy_JX;
     return nullptr;
 }
 
