@@ -1,6 +1,8 @@
 // Whole-game chart analysis of "Jacks or Better" by the ordinary method:
 // 134,459 suit classes valued with the base counter, strategy elements, the
-// split by cards kept, "Strategy_F0" and "CheckWrite". Reported in seconds.
+// split by cards kept, "Strategy_F0" and "CheckWrite"; and the totals run of
+// "Joker Wild" over the 53-card deck, 153,894 deals valued with the one-joker
+// driver. Reported in seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,5 +31,17 @@ void BM_GameChart_JacksOrBetter(benchmark::State& state) {
     Platform::Install(previous);
 }
 BENCHMARK(BM_GameChart_JacksOrBetter)->Unit(benchmark::kSecond)->Iterations(3);
+
+void BM_Gametotal_JokerWild(benchmark::State& state) {
+    QuietHost host;
+    Platform::Host* previous = Platform::Install(&host);
+    Module1::Main_Steps();
+    Module_Count::gamekind = 14;
+    Module1::Set_Rule();
+    Window2::k_Strategies = 50000;
+    for (auto _ : state) Module_Count::Analyze_Gametotal_JW();
+    Platform::Install(previous);
+}
+BENCHMARK(BM_Gametotal_JokerWild)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "counting/hold_core.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
 #include "platform/window_state.h"
@@ -19,14 +20,19 @@ namespace {
 double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0); }
 
 // The totals-only run; the chart run adds its work at the same three points.
+// With one joker the run also folds the part made with the joker.
 class TotalsRun : public SuitClassVisitor {
 public:
-    explicit TotalsRun(const DealDriver& driver) : driver_(driver) {}
+    explicit TotalsRun(const DealDriver& driver, SuitClassDeck deck = SuitClassDeck::Natural)
+        : driver_(driver), joker_(deck == SuitClassDeck::OneJoker) {}
 
     void Start() {
         T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
-        totalanalyzehand = kSuitClassDeals;
-        Analyze_Initialize();
+        totalanalyzehand = joker_ ? kOneJokerDeals : kSuitClassDeals;
+        if (joker_)
+            Analyze_Initialize_J();
+        else
+            Analyze_Initialize();
         driver_.Start();
     }
 
@@ -35,6 +41,10 @@ public:
         for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
             F_Count(row) = 0;
             if (p == 1) Total_Count(row) = 0;
+            if (joker_) {
+                F_Count_J(row) = 0;
+                if (p == 1) Total_Count_J(row) = 0;
+            }
         }
     }
 
@@ -50,21 +60,30 @@ public:
 
     void PhaseEnd(Integer p, Integer w) override {
         const double weight = w;
-        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row)
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
             Total_Count(row) = Total_Count(row) + F_Count(row) * weight;
+            if (joker_) Total_Count_J(row) = Total_Count_J(row) + F_Count_J(row) * weight;
+        }
         SavePhase(p);
         PhaseProgress(p);
+    }
+
+    // The end of a one-joker run: the count check and the run time.
+    void FinishJoker() {
+        if (handcount != totalanalyzehand) Platform::MsgBox("Analysis Terminated." + Fmt::Str(handcount.load()));
+        T_Analyze_Phase(30) = Elapsed();
     }
 
 protected:
     virtual void AfterDriver() {}
     virtual void SavePhase(Integer) {}
     virtual void PhaseProgress(Integer p) {
-        T_Analyze_Phase(p < kSuitClassPhases ? p : 30) = Elapsed();
+        T_Analyze_Phase(joker_ || p < kSuitClassPhases ? p : 30) = Elapsed();
         Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     }
 
     DealDriver driver_;
+    bool joker_;
 };
 
 class ChartRun final : public TotalsRun {
@@ -122,6 +141,14 @@ void Analyze_Gametotal(const DealDriver& driver) {
     TotalsRun run(driver);
     run.Start();
     Enumerate_Suit_Classes(DealLayout::Positional, run);
+    Window2::k_Progress = -1;
+}
+
+void Analyze_Gametotal_OneJoker(const DealDriver& driver) {
+    TotalsRun run(driver, SuitClassDeck::OneJoker);
+    run.Start();
+    Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
+    run.FinishJoker();
     Window2::k_Progress = -1;
 }
 

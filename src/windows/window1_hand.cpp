@@ -75,10 +75,11 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 53) return Module_Count::Seek_Strategy_96B;
     if (gamekind == 54) return Module_Count::Seek_Strategy_96D;
     // The one-joker games: a natural counter for the draws without the
-    // joker, a joker member for those with it.
-    if (gamekind == 14) return Module_Count::Seek_Strategy_JW;
-    if (gamekind == 15) return Module_Count::Seek_Strategy_JK;
-    if (gamekind == 16) return Module_Count::Seek_Strategy_JX;
+    // joker, a joker member for those with it, composing the draws the
+    // list shows.
+    if (gamekind == 14) return Module_Count::Seek_Strategy_JW_Shown;
+    if (gamekind == 15) return Module_Count::Seek_Strategy_JK_Shown;
+    if (gamekind == 16) return Module_Count::Seek_Strategy_JX_Shown;
     return nullptr;
 }
 
