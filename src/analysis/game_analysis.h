@@ -13,6 +13,17 @@ struct DealDriver {
                       // and the best hold's row probabilities added to F_Count
 };
 
+// The drivers of the game families the strategy build values with: the
+// kicker-bonus family (games 1-13), the high-pair families AB (41, 43) and
+// XB (42, 44), the qualified-quads family (51, 52), the 96B family (53) and
+// the 96D family (54).
+const DealDriver& Kicker_Bonus_Driver();
+const DealDriver& High_Pair_Driver();
+const DealDriver& High_Pair_Kicker_Driver();
+const DealDriver& Qualified_Quads_Driver();
+const DealDriver& Sixes_Nines_Bonus_Driver();
+const DealDriver& Aces_Kings_Bonus_Driver();
+
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
 // end. Collects no strategy elements and writes no file.

@@ -14,6 +14,10 @@ const DealDriver kSixesNinesBonusDriver = {Initialize_Discards, Seek_Strategy_96
 const DealDriver kAcesKingsBonusDriver = {Initialize_Discards, Seek_Strategy_96D};
 }  // namespace
 
+const DealDriver& Qualified_Quads_Driver() { return kQualifiedQuadsDriver; }
+const DealDriver& Sixes_Nines_Bonus_Driver() { return kSixesNinesBonusDriver; }
+const DealDriver& Aces_Kings_Bonus_Driver() { return kAcesKingsBonusDriver; }
+
 void Analyze_GameChart_96() { Analyze_GameChart_Run(kQualifiedQuadsDriver, ChartProgress::PhaseEnds); }
 void Analyze_GameChart_96B() { Analyze_GameChart_Run(kSixesNinesBonusDriver, ChartProgress::PhaseEnds); }
 void Analyze_GameChart_96D() { Analyze_GameChart_Run(kAcesKingsBonusDriver, ChartProgress::PhaseEnds); }
