@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "analysis/simulation.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "stub_driver.h"
 #include "support/recording_host.h"
 #include "text_files.h"
@@ -179,6 +179,7 @@ TEST_F(Simulation, PauseResumesWhereItStoppedAndAbortWritesNothing) {
             Platform::RequestPause();
             *resumerPtr = std::thread([] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                StubDriver::host->ticks += 100000;  // time paused: no running time, the chart's seconds stay
                 resumed = true;
                 Platform::RequestResume();
             });

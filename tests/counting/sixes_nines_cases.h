@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "counting/qualified_counter.h"
-#include "counting/rule_maps.h"
+#include "state/rule_maps.h"
 #include "support/counter_checks.h"
 #include "support/counter_rules.h"
 #include "support/game_rules.h"

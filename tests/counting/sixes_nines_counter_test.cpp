@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "counting/results.h"
 #include "platform/platform.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "sixes_nines_cases.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
 #include "support/natural_games.h"
 
 namespace {
