@@ -8,7 +8,7 @@
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
 #include "counting/holds.h"
-#include "counting/results.h"
+#include "state/results.h"
 
 namespace ArrayTest {
 

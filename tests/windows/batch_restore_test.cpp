@@ -3,11 +3,11 @@
 // whether the tables still serve.
 #include <gtest/gtest.h>
 
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/game_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
 #include "support/recording_host.h"
 #include "windows/window2_run.h"
 
