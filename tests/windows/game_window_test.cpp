@@ -604,6 +604,10 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
     for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    // The one-joker games build their strategy with their own drivers.
+    EXPECT_EQ(Window2::OrdinaryRouteFor(14)->strategy, &Joker_Wild_Driver());
+    EXPECT_EQ(Window2::OrdinaryRouteFor(15)->strategy, &Joker_Deluxe_Driver());
+    EXPECT_EQ(Window2::OrdinaryRouteFor(16)->strategy, &Ranked3K_Joker_Driver());
 }
 
 }  // namespace
