@@ -108,7 +108,9 @@ Menu::~Menu() {
 void Menu::Build() {
     for (const MenuEntry& e : entries_) {
         if (e.parent.isEmpty()) {
-            auto* menu = new QMenu(e.caption);
+            // Alt and the first letter opens the menu (Alt+F the File menu);
+            // the caption reads the same.
+            auto* menu = new QMenu("&" + e.caption);
             menu->setObjectName(e.name);
             menu->menuAction()->setObjectName(e.name);
             menus_.insert(e.name, menu);
