@@ -270,12 +270,20 @@ void SetMenuBar(Menu* menu) { g_menu = menu; }
 
 namespace {
 bool g_quitting = false;
+std::function<bool()>& QuitGuard() {
+    static std::function<bool()> guard;
+    return guard;
 }
+}  // namespace
 
 bool Quitting() { return g_quitting; }
 
+void SetQuitGuard(std::function<bool()> refuses) { QuitGuard() = std::move(refuses); }
+
 void Quit(int exitCode) {
     if (g_quitting) return;
+    // Asked first, so that a refused quit closes no window at all.
+    if (QuitGuard() && QuitGuard()()) return;
     g_quitting = true;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isWindow() || !w->isVisible() || w->inherits("QMenu")) continue;

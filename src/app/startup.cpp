@@ -73,6 +73,7 @@ void StartUp() {
 }
 
 void ShutDown() {
+    SetQuitGuard(nullptr);
     Resources().ReleaseSound();
     Window_Main::ReleaseMainCommands();
     delete Window_Advanced::Existing();

@@ -133,6 +133,14 @@ Form* ShowBatchList() {
 }
 
 void RegisterWindowCommands() {
+    // A quit while a run goes on would lose it: refused with a message, as
+    // the game window itself refuses to close.
+    App::SetQuitGuard([] {
+        const Form* form = Existing();
+        if (!Busy() && !(form && form->RunGoingOn())) return false;
+        Platform::MsgBox(kQuitDuringRun);
+        return true;
+    });
     Window_Main::RegisterCommand("Analyze_Game", [] { ShowInFront(); });
     Window_Main::RegisterCommand("Batch_List", [] { ShowBatchList(); });
     Window_Main::RegisterBatchListView([] {
@@ -364,8 +372,14 @@ bool Form::event(QEvent* e) {
 
 // A window under a run is not closed: the worker reads the state the window
 // guards and the window joins it.
+bool Form::RunGoingOn() const {
+    return worker_.joinable() || Busy() || state_ == RunState::Running || state_ == RunState::Paused ||
+           state_ == RunState::Aborting;
+}
+
 void Form::closeEvent(QCloseEvent* e) {
-    if (worker_.joinable() || Busy()) {
+    // Also a run in the foreground, which lets events through as it goes.
+    if (RunGoingOn()) {
         e->ignore();
         return;
     }

@@ -375,6 +375,45 @@ TEST_F(GameWindow, ARunLocksTheWindowsUntilItEnds) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// Ctrl+Q while a run goes on is refused with a message before any window
+// closes: the run, in the background or the foreground, ends whole.
+TEST_F(GameWindow, QuitDuringARunIsRefusedAndTheRunGoesOn) {
+    form->show();
+    w->show();
+    StandIn::Reset(100);
+    StandIn::holdAt = 50;
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    ordinaryTotalsOnly();
+    press();
+    ASSERT_TRUE(until([] { return StandIn::reached.load(); }));
+    menu().WindowActivated(w);
+    choose("File_Quit");
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kQuitDuringRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Window2::Existing(), w);
+    StandIn::release = true;
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(StandIn::passed, 100);
+
+    // In the foreground the run lets events through, a quit among them.
+    host.messages.clear();
+    setBox(w->CheckBox2, false);
+    std::atomic<int> deals{0};
+    Window2::SetAnalyserStandIn([&] {
+        for (int i = 1; i <= 10; ++i) {
+            if (i == 5) App::Quit(0);
+            ++deals;
+        }
+    });
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(deals, 10);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kQuitDuringRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
 // A press with Shift held at the next tick aborts: the worker unwinds at its
 // check point, the message says so, the state is "aborted" and the chart run
 // leaves no file behind.
