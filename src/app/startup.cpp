@@ -41,6 +41,7 @@ public:
     void GameLabel(const String& ruleName) override {
         if (Window_Main::Form* form = Window_Main::Existing())
             form->StaticText2->setText(QString::fromStdString(ruleName));
+        if (Window1::Form* hand = Window1::Existing()) hand->FollowGame();
     }
 };
 

@@ -536,14 +536,19 @@ void Form::ClearRows() {
 
 void Form::Set_ListBox_Column() {
     const std::vector<String> headings = ColumnHeadings();
+    QStringList labels;
+    for (const String& h : headings) labels << QString::fromStdString(h);
+    QStringList before;
+    for (int c = 0; c < ListBox1->columnCount(); ++c)
+        before << (ListBox1->horizontalHeaderItem(c) ? ListBox1->horizontalHeaderItem(c)->text() : QString());
     const int old = ListBox1->columnCount();
     const int count = static_cast<int>(headings.size());
     ListBox1->setColumnCount(count);
     for (int r = 0; r < kRows; ++r)
         for (int c = old; c < count; ++c) ListBox1->setItem(r, c, new QTableWidgetItem);
-    QStringList labels;
-    for (const String& h : headings) labels << QString::fromStdString(h);
     ListBox1->setHorizontalHeaderLabels(labels);
+    // Rows of another game under these headings would read as this game's.
+    if (labels != before) ClearRows();
     StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
 }
 
@@ -588,6 +593,11 @@ void Form::SetUpForGame() {
         if (k >= jokers) b->setChecked(false);
     }
     Recount();
+}
+
+void Form::FollowGame() {
+    SetUpForGame();
+    lastgame_ = Module_Count::gamekind;
 }
 
 void Form::Change_Game() {

@@ -75,6 +75,29 @@ TEST_F(HandWindow, JokerControlsFollowTheGame) {
     EXPECT_FALSE(hand->BevelButton1(54)->isEnabled());
 }
 
+// A game chosen in the main window reaches the hand window at once: its
+// game name, its joker button, and rows cleared where the columns change.
+TEST_F(HandWindow, AGameChosenElsewhereIsFollowedAtOnce) {
+    selectGame(14);
+    ordinaryMethod();
+    pressAll({1, 14, 27, 40, 53});
+    analyze();
+    ASSERT_FALSE(listEmpty());
+    const QStringList jokerHeadings = headings();
+
+    menu().WindowActivated(form);
+    choose(menu().GameItemName(1));
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_FALSE(hand->BevelButton1(52)->isEnabled());
+    ASSERT_NE(headings(), jokerHeadings);
+    EXPECT_TRUE(listEmpty());
+
+    choose(menu().GameItemName(14));
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_TRUE(hand->BevelButton1(52)->isEnabled());  // the joker can be picked before any Analyze
+    EXPECT_EQ(headings(), jokerHeadings);
+}
+
 // Only cards of the current deck are analysed: a joker the new game lacks is
 // released and no longer counted.
 TEST_F(HandWindow, AGameWithoutTheJokerReleasesItsButton) {
