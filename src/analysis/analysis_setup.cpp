@@ -107,6 +107,16 @@ void Hold_Detail() {
         F_count_d(row, kept) += static_cast<UInt64>(C_Count(h, Inv_C(row)));
 }
 
+void Hold_Detail_JW() {
+    const Integer h = maxEVstrategy;
+    const Integer kept = Holds::CardsKept(h);
+    for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+        F_count_d(row, kept) += static_cast<UInt64>(C_Count_T(h, row) - C_Count_Multi(h, row));
+        F_count_d_J(row, kept) += static_cast<UInt64>(C_Count_Multi(h, row));
+        Platform::YieldPoint();
+    }
+}
+
 Integer Phase_Weight(Integer p, PhaseWeights weights) {
     return weights == PhaseWeights::Table ? n_phase_multiplier(p) : 1;
 }

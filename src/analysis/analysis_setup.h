@@ -54,6 +54,11 @@ Integer Whole_Percent(Integer done, Integer total);
 // F_count_d(row, cards the hold keeps).
 void Hold_Detail();
 
+// The same for a one-joker driver's best hold: its draws whose final hand
+// lacks the joker (C_Count_T - C_Count_Multi) to F_count_d, those holding it
+// (C_Count_Multi) to F_count_d_J. Raw counts, not weighted.
+void Hold_Detail_JW();
+
 // How the saved phases are weighted by the totals by cards kept and the
 // phase check file: by the phase weight table (suit-class analyses) or 1
 // each (the simulation).

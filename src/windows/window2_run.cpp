@@ -107,8 +107,10 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
         return OrdinaryRoute{nullptr, Analyze_GameChart_XB, &High_Pair_Kicker_Driver()};
     if (gamekind == 51 || gamekind == 52)
         return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
-    // "Joker Wild": the totals run only until its chart run exists.
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
+    // The one-joker games over the 53-card deck (no strategy build yet).
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW};
+    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK};
+    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX};
     return std::nullopt;
 }
 
