@@ -1,5 +1,6 @@
 #include "windows/window1.h"
 
+#include <algorithm>
 #include "app/single_window.h"
 
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "app/pay_schedule.h"
@@ -47,6 +49,7 @@ QPointer<Form> g_form;
 constexpr int kWidth = 780;
 constexpr int kHeight = 565;
 constexpr int kMinHeight = 240;
+constexpr int kListHeight = 360;  // the result list's height at the created size
 constexpr int kMaxWidth = 2380;
 constexpr int kMaxHeight = 1580;
 constexpr int kRows = 32;
@@ -105,7 +108,12 @@ Form::Form() {
     }
     CreateControls();
     resize(kWidth, kHeight + menuHeight);
-    setMinimumSize(kWidth, kMinHeight + menuHeight);
+    // At its smallest the list still shows its headings and two result rows
+    // above a scroll bar, so the best hold is always in view.
+    const int listMin = ListBox1->horizontalHeader()->sizeHint().height() +
+                        2 * ListBox1->verticalHeader()->defaultSectionSize() +
+                        ListBox1->horizontalScrollBar()->sizeHint().height() + 2 * ListBox1->frameWidth();
+    setMinimumSize(kWidth, std::max(kMinHeight, kHeight - kListHeight + listMin) + menuHeight);
     setMaximumSize(kMaxWidth, kMaxHeight + menuHeight);
 }
 
@@ -144,7 +152,7 @@ void Form::CreateControls() {
     ListBox1 = new QTableWidget(kRows, kCreatedColumns, central_);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setFont(Font12(ListBox1));
-    ListBox1->setGeometry(0, 0, kWidth, 360);
+    ListBox1->setGeometry(0, 0, kWidth, kListHeight);
     for (int c = 0; c < 6; ++c) ListBox1->setColumnWidth(c, kFirstWidths[c]);
     ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ListBox1->horizontalHeader()->setSectionsClickable(false);
@@ -188,6 +196,9 @@ void Form::CreateControls() {
         b->setGeometry(geometry);
         b->setCheckable(true);
         b->setChecked(false);
+        // A pressed card stands out at a glance from the released ones.
+        b->setStyleSheet("QToolButton:checked { background-color: rgb(0, 63, 159); color: white;"
+                         " border: 2px solid rgb(255, 207, 0); }");
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, index] { BevelButton1_Action(index); });
         cards_[static_cast<std::size_t>(index)] = b;
@@ -501,6 +512,7 @@ bool Form::PrepareTables() {
 }
 
 void Form::Show_Results_Genius() {
+    ListBox1->scrollToTop();
     const std::vector<std::vector<String>> rows = GeniusRows();
     for (int r = 0; r < kRows; ++r) {
         const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
@@ -553,6 +565,8 @@ void Form::Set_ListBox_Column() {
 }
 
 void Form::Show_Results_DB() {
+    // A new analysis starts at its best hold, whatever the list showed before.
+    ListBox1->scrollToTop();
     const std::vector<std::vector<String>> rows = OrdinaryRows();
     for (int r = 0; r < kRows; ++r) {
         const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];

@@ -253,6 +253,7 @@ void Form::CreateControls() {
                         {" ", "Return", "Duration", "Game", "#", "Payoffs", "H", "J1", "J2", "J3", "X", "Y", "Z", "4A",
                          "3A", "2bA", "A1", "A2", "Q1", "Q2", "full", "File"});
     Listbox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Listbox4->setWordWrap(false);
     {
         const int widths[] = {20, 60, 60, 100, 25, 200, 20, 25, 20, 20, 20, 20, 20, 30, 30, 30, 25, 25, 25, 25, 40, 60};
         for (int c = 0; c < 22; ++c) Listbox4->setColumnWidth(c, widths[c]);
@@ -647,6 +648,7 @@ void Form::Draw_BatchList() {
         auto set = [&](int column, const QString& text, Qt::Alignment align = Qt::AlignHCenter) {
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(align | Qt::AlignVCenter);
+            item->setToolTip(text);  // a text cut by its column reads whole here
             Listbox4->setItem(row, column, item);
         };
         auto* box = new QTableWidgetItem;
@@ -677,6 +679,8 @@ void Form::Draw_BatchList() {
         set(20, job.f_setfullpaytable ? "true" : "false");
         set(21, QString::fromStdString(job.outfilename(1)), Qt::AlignLeft);
     }
+    // A return is never cut or wrapped.
+    Listbox4->resizeColumnToContents(1);
     filling_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "hand_fixture.h"
+#include "app/single_window.h"
 #include "analysis/game_analysis.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
@@ -550,6 +552,40 @@ TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
             EXPECT_EQ(job.status == 2, job.gamekind <= 9) << job.gamekind;
         }
     }
+}
+
+// The game window opens wholly on its screen, moved and made smaller where
+// it must be (down to its minimum size).
+TEST_F(GameWindow, OpensWithinTheScreen) {
+    const QRect free = w->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    w->move(free.left() + 100, free.bottom() - 200);  // as a window manager may place it
+    App::KeepOnScreen(w);
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    w->setMaximumHeight(QWIDGETSIZE_MAX);
+    w->resize(w->width(), free.height() + 300);  // a screen lower than the window
+    App::KeepOnScreen(w);
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    EXPECT_GE(w->height(), w->minimumHeight());
+}
+
+// The batch list neither wraps nor cuts a return, and a cut text reads whole
+// in its tooltip.
+TEST_F(GameWindow, TheBatchListShowsWholeReturnsAndTooltips) {
+    menu().WindowActivated(form);
+    choose("Batch_Add");
+    {
+        auto& job = Module1::batchjoblist[1];
+        job.status = 2;
+        job.gamepayout = 0.995439;
+        job.duration = 120;
+    }
+    w->Draw_BatchList();
+    EXPECT_FALSE(w->Listbox4->wordWrap());
+    const QAbstractItemView* view = w->Listbox4;
+    EXPECT_GE(w->Listbox4->columnWidth(1), view->sizeHintForColumn(1));
+    EXPECT_EQ(w->Listbox4->item(0, 1)->text(), "0.995439");
+    for (int c : {3, 5, 21}) EXPECT_EQ(w->Listbox4->item(0, c)->toolTip(), w->Listbox4->item(0, c)->text()) << c;
 }
 
 // A simulation's return is labelled as one; an exact run's is not.
