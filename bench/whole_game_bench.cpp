@@ -10,12 +10,12 @@
 #include <string>
 
 #include "analysis/game_analysis.h"
-#include "quiet_host.h"
-#include "counting/rule_maps.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
+#include "quiet_host.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/rule_maps.h"
+#include "state/window_state.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 #include <cstdint>
 
 #include "analysis/strategy_elements.h"
-#include "arraymethod/module2_state.h"
 #include "counting/binomial.h"
-#include "counting/holds.h"
 #include "counting/hold_core.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
+#include "counting/holds.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace Module_Count {
 

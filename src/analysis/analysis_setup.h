@@ -2,8 +2,8 @@
 // Services every whole-game analysis of the ordinary method shares: the
 // set-up of a run, the phase report, the cards-kept detail and the totals by
 // cards kept.
-#include "counting/totals.h"
 #include "platform/types.h"
+#include "state/totals.h"
 
 namespace Module_Count {
 

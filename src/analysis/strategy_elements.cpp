@@ -9,11 +9,11 @@
 #include <unordered_map>
 
 #include "analysis/analysis_setup.h"
-#include "counting/results.h"
-#include "counting/strategy_state.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/strategy_state.h"
 
 namespace Module_Count {
 namespace {

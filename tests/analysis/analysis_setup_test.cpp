@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis_setup.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
 #include "joker/joker_tables.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace {

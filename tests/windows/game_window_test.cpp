@@ -17,15 +17,15 @@
 #include <functional>
 #include <thread>
 
-#include "hand_fixture.h"
-#include "app/single_window.h"
 #include "analysis/game_analysis.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
+#include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/settings_state.h"
+#include "shell/single_window.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "windows/window2.h"
 #include "windows/window2_run.h"
 

@@ -4,8 +4,8 @@
 
 #include "hand_fixture.h"
 #include "joker/joker_tables.h"
-#include "platform/window_state.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
+#include "state/window_state.h"
 
 namespace {
 
