@@ -1,7 +1,8 @@
 // Valuing all 32 holds of a deal, as a whole-game analysis does once per
 // suit class: with the base counter (games 1-3), the kicker-bonus counter
-// (games 1-9, and the hand window) and the qualified-quads counter (games 51,
-// 52): deals per second.
+// (games 1-9, and the hand window), the qualified-quads counter (games 51,
+// 52) and the XBJB counter (game 61, whose analysis values every deal):
+// deals per second.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
+#include "counting/xbjb_counter.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
 #include "rules/hand_state.h"
@@ -55,9 +57,11 @@ void RunDriver(benchmark::State& state, void (*driver)()) {
 void BM_Seek_Strategy_BP(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_BP); }
 void BM_Seek_Strategy_DB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_DB); }
 void BM_Seek_Strategy_96(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96); }
+void BM_Seek_Strategy_XBJB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_XBJB); }
 
 BENCHMARK(BM_Seek_Strategy_BP)->Arg(1)->Arg(3);
 BENCHMARK(BM_Seek_Strategy_DB)->Arg(1)->Arg(3)->Arg(4)->Arg(8);
 BENCHMARK(BM_Seek_Strategy_96)->Arg(51)->Arg(52);
+BENCHMARK(BM_Seek_Strategy_XBJB)->Arg(61);
 
 }  // namespace

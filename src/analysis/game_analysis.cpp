@@ -7,6 +7,7 @@
 #include "counting/hold_core.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
 #include "platform/window_state.h"
@@ -14,6 +15,15 @@
 #include "rules/hand_state.h"
 
 namespace Module_Count {
+
+namespace {
+void Enumerate_Suit_Classes_Positional(SuitClassVisitor& v) { Enumerate_Suit_Classes(DealLayout::Positional, v); }
+}  // namespace
+
+const DealSet kSuitClassSet = {Enumerate_Suit_Classes_Positional, kSuitClassDeals, kSuitClassPhases,
+                               PhaseWeights::Table};
+const DealSet kAllDealSet = {Enumerate_All_Deals, kAllDeals, 1, PhaseWeights::Unit};
+
 namespace {
 
 double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0); }
@@ -21,11 +31,11 @@ double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Pha
 // The totals-only run; the chart run adds its work at the same three points.
 class TotalsRun : public SuitClassVisitor {
 public:
-    explicit TotalsRun(const DealDriver& driver) : driver_(driver) {}
+    TotalsRun(const DealDriver& driver, const DealSet& deals) : driver_(driver), deals_(deals) {}
 
     void Start() {
         T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
-        totalanalyzehand = kSuitClassDeals;
+        totalanalyzehand = deals_.deals;
         Analyze_Initialize();
         driver_.Start();
     }
@@ -60,16 +70,18 @@ protected:
     virtual void AfterDriver() {}
     virtual void SavePhase(Integer) {}
     virtual void PhaseProgress(Integer p) {
-        T_Analyze_Phase(p < kSuitClassPhases ? p : 30) = Elapsed();
+        T_Analyze_Phase(p < deals_.phases ? p : 30) = Elapsed();
         Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     }
 
     DealDriver driver_;
+    DealSet deals_;
 };
 
 class ChartRun final : public TotalsRun {
 public:
-    ChartRun(const DealDriver& driver, ChartProgress progress) : TotalsRun(driver), progress_(progress) {}
+    ChartRun(const DealDriver& driver, ChartProgress progress, const DealSet& deals)
+        : TotalsRun(driver, deals), progress_(progress) {}
 
     void PhaseStart(Integer p, Integer w) override {
         TotalsRun::PhaseStart(p, w);
@@ -79,14 +91,17 @@ public:
 
     void OuterPassEnd(Integer p) override {
         if (progress_ == ChartProgress::Detailed) Report(p);
+        if (progress_ == ChartProgress::DealCounts)
+            Window2::Set_t_Progress("Analyzing... " + Fmt::Str(handcount) + " of " + Fmt::Str(totalanalyzehand));
     }
 
     void Finish() {
-        if (progress_ == ChartProgress::Detailed) T_Analyze_Phase(kSuitClassPhases) = Elapsed();
-        T_Analyze_Phase(30) = T_Analyze_Phase(kSuitClassPhases);
-        Write_Prepare_Total_Count(kSuitClassPhases);
+        const Integer last = deals_.phases;
+        if (progress_ != ChartProgress::PhaseEnds) T_Analyze_Phase(last) = Elapsed();
+        T_Analyze_Phase(30) = T_Analyze_Phase(last);
+        Write_Prepare_Total_Count(last, deals_.weights);
         Write_Chart_Full("Strategy_F0");
-        Check_Write(kSuitClassPhases);
+        Check_Write(last, deals_.weights);
         if (progress_ == ChartProgress::PhaseEnds) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
         Window2::k_Progress = -1;
     }
@@ -105,12 +120,16 @@ private:
     }
 
     void PhaseProgress(Integer p) override {
+        if (progress_ == ChartProgress::DealCounts) {
+            Report(p);  // timed again in Finish
+            return;
+        }
         if (progress_ == ChartProgress::Detailed) {
-            if (p < kSuitClassPhases) Report(p);  // phase 11 reported inside, timed in Finish
+            if (p < deals_.phases) Report(p);  // the last phase reported inside, timed in Finish
             return;
         }
         T_Analyze_Phase(p) = Elapsed();
-        if (p < kSuitClassPhases) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
+        if (p < deals_.phases) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     }
 
     ChartProgress progress_;
@@ -119,16 +138,16 @@ private:
 }  // namespace
 
 void Analyze_Gametotal(const DealDriver& driver) {
-    TotalsRun run(driver);
+    TotalsRun run(driver, kSuitClassSet);
     run.Start();
-    Enumerate_Suit_Classes(DealLayout::Positional, run);
+    kSuitClassSet.Enumerate(run);
     Window2::k_Progress = -1;
 }
 
-void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress) {
-    ChartRun run(driver, progress);
+void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress, const DealSet& deals) {
+    ChartRun run(driver, progress, deals);
     run.Start();
-    Enumerate_Suit_Classes(DealLayout::Positional, run);
+    deals.Enumerate(run);
     run.Finish();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Whole-game analysis of the 52-card games by the ordinary method: every
 // suit class of five cards is valued once by the game family's per-deal
-// driver and counted with the size of its class.
+// driver and counted with the size of its class; the games whose pays single
+// out particular cards value every deal once instead.
+#include "analysis/analysis_setup.h"
+#include "analysis/suit_classes.h"
 #include "platform/types.h"
 
 namespace Module_Count {
@@ -12,6 +15,19 @@ struct DealDriver {
     void (*Value)();  // values Module1::D_cards(1..5): per-hold results, maxEVstrategy,
                       // and the best hold's row probabilities added to F_Count
 };
+
+// The deals a run visits, in phases, and how the saved phases are weighted.
+struct DealSet {
+    void (*Enumerate)(SuitClassVisitor& visitor);
+    Integer deals;   // totalanalyzehand
+    Integer phases;  // the last phase; its time is also the run's (T_Analyze_Phase(30))
+    PhaseWeights weights;
+};
+// The suit classes in the positional layout: 134,459 deals in 11 phases
+// weighted 4, 12 or 24.
+extern const DealSet kSuitClassSet;
+// Every deal: 2,598,960 deals in one phase of weight 1.
+extern const DealSet kAllDealSet;
 
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
@@ -26,12 +42,15 @@ enum class ChartProgress {
     // Report with its status line, also inside the long phases, 58 times per
     // run (games 4-13).
     Detailed,
+    // The status line "Analyzing... <deals done> of <deals>" after each
+    // OuterPassEnd, and Report at the end (game 61 over every deal).
+    DealCounts,
 };
 
 // Totals plus strategy elements, the split by cards kept, the per-phase saves
 // and, at the end, the full chart "Strategy_F0" and the phase check file
 // "CheckWrite". An aborted run unwinds before either file is written.
-void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress);
+void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress, const DealSet& deals = kSuitClassSet);
 
 // The members by game family, with their drivers.
 void Analyze_Gametotal_BP();   // games 1-3
@@ -41,5 +60,6 @@ void Analyze_GameChart();      // games 4-13
 void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
 void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
+void Analyze_GameChart_XBJB(); // game 61, every deal (no totals-only run)
 
 }  // namespace Module_Count

@@ -13,6 +13,7 @@
 #include "counting/rule_maps.h"
 #include "counting/strategy_state.h"
 #include "counting/tables.h"
+#include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
@@ -72,6 +73,8 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
     // The qualified-quads games.
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
+    // "Js,Jc Bonus": four of a kind split by a black-jack fifth card.
+    if (gamekind == 61) return Module_Count::Seek_Strategy_XBJB;
     // "Joker Wild": the base counter for the draws without the joker, the
     // joker counter for those with it.
     if (gamekind == 14) return Module_Count::Seek_Strategy_JW;

@@ -99,6 +99,8 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
     if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB};
     if (gamekind == 42 || gamekind == 44) return OrdinaryRoute{nullptr, Analyze_GameChart_XB};
     if (gamekind == 51 || gamekind == 52) return OrdinaryRoute{nullptr, Analyze_GameChart_96};
+    // "Js,Jc Bonus" over every deal, its pays singling out two cards.
+    if (gamekind == 61) return OrdinaryRoute{nullptr, Analyze_GameChart_XBJB};
     return std::nullopt;
 }
 

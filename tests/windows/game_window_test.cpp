@@ -491,6 +491,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {4, Analyze_Gametotal_DB, Analyze_GameChart},    {9, Analyze_Gametotal_DB, Analyze_GameChart},
         {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
         {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
+        {61, nullptr, Analyze_GameChart_XBJB},
     };
     for (const auto& s : served) {
         const auto route = Window2::OrdinaryRouteFor(s.game);
@@ -498,7 +499,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->totals, s.totals) << s.game;
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 14, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 14, 45, 53, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "counting/holds.h"
 #include "counting/results.h"
+#include "counting/strategy_state.h"
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -178,6 +179,24 @@ TEST_F(HandAnalysis, Games41To44ShowTheDrawsTheOracleCounts) {
     }
 }
 
+// "Js,Jc Bonus": four aces with the jack of hearts draw for a black jack,
+// with the jack of spades they stand.
+TEST_F(HandAnalysis, Game61ShowsTheDrawsTheOracleCounts) {
+    ordinaryMethod();
+    selectGame(61);
+    for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{1, 14, 27, 40, 50},
+                                               std::array<Integer, 5>{1, 14, 27, 40, 11}}) {
+        SCOPED_TRACE(deal[4]);
+        key(Qt::Key_C);
+        for (Integer c : deal) press(c);
+        analyze();
+        ASSERT_EQ(host.messages, std::vector<std::string>{});
+        ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+        expectTheOraclesDraws();
+        EXPECT_EQ(Module_Count::maxEVstrategy, deal[4] == 50 ? 26 : 31);
+    }
+}
+
 // "Joker Wild": every hold draws from the 48 unseen cards, on a deal with
 // the joker and four to a royal and on one of five natural cards.
 TEST_F(HandAnalysis, JokerWildShowsTheDrawsTheOracleCounts) {
@@ -271,7 +290,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 15, 21, 28, 45, 53, 61, 91}) {
+    for (Integer game : {10, 13, 15, 21, 28, 45, 53, 62, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);
