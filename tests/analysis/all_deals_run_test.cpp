@@ -3,13 +3,10 @@
 // abort.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "analysis/game_analysis.h"
 #include "counting/binomial.h"
@@ -127,27 +124,12 @@ TEST_F(AllDealsRun, PauseHoldsAndAbortWritesNoFile) {
     }
     std::filesystem::remove(host_->folder / "CheckWrite");
     Window2::F_AllowBackgroundJobs = true;
-    static std::atomic<bool> resumed{false};
-    static std::atomic<bool> sawResume{false};
-    resumed = false;
-    sawResume = false;
-    std::thread resumer;
-    static std::thread* resumerPtr = &resumer;
     StubDriver::onDeal = [] {
-        if (handcount == 4321) {
-            Platform::RequestPause();
-            *resumerPtr = std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                resumed = true;
-                Platform::RequestResume();
-            });
-        }
-        if (handcount == 4322) sawResume = resumed.load();
+        StubDriver::PauseHold::PauseAt(4321);
         if (handcount == 30000) Platform::RequestAbort();
     };
     EXPECT_THROW(Run(), Platform::AnalysisAborted);
-    resumer.join();
-    EXPECT_TRUE(sawResume);
+    EXPECT_TRUE(StubDriver::PauseHold::Resumed());
     EXPECT_EQ(handcount, 30001);
     EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0"), "earlier chart\n");
     EXPECT_FALSE(std::filesystem::exists(host_->folder / "CheckWrite"));
