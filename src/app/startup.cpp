@@ -15,7 +15,10 @@
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window_jokermulti.h"
+#include "windows/window_pa.h"
+#include "windows/window_qk.h"
 #include "windows/window_qq.h"
+#include "windows/window_settings.h"
 #include "windows/window_xb.h"
 
 namespace App {
@@ -55,9 +58,12 @@ void StartUp() {
     Module1::SetRuleListener(&g_ruleView);
     Window_Main::RegisterMainCommands();
     Window_Main::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
+    Window_Main::RegisterCommand("Option_Settings", Window_Settings::Show);
     Window_Main::RegisterCommand("Option_xb", Window_xb::ShowModal);
     Window_Main::RegisterCommand("Option_qq", Window_qq::ShowModal);
     Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
+    Window_Main::RegisterCommand("Option_qk", Window_qk::ShowModal);
+    Window_Main::RegisterPowerAcesDialog(Window_pa::ShowModal);
     Window2::RegisterWindowCommands();
     Window_Main::Instance();
 }
@@ -65,6 +71,7 @@ void StartUp() {
 void ShutDown() {
     Resources().ReleaseSound();
     Window_Main::ReleaseMainCommands();
+    delete Window_Settings::Existing();
     delete Window2::Existing();
     delete Window1::Existing();
     delete Window_Main::Existing();

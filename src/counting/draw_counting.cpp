@@ -11,12 +11,6 @@
 
 namespace Module_Count {
 
-namespace {
-
-constexpr RankSet kWheelRanks = RankBit(1) | RankBit(2) | RankBit(3) | RankBit(4) | RankBit(5);
-
-}  // namespace
-
 RankSet DeadOfSuit(Integer f) {
     RankSet dead = 0;
     for (Integer r = 1; r <= 13; ++r)
@@ -205,8 +199,17 @@ RankSet PayingPairs_HighPair() {
     return paying;
 }
 
-void CountSuitsAndRuns(Integer h, const DrawSource& s) {
-    Integer royal = 0, straightFlush = 0, wheel = 0, flush = 0;
+void CountSuitsAndRuns(Integer h, const DrawSource& s, WindowSet apart) {
+    Integer royal = 0, straightFlush = 0, split = 0, flush = 0;
+    // The windows of `apart` one suit can still complete: first..last are
+    // the windows that hold every kept rank.
+    const auto openApart = [&](RankSet dead, Integer first, Integer last) {
+        Integer open = 0;
+        if (Module1::F_WheelSF)
+            for (Integer w = first; w <= last; ++w)
+                if ((apart & WindowBit(w)) && (dead & Window(w)) == 0) ++open;
+        return open;
+    };
     if (s.kept == 0) {
         for (Integer f = 1; f <= 4; ++f) {
             const RankSet dead = DeadOfSuit(f);
@@ -215,20 +218,21 @@ void CountSuitsAndRuns(Integer h, const DrawSource& s) {
             // With no dead card or one, the window table holds the answer.
             straightFlush += t <= 1 ? K_SF(t == 0 ? 0 : std::countr_zero(static_cast<unsigned>(dead)), 0)
                                     : OpenWindows(dead, 1, 9);
-            if (Module1::F_WheelSF && (dead & kWheelRanks) == 0) ++wheel;
+            split += openApart(dead, 1, 9);
             flush += Bin(13 - t, 5);
         }
     } else if (s.suit != 0) {
         const RankSet dead = DeadOfSuit(s.suit);
         if ((s.keptRanks & ~kRoyalRanks) == 0 && (dead & kRoyalRanks) == 0) royal = 1;
-        straightFlush = OpenWindows(dead, std::max(1, s.high - 4), std::min(s.low, 9));
-        if (Module1::F_WheelSF && s.high <= 5 && (dead & kWheelRanks) == 0) wheel = 1;
+        const Integer first = std::max(1, s.high - 4), last = std::min(s.low, 9);
+        straightFlush = OpenWindows(dead, first, last);
+        split = openApart(dead, first, last);
         flush = Bin(13 - s.kept - Discards(0, s.suit), 5 - s.kept);
     }
-    const Integer suited = royal + (straightFlush - wheel) + wheel;
+    const Integer suited = royal + straightFlush;
     C_Count(h, 1) = royal;
-    C_Count(h, 2) = straightFlush - wheel;
-    C_Count(h, 19) = wheel;
+    C_Count(h, 2) = straightFlush - split;
+    C_Count(h, 19) = split;
     C_Count(h, 5) = flush - suited;
 
     Integer straight = 0;
@@ -270,7 +274,7 @@ void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits
                 }
             }
         }
-        if (const Integer t = TripsDraws(s, x); t != 0) C_Count(h, TripsCategory(x)) += t;
+        if (const Integer t = TripsDraws(s, x); t != 0) C_Count(h, splits.trips ? splits.trips(x) : TripsCategory(x)) += t;
         if (paying & RankBit(x)) pairs += PairDraws(s, x);
     }
     const auto fullHouse = [&](Integer x, Integer y) {

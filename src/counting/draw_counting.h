@@ -28,6 +28,13 @@ constexpr RankSet Window(Integer w) { return static_cast<RankSet>(0x1Fu << w); }
 // 1): a set of particular cards, for pays that single out cards.
 using CardSet = std::uint64_t;
 constexpr CardSet CardBit(Integer c) { return CardSet{1} << c; }
+// Bit w set for straight window w: a set of straight-flush windows.
+using WindowSet = std::uint16_t;
+constexpr WindowSet WindowBit(Integer w) { return static_cast<WindowSet>(1u << w); }
+// The straight flushes a family pays apart under F_WheelSF (category 19):
+// the wheel A-5, or 5-9 and 6-10 in the sixes-and-nines games.
+inline constexpr WindowSet kWheelWindow = WindowBit(1);
+inline constexpr WindowSet kFiveToTenWindows = WindowBit(5) | WindowBit(6);
 
 // What the draws of the hold being counted are made from, as the matrix shows
 // it after the counter's first steps.
@@ -101,19 +108,23 @@ RankSet PayingPairs_JB();
 // 0 or below, aces alone for 1 or above 13, else aces and HighPair..king.
 RankSet PayingPairs_HighPair();
 
-// Royal flush (1), straight flush (2), wheel straight flush (19, under
-// F_WheelSF), flush (5) and straight (6) of hold h. Flushes and straights
-// count every suited or ranked completion less 1, 2 and 19.
-void CountSuitsAndRuns(Integer h, const DrawSource& s);
+// Royal flush (1), straight flush (2), the straight flushes of the windows
+// `apart` (19, under F_WheelSF; the wheel unless the family names others),
+// flush (5) and straight (6) of hold h. Flushes and straights count every
+// suited or ranked completion less 1, 2 and 19.
+void CountSuitsAndRuns(Integer h, const DrawSource& s, WindowSet apart = kWheelWindow);
 // How a family splits the rank categories further than the base counter:
 // the category of four of rank x with a kicker of rank y (under
 // F_BonusQuads; in place of the rank group's 11-14), the category of two
-// pair of ranks x < y (in place of 8), and the category of a full house of
-// three x and two y (in place of 4). A null member keeps the base split.
+// pair of ranks x < y (in place of 8), the category of a full house of
+// three x and two y (in place of 4), and the category of three of a kind of
+// rank x (in place of TripsCategory). A null member keeps the base split.
 struct RankSplits {
     Integer (*quadsKicker)(Integer x, Integer y) = nullptr;
     Integer (*twoPair)(Integer x, Integer y) = nullptr;
     Integer (*fullHouse)(Integer x, Integer y) = nullptr;
+    // Returns 7, 25, 26 or 28.
+    Integer (*trips)(Integer x) = nullptr;
     // With F_BonusQuads and a quadsKicker split, category 3 holds only the
     // four of a kind the split names 3 for, the others having moved out of
     // it; otherwise category 3 keeps every four of a kind beside the split.
@@ -121,7 +132,7 @@ struct RankSplits {
     // A kicker split by card: under F_BonusQuads with a quadsKicker split,
     // four of rank x whose fifth card is one of namedCards (of another rank)
     // goes to namedKicker(x) instead of quadsKicker's category; 0 keeps it
-    // there. The hold's DrawSource must be read with the same namedCards.
+    // there. The hold's DrawSource is read with these namedCards.
     Integer (*namedKicker)(Integer x) = nullptr;
     CardSet namedCards = 0;
 };
@@ -130,7 +141,7 @@ struct RankSplits {
 inline constexpr std::array<Integer, 11> kKickerQuadsCategories = {15, 16, 17, 18, 20, 21, 22, 23, 24, 29, 30};
 
 // Four of a kind (3, and 11-14 under F_BonusQuads), full house (4), three of
-// a kind (7, 25, 26, 28), two pair (8) and one pair of a rank in `paying` (9)
+// a kind (7, 25, 26, 28, by TripsCategory or the family's trips split), two pair (8) and one pair of a rank in `paying` (9)
 // of hold h. A family's splits share out the quads of 11-14 or the full
 // houses of 4 (clearing kKickerQuadsCategories first) or the two pair of 8
 // (clearing 27 first).

@@ -4,10 +4,30 @@
 // the first steps of the dead-card protocol for its kept cards, then calls
 // Count(h, k, positions) for its hold pattern h, k cards kept at
 // positions[0..k-1].
+#include "counting/draw_counting.h"
 #include "counting/hold_core.h"
 #include "platform/types.h"
 
 namespace Module_Count {
+
+// What a natural-card family states about its categories: the ranks whose
+// lone pair pays (read at each hold), its rank splits, and the straight-flush
+// windows it pays apart in 19 under F_WheelSF.
+struct FamilyHooks {
+    RankSet (*paying)();
+    RankSplits splits;
+    WindowSet apart = kWheelWindow;
+};
+
+// Counts hold h, k cards kept at positions[0..k-1] and already out of the
+// matrix, into the family's categories, the remainder 10 last.
+template <const FamilyHooks& Family>
+void CountFamilyHold(Integer h, Integer k, const Integer* positions) {
+    const DrawSource s = ReadDrawSource(k, positions, Family.splits.namedCards);
+    CountSuitsAndRuns(h, s, Family.apart);
+    CountRanks(h, s, Family.paying(), Family.splits);
+    SetRemainder(h);
+}
 
 template <void (*Count)(Integer h, Integer k, const Integer* positions)>
 struct HoldMembers {

@@ -38,4 +38,47 @@ extern const DrawCounter kQualifiedQuadsCounter;
 // counter (games 51 and 52).
 void Seek_Strategy_96();
 
+// ---- game 53 "6's and 9's Bonus" ----
+// The qualified-quads categories, with three changes: under F_WheelSF the
+// straight flushes 5-9 and 6-10 go to 19 (the wheel stays in 2); under
+// F_Ranked3K three X go to 25, three Y to 26, three Z to 28 (tested in that
+// order), three of another rank to 7; under F_2PwJB two pair of sixes and
+// nines go to 27, whatever X and Y are.
+void Count_Hold0_96B();
+void Count_Hold1_96B(Integer p);
+void Count_Hold2_96B(Integer n, Integer p1, Integer p2);
+void Count_Hold3_96B(Integer n, Integer p1, Integer p2, Integer p3);
+void Count_Hold4_96B(Integer n, Integer p1, Integer p2, Integer p3, Integer p4);
+
+// The category of three of rank x: 25 X, 26 Y, 28 Z under F_Ranked3K (in
+// that order, so a rank that is two of them counts as the first), else 7.
+Integer TripsCategory_96B(Integer x);
+// The category of two pair of ranks x < y: 27 for sixes and nines under
+// F_2PwJB, else 8.
+Integer TwoPairCategory_96B(Integer x, Integer y);
+
+// The family: Module1::Description_96B and the five members above.
+extern const DrawCounter kSixesNinesBonusCounter;
+void Seek_Strategy_96B();
+
+// ---- game 54 "Aces and Kings Bonus" ----
+// The 96B categories for trips and two pair, the wheel in 19, and four X and
+// four Y apart under F_BonusQuads: four X in 11, or 17 with a Y as fifth
+// card under F_HighKicker; four Y in 13, or 14 with an X; four Z in 12;
+// other ranks in 3.
+void Count_Hold0_96D();
+void Count_Hold1_96D(Integer p);
+void Count_Hold2_96D(Integer n, Integer p1, Integer p2);
+void Count_Hold3_96D(Integer n, Integer p1, Integer p2, Integer p3);
+void Count_Hold4_96D(Integer n, Integer p1, Integer p2, Integer p3, Integer p4);
+
+// The category of four of rank x with a fifth card of rank y under
+// F_BonusQuads: 17, 11, 14, 13, 12 or 3. A rank that is two of X, Y, Z counts
+// as the first of them.
+Integer QuadsKickerCategory_96D(Integer x, Integer y);
+
+// The family: Module1::Description_96D and the five members above.
+extern const DrawCounter kAcesKingsBonusCounter;
+void Seek_Strategy_96D();
+
 }  // namespace Module_Count

@@ -1,6 +1,5 @@
 #include "counting/xbjb_counter.h"
 
-#include "counting/hold_core.h"
 #include "counting/hold_members.h"
 #include "counting/kicker_counter.h"
 #include "rules/evaluators.h"
@@ -9,20 +8,13 @@ namespace Module_Count {
 
 namespace {
 
-const RankSplits kBlackJackSplits = {.quadsKicker = QuadsKickerCategory_XBJB,
-                                     .twoPair = TwoPairCategory_DB,
-                                     .namedKicker = BlackJackKickerCategory_XBJB,
-                                     .namedCards = kBlackJacks};
+const FamilyHooks kBlackJack = {PayingPairs_HighPair,
+                                {.quadsKicker = QuadsKickerCategory_XBJB,
+                                 .twoPair = TwoPairCategory_DB,
+                                 .namedKicker = BlackJackKickerCategory_XBJB,
+                                 .namedCards = kBlackJacks}};
 
-// Counts hold h, whose kept cards are already out of the matrix.
-void CountHold_XBJB(Integer h, Integer k, const Integer* positions) {
-    const DrawSource s = ReadDrawSource(k, positions, kBlackJackSplits.namedCards);
-    CountSuitsAndRuns(h, s);
-    CountRanks(h, s, PayingPairs_HighPair(), kBlackJackSplits);
-    SetRemainder(h);
-}
-
-using Members = HoldMembers<CountHold_XBJB>;
+using Members = HoldMembers<CountFamilyHold<kBlackJack>>;
 
 }  // namespace
 

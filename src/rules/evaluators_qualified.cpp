@@ -12,18 +12,21 @@ using EvalCore::RankBit;
 
 enum class NoPairRule { Wheel, SixesNines };
 enum class QuadsRule { QXY, QXYGroups, Split, SplitKickers };
+// Two pair paid apart (65) under F_2PwJB: none, pairs of X and Y, or sixes
+// and nines whatever X and Y are.
+enum class TwoPairRule { Plain, PairsXY, Pairs69 };
 
 struct QualifiedRules : EvalCore::BaseRules {
     Integer X, Y, Z;
     unsigned xBit, yBit;  // pair marks: Y's only when Y differs from X
     NoPairRule noPair;
     QuadsRule quads;
-    bool twoPairXY;       // two pair of X and Y apart (65)
+    TwoPairRule twoPair;  // two pair apart (65)
     bool tripsXYZ;        // three X, Y, Z apart when ranked (62-64)
     bool q3k;             // ... and three X with a Y, three Y with an X (96)
     bool highPairChain;   // the paying pair by the high-pair rank
 
-    QualifiedRules(NoPairRule np, QuadsRule qr, bool twoPair, bool trips, bool q3, bool chain)
+    QualifiedRules(NoPairRule np, QuadsRule qr, TwoPairRule twoPair, bool trips, bool q3, bool chain)
         : X(Module_Count::qualifiedquads(1)),
           Y(Module_Count::qualifiedquads(2)),
           Z(Module_Count::qualifiedquads(3)),
@@ -31,7 +34,7 @@ struct QualifiedRules : EvalCore::BaseRules {
           yBit(Y == X ? 0u : RankBit(Y)),
           noPair(np),
           quads(qr),
-          twoPairXY(twoPair),
+          twoPair(twoPair),
           tripsXYZ(trips),
           q3k(q3),
           highPairChain(chain) {}
@@ -50,8 +53,10 @@ struct QualifiedRules : EvalCore::BaseRules {
         return id;
     }
     Integer TwoPair(const Hand& h) const {
-        if (!twoPairXY) return BaseRules::TwoPair(h);
-        return Module1::F_2PwJB && (h.pairRanks & xBit) != 0 && (h.pairRanks & yBit) != 0 ? 65 : 2;
+        if (twoPair == TwoPairRule::Plain) return BaseRules::TwoPair(h);
+        const unsigned first = twoPair == TwoPairRule::PairsXY ? xBit : RankBit(6);
+        const unsigned second = twoPair == TwoPairRule::PairsXY ? yBit : RankBit(9);
+        return Module1::F_2PwJB && (h.pairRanks & first) != 0 && (h.pairRanks & second) != 0 ? 65 : 2;
     }
     Integer Trips(const Hand& h) const {
         if (!tripsXYZ) return BaseRules::Trips(h);
@@ -94,21 +99,22 @@ struct QualifiedRules : EvalCore::BaseRules {
 
 using enum NoPairRule;
 using enum QuadsRule;
+using enum TwoPairRule;
 
 }  // namespace
 
 namespace Module1 {
 
-//                                                  no pair      quads         2P XY  3K XYZ Q3K    chain
-void Description_96() { EvalCore::Classify(QualifiedRules(Wheel, QXY, false, false, false, false)); }
-void Description_96B() { EvalCore::Classify(QualifiedRules(SixesNines, QXY, true, true, false, false)); }
-void Description_96D() { EvalCore::Classify(QualifiedRules(Wheel, Split, true, true, false, false)); }
-void Description_96S() { EvalCore::Classify(QualifiedRules(SixesNines, QXYGroups, true, true, true, false)); }
-void Description_96Z() { EvalCore::Classify(QualifiedRules(Wheel, SplitKickers, true, true, false, false)); }
-void Description_96X() { EvalCore::Classify(QualifiedRules(Wheel, Split, true, true, false, true)); }
+//                                                  no pair      quads         2P       3K XYZ Q3K    chain
+void Description_96() { EvalCore::Classify(QualifiedRules(Wheel, QXY, Plain, false, false, false)); }
+void Description_96B() { EvalCore::Classify(QualifiedRules(SixesNines, QXY, Pairs69, true, false, false)); }
+void Description_96D() { EvalCore::Classify(QualifiedRules(Wheel, Split, Pairs69, true, false, false)); }
+void Description_96S() { EvalCore::Classify(QualifiedRules(SixesNines, QXYGroups, PairsXY, true, true, false)); }
+void Description_96Z() { EvalCore::Classify(QualifiedRules(Wheel, SplitKickers, PairsXY, true, false, false)); }
+void Description_96X() { EvalCore::Classify(QualifiedRules(Wheel, Split, PairsXY, true, false, true)); }
 
 void Description_96X_QFH(Integer a, Integer b) {
-    EvalCore::ClassifyCounting(QualifiedRules(Wheel, Split, true, true, false, true), a, b);
+    EvalCore::ClassifyCounting(QualifiedRules(Wheel, Split, PairsXY, true, false, true), a, b);
 }
 
 }  // namespace Module1

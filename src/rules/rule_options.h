@@ -1,7 +1,8 @@
 #pragma once
 // The values the rule-option dialogs edit, read and stored without any
 // window: the high-pair rank, the three qualified-quads ranks and the joker
-// multipliers. A dialog shows the texts Fields_* give and hands the texts
+// multipliers, the power-ace constants and multipliers and the qualified
+// power cards. A dialog shows the texts Fields_* give and hands the texts
 // typed into its fields to Store_*; a "Done" that returns false keeps the
 // dialog open.
 //
@@ -42,5 +43,24 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
 // tables stay valid.
 std::array<std::string, 3> Fields_JokerMulti();
 bool Store_JokerMulti(const std::array<std::string, 3>& texts);
+
+// The power aces of games 12 and 13: the constants of the four-aces rows
+// (`B_PayAdd(4..6)`), of the three-aces rows (`B_PayAdd(19)`, `(23)`) and of
+// both black aces (`B_PayAdd(0)`), then the multipliers `A_PayMulti(1..2)`,
+// which the qualified power cards of games 45 and 58 share. Any number is
+// accepted; a constant beyond 32 bits is held at the nearest 32-bit value.
+// Only games 12 and 13 store anything: every other element of `B_PayAdd`
+// becomes 0. The array method forms the power-ace pays from these values at
+// every preparation, so its tables stay valid.
+std::array<std::string, 5> Fields_PowerAces();
+bool Store_PowerAces(const std::array<std::string, 5>& texts);
+
+// The qualified power cards of games 45 and 58, card numbers 1..52 in
+// `Module_Count::qualifiedpowercard(1..2)`, then the multipliers
+// `A_PayMulti(1..2)`. A card in range is stored at once, also when the other
+// fails; the multipliers are stored without a check; every press marks the
+// array method's tables for refilling, since they are filled by these cards.
+std::array<std::string, 4> Fields_QualifiedCards();
+bool Store_QualifiedCards(const std::array<std::string, 4>& texts);
 
 }  // namespace Module1

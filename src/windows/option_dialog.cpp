@@ -1,5 +1,6 @@
 #include "windows/option_dialog.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +20,10 @@ OptionDialog::OptionDialog(const char* objectName, const QString& title, int wid
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(width, height);
     setModal(true);
+    // The layout is in pixels for text of 12 points at 72 points to the inch,
+    // that is 12 pixels; 12 points on a finer screen would not fit the labels.
     QFont text = font();
-    text.setPointSize(12);
+    text.setPixelSize(12);
     setFont(text);
 
     PushButton1 = new QPushButton("Done", this);
@@ -55,6 +58,15 @@ QLabel* OptionDialog::AddLabel(const QString& objectName, int top, const QString
     label->setObjectName(objectName);
     label->setGeometry(kLabelLeft, top, 159, 20);
     return label;
+}
+
+QFrame* OptionDialog::AddSeparator(const QString& objectName, int top) {
+    auto* line = new QFrame(this);
+    line->setObjectName(objectName);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(kLabelLeft, top, 260, 4);
+    return line;
 }
 
 void OptionDialog::Fill(QLineEdit* field, const std::string& text, bool select) {

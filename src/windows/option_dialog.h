@@ -15,6 +15,7 @@
 
 #include "rules/rule_options.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ protected:
     // A right-aligned field (left 200, 80 x 22) and its label (left 20, 159 wide).
     QLineEdit* AddField(const QString& objectName, int top, const QString& designText);
     QLabel* AddLabel(const QString& objectName, int top, const QString& caption);
+    // A horizontal line from the labels' left edge to the fields' right edge.
+    QFrame* AddSeparator(const QString& objectName, int top);
     // Fills a field and, for the first one, selects its whole text.
     static void Fill(QLineEdit* field, const std::string& text, bool select = false);
     static std::string Text(const QLineEdit* field);

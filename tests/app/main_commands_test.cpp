@@ -219,8 +219,9 @@ TEST_F(MainCommands, AdvancedShowsAndHidesTheDiagnosticsWindow) {
 
 TEST_F(MainCommands, PowerAcesSwitchesAndAsksForItsValuesWhenSwitchedOn) {
     choose(menu().GameItemName(12));
+    Window_Main::RegisterPowerAcesDialog(nullptr);
     menu().Update();
-    EXPECT_FALSE(item("Option_PowerAces")->isEnabled());  // no dialog yet
+    EXPECT_FALSE(item("Option_PowerAces")->isEnabled());  // no dialog
     int dialogs = 0;
     Window_Main::RegisterPowerAcesDialog([&] { ++dialogs; });
     Module2::F_AlreadyFillArray = true;

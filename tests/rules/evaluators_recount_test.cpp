@@ -224,6 +224,8 @@ int PairId(int q, Member m, const Rules& r) {
 }
 
 int TwoPairId(int hi, int lo, Member m, const Rules& r) {
+    if (m == Member::Q96B || m == Member::Q96D)  // sixes and nines, whatever X and Y are
+        return r.twoPairJB && ((hi == 9 && lo == 6) || (hi == 6 && lo == 9)) ? 65 : 2;
     if (SplitsXY(m)) {
         const bool xy = (hi == r.x && lo == r.y) || (hi == r.y && lo == r.x);
         return r.twoPairJB && xy && r.x != r.y ? 65 : 2;

@@ -282,6 +282,15 @@ TEST(QualifiedMembers, SplitQuadsOfXAndY) {
     });
 }
 
+// Two pair apart in games 53 and 54 is sixes and nines, whatever X and Y are.
+TEST(QualifiedMembers, TwoPairOfSixesAndNinesWhateverXAndY) {
+    SetQualified(1, 13, 11);
+    for (const Member& m : {Member(Module1::Description_96B), Member(Module1::Description_96D)})
+        Check(m, {{"6s6h9c9d2s", k53, 0, 65}, {"AsAhKcKd2s", k53, 0, 2}, {"6s6h9c9d2s", k53 & ~k2PJ, 0, 2},
+                  {"6s6hKcKd2s", k53, 0, 2}});
+    Check(Module1::Description_96X, {{"AsAhKcKd2s", k53, 0, 65}, {"6s6h9c9d2s", k53, 0, 2}});
+}
+
 TEST(QualifiedMembers, PayingPairChainWithQualifiedPair) {
     SetQualified(1, 12, 11);
     const unsigned game57 = k53 | kQD;

@@ -116,6 +116,32 @@ void LoadQualifiedCounterRules(unsigned flags, int x, int y, int z) {
     WritePaytable(rows);
 }
 
+void LoadSixesNinesFamilyRules(int game, unsigned flags, int x, int y, int z) {
+    LoadNaturalGame(game);
+    SetRuleFlags(flags & (kJB | kKB | kBQ | kHK | kWSF | kR3K | k2PJ));
+    Module_Count::qualifiedquads(1) = x;
+    Module_Count::qualifiedquads(2) = y;
+    Module_Count::qualifiedquads(3) = z;
+    const auto on = [flags](unsigned f) { return (flags & f) == f; };
+    const bool b = game == 53;
+
+    std::vector<Row> rows = {{10, 800, 1}};
+    if (on(kWSF)) rows.push_back({b ? 61 : 20, 100, 19});
+    rows.push_back({8, 50, 2});
+    if (on(kBQ | kHK)) rows.push_back({b ? 54 : 74, 400, 17});
+    if (on(kBQ | kHK) && !b) rows.push_back({75, 300, 14});
+    if (on(kBQ)) rows.push_back({b ? 55 : 76, 200, 11});
+    if (on(kBQ) && !b) rows.push_back({77, 150, 13});
+    if (on(kBQ)) rows.push_back({58, 80, 12});
+    rows.insert(rows.end(), {{7, 25, 3}, {56, 40, 15}, {6, 9, 4}, {5, 6, 5}, {4, 4, 6}});
+    if (on(kR3K)) rows.insert(rows.end(), {{62, 4, 25}, {63, 3, 26}, {64, 3, 28}});
+    rows.push_back({3, 3, 7});
+    if (on(k2PJ)) rows.push_back({65, 2, 27});
+    const int pair = !on(kJB) ? 57 : on(kKB) ? 16 : 11;
+    rows.insert(rows.end(), {{2, 2, 8}, {pair, 1, 9}, {0, 0, 10}});
+    WritePaytable(rows);
+}
+
 void LoadBlackJackCounterRules(unsigned flags, int highPair) {
     LoadNaturalGame(61);
     SetRuleFlags((flags & (kBQ | kWSF | kR3K | k2PJ)) | kJB, highPair);

@@ -38,6 +38,18 @@ void LoadHighPairCounterRules(unsigned flags, int highPair);
 // kKB, X or Y without kJB) and nothing (10).
 void LoadQualifiedCounterRules(unsigned flags, int x, int y, int z);
 
+// The same for the counters of games 53 and 54: loads the game, sets exactly
+// the flags of the mask they read (kJB, kKB, kBQ, kHK, kWSF, kR3K, k2PJ) and
+// X, Y, Z, and writes the game's rows for the categories the flags switch
+// on: royal flush (1), the straight flushes apart (19: 5-9 and 6-10 in game
+// 53, the wheel in 54), straight flush (2), four X or Y and four Z (game 53:
+// 17, 11, 12; game 54: 17, 14, 11, 13, 12), four of a kind (3), full house
+// of X and Y (15), full house (4), flush (5), straight (6), three X, Y, Z
+// (25, 26, 28, with kR3K), three of a kind (7), two pair of sixes and nines
+// (27, with k2PJ), two pair (8), the paying pair (9: jacks or better with
+// kJB, kings or better with kJB and kKB, X or Y without kJB) and nothing (10).
+void LoadSixesNinesFamilyRules(int game, unsigned flags, int x, int y, int z);
+
 // The same for the XBJB counter: loads game 61, sets exactly the flags of the
 // mask it reads (kBQ, kWSF, kR3K, k2PJ; F_JacksorBetter always) and the
 // high-pair rank, and writes game 61's rows for the categories the flags

@@ -13,9 +13,9 @@
 namespace TestSupport {
 
 struct HoldTally {
-    static constexpr int kIds = 64;  // hand ids 0..63
+    static constexpr int kIds = 128;  // hand ids 0..127
     Int64 draws = 0;
-    Int64 outOfRange = 0;                   // final hands of a hand id from 64 up
+    Int64 outOfRange = 0;                   // final hands of a hand id from 128 up
     std::array<Int64, kIds> byId{};         // final hands per hand id HRank
     std::array<Int64, kIds> byIdWithJoker{};  // the part holding a joker
 };

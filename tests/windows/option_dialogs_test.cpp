@@ -8,14 +8,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <limits>
 
 #include "app/shell_fixture.h"
 #include "counting/rule_maps.h"
 #include "rules/game_state.h"
+#include "rules/startup.h"
 #include "rules/rule_options.h"
 #include "windows/window1.h"
 #include "windows/window_jokermulti.h"
+#include "windows/window_pa.h"
+#include "windows/window_qk.h"
 #include "windows/window_qq.h"
 #include "windows/window_xb.h"
 
@@ -33,6 +38,9 @@ protected:
     // runs the user's actions. A dialog the actions leave open is cancelled
     // so that the test goes on, and that counts as a failure.
     void chooseAndUse(const QString& item, std::function<QDialog*()> dialog, std::function<void()> actions) {
+        openAndUse([&] { choose(item); }, std::move(dialog), std::move(actions));
+    }
+    void openAndUse(const std::function<void()>& open, std::function<QDialog*()> dialog, std::function<void()> actions) {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             QDialog* d = dialog();
@@ -45,12 +53,13 @@ protected:
                 dialog()->reject();
             }
         });
-        choose(item);
+        open();
         EXPECT_TRUE(ran);
         EXPECT_EQ(dialog(), nullptr) << "every closing destroys the dialog";
     }
     static void type(QLineEdit* field, const QString& text) {
         field->selectAll();
+        if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
     }
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -59,6 +68,8 @@ protected:
 QDialog* Xb() { return Window_xb::Existing(); }
 QDialog* Qq() { return Window_qq::Existing(); }
 QDialog* Joker() { return Window_JokerMulti::Existing(); }
+QDialog* Pa() { return Window_pa::Existing(); }
+QDialog* Qk() { return Window_qk::Existing(); }
 
 TEST_F(OptionDialogs, HighPairRankShowsTheRankAndStoresATypedOne) {
     selectGame(43);
@@ -211,7 +222,8 @@ TEST_F(OptionDialogs, JokerMultipliersEditOnlyTheDecksJokersAndApplyToEveryRow) 
 // Every rule-option command refuses to open while a game analysis runs, also
 // when another window asks for it while its menu still offers it.
 TEST_F(OptionDialogs, NoDialogOpensWhileAGameAnalysisRuns) {
-    const std::pair<Integer, const char*> items[] = {{43, "Option_xb"}, {51, "Option_qq"}, {14, "Option_JokerMulti"}};
+    const std::pair<Integer, const char*> items[] = {
+        {43, "Option_xb"}, {51, "Option_qq"}, {14, "Option_JokerMulti"}, {45, "Option_qk"}};
     for (const auto& [game, name] : items) {
         SCOPED_TRACE(name);
         selectGame(game);
@@ -222,9 +234,19 @@ TEST_F(OptionDialogs, NoDialogOpensWhileAGameAnalysisRuns) {
         EXPECT_EQ(Xb(), nullptr);
         EXPECT_EQ(Qq(), nullptr);
         EXPECT_EQ(Joker(), nullptr);
+        EXPECT_EQ(Qk(), nullptr);
         EXPECT_EQ(host.messages.size(), 1u);
         Module1::F_Game_Busy = false;
     }
+    // "Power Aces..." is disabled during a run; its dialog refuses as well.
+    selectGame(12);
+    Module1::F_Game_Busy = true;
+    menu().Update();
+    EXPECT_FALSE(item("Option_PowerAces")->isEnabled());
+    Window_pa::ShowModal();
+    EXPECT_EQ(Pa(), nullptr);
+    EXPECT_EQ(host.messages.size(), 1u);
+    Module1::F_Game_Busy = false;
 }
 
 // A run that starts while a dialog is open (a queued batch job) stops "Done".
@@ -257,6 +279,213 @@ TEST_F(OptionDialogs, TheHandWindowOpensTheSameDialog) {
         click(Window_xb::Existing()->PushButton1);
     });
     EXPECT_EQ(Module1::HighPair, 2);
+}
+
+// ---- power aces ----
+
+class PowerAcesDialog : public OptionDialogs {
+protected:
+    void SetUp() override {
+        OptionDialogs::SetUp();
+        Module2::F_PowerAces = false;
+    }
+    void TearDown() override {
+        Module2::F_PowerAces = false;
+        OptionDialogs::TearDown();
+    }
+    // "Power Aces..." switched on, the dialog used, the switch left on.
+    void switchOnAndUse(std::function<void(Window_pa::Form*)> actions) {
+        if (Module2::F_PowerAces) choose("Option_PowerAces");  // off first: only switching on opens it
+        chooseAndUse("Option_PowerAces", Pa, [&] { actions(Window_pa::Existing()); });
+        EXPECT_TRUE(Module2::F_PowerAces);
+        EXPECT_TRUE(item("Option_PowerAces")->isChecked());
+    }
+    static std::vector<QString> texts(const Window_pa::Form* d) {
+        return {d->EditField1(0)->text(), d->EditField1(1)->text(), d->EditField1(2)->text(),
+                d->EditField2(0)->text(), d->EditField2(1)->text()};
+    }
+    static void typeAll(Window_pa::Form* d, const std::array<QString, 5>& values) {
+        for (int i = 0; i < 3; ++i) type(d->EditField1(i), values[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 2; ++i) type(d->EditField2(i), values[static_cast<std::size_t>(3 + i)]);
+    }
+};
+
+TEST_F(PowerAcesDialog, StoresTheConstantsOnTheirRowsAndTheMultipliersInGames12And13) {
+    for (Integer game : {12, 13}) {
+        SCOPED_TRACE(game);
+        Module1::Main_Steps();  // the values of the start
+        selectGame(game);
+        Module1::B_PayAdd(30) = 7;  // a constant left over from elsewhere is cleared
+        switchOnAndUse([&](Window_pa::Form* d) {
+            EXPECT_EQ(d->windowTitle(), "PowerAces Definition");
+            EXPECT_EQ(d->StaticText1(0)->text(), "Any 4 Aces :");
+            EXPECT_EQ(d->StaticText1(1)->text(), "Any 3 Aces :");
+            EXPECT_EQ(d->StaticText1(2)->text(), "Both As and Ac :");
+            EXPECT_EQ(d->StaticText2(0)->text(), "Multiplier of As or Ac :");
+            EXPECT_EQ(d->StaticText2(1)->text(), "Multiplier of As and Ac :");
+            EXPECT_EQ(texts(d), (std::vector<QString>{"0", "0", "0", "2", "4"}));
+            EXPECT_EQ(d->EditField1(0)->selectedText(), "0");
+            EXPECT_EQ(d->focusWidget(), d->EditField1(0));
+            typeAll(d, {"10", "3", "1", "2.5", "5"});
+            click(d->PushButton1);
+        });
+        for (Integer r = 0; r <= 60; ++r) {
+            const Integer expected = (r >= 4 && r <= 6) ? 10 : (r == 19 || r == 23) ? 3 : r == 0 ? 1 : 0;
+            EXPECT_EQ(Module1::B_PayAdd(r), expected) << r;
+        }
+        EXPECT_EQ(Module1::A_PayMulti(1), 2.5);
+        EXPECT_EQ(Module1::A_PayMulti(2), 5);
+        EXPECT_TRUE(host.messages.empty());
+
+        switchOnAndUse([&](Window_pa::Form* d) {
+            EXPECT_EQ(texts(d), (std::vector<QString>{"10", "3", "1", "2.5", "5"}));
+            click(d->PushButton2);
+        });
+    }
+}
+
+TEST_F(PowerAcesDialog, ReadsFieldsLenientlyAndHoldsHugeConstantsTo32Bits) {
+    selectGame(12);
+    switchOnAndUse([&](Window_pa::Form* d) {
+        typeAll(d, {"abc", "-5", "99999999999", "", "-1.5"});
+        click(d->PushButton1);
+    });
+    EXPECT_EQ(Module1::B_PayAdd(4), 0);
+    EXPECT_EQ(Module1::B_PayAdd(6), 0);
+    EXPECT_EQ(Module1::B_PayAdd(19), -5);
+    EXPECT_EQ(Module1::B_PayAdd(23), -5);
+    EXPECT_EQ(Module1::B_PayAdd(0), std::numeric_limits<Integer>::max());
+    EXPECT_EQ(Module1::A_PayMulti(1), 0);
+    EXPECT_EQ(Module1::A_PayMulti(2), -1.5);
+    EXPECT_TRUE(host.messages.empty());
+    switchOnAndUse([&](Window_pa::Form* d) {
+        EXPECT_EQ(d->EditField1(1)->text(), "-5");
+        EXPECT_EQ(d->EditField1(2)->text(), "2147483647");
+        click(d->PushButton2);
+    });
+}
+
+TEST_F(PowerAcesDialog, CancelKeepsTheValuesAndTheCheckMark) {
+    selectGame(13);
+    switchOnAndUse([&](Window_pa::Form* d) {
+        typeAll(d, {"8", "2", "1", "3", "6"});
+        click(d->PushButton1);
+    });
+    const auto before = Module1::B_PayAdd;
+    switchOnAndUse([&](Window_pa::Form* d) {
+        typeAll(d, {"1", "1", "1", "1", "1"});
+        click(d->PushButton2);
+    });
+    EXPECT_EQ(Module1::B_PayAdd, before);
+    EXPECT_EQ(Module1::A_PayMulti(1), 3);
+    EXPECT_EQ(Module1::A_PayMulti(2), 6);
+    EXPECT_TRUE(item("Option_PowerAces")->isChecked());
+}
+
+// Only games 12 and 13 have power aces: in any other game "Done" closes the
+// dialog and stores nothing.
+TEST_F(PowerAcesDialog, OtherGamesStoreNothing) {
+    selectGame(12);
+    Module1::B_PayAdd(4) = 9;
+    Module1::A_PayMulti(1) = 2;
+    for (Integer game : {1, 45, 58}) {
+        SCOPED_TRACE(game);
+        selectGame(game);
+        const auto before = Module1::B_PayAdd;
+        const Double multi = Module1::A_PayMulti(1);
+        openAndUse(Window_pa::ShowModal, Pa, [&] {
+            typeAll(Window_pa::Existing(), {"5", "5", "5", "5", "5"});
+            click(Window_pa::Existing()->PushButton1);
+        });
+        EXPECT_EQ(Module1::B_PayAdd, before);
+        EXPECT_EQ(Module1::A_PayMulti(1), multi);
+    }
+}
+
+// ---- qualified cards ----
+
+TEST_F(OptionDialogs, QualifiedCardsShowTheGamesDefaults) {
+    const std::pair<Integer, std::vector<QString>> cases[] = {{45, {"12", "38", "2", "4"}},
+                                                              {58, {"25", "25", "1.2", "1.2"}}};
+    for (const auto& [game, expected] : cases) {
+        SCOPED_TRACE(game);
+        selectGame(game);
+        chooseAndUse("Option_qk", Qk, [&] {
+            Window_qk::Form* d = Window_qk::Existing();
+            EXPECT_EQ(d->windowTitle(), "Qualified Cards Definition");
+            EXPECT_EQ(d->StaticText1(0)->text(), "Qualified Card 1 (QC1) :");
+            EXPECT_EQ(d->StaticText1(1)->text(), "Qualified Card 2 (QC2) :");
+            EXPECT_EQ(d->Label1->text(), "Multiplier of QC1 or QC2 :");
+            EXPECT_EQ(d->Label2->text(), "Multiplier of QC1and QC2 :");
+            EXPECT_EQ((std::vector<QString>{d->EditField1(0)->text(), d->EditField1(1)->text(),
+                                            d->EditField2(0)->text(), d->EditField2(1)->text()}),
+                      expected);
+            EXPECT_EQ(d->EditField1(0)->selectedText(), expected[0]);
+            click(d->PushButton2);
+        });
+    }
+}
+
+TEST_F(OptionDialogs, QualifiedCardsStoreTheCardsInRangeAndNameTheLastRefusedField) {
+    selectGame(45);
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_qk", Qk, [&] {
+        Window_qk::Form* d = Window_qk::Existing();
+        type(d->EditField1(0), "0");
+        type(d->EditField1(1), "40");
+        type(d->EditField2(0), "3");
+        type(d->EditField2(1), "x");
+        click(d->PushButton1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->EditField1(0)->text(), "0");
+        EXPECT_EQ(host.beeps, 1);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 1th field."});
+        EXPECT_EQ(Module_Count::qualifiedpowercard(1), 12);
+        EXPECT_EQ(Module_Count::qualifiedpowercard(2), 40);
+        EXPECT_EQ(Module1::A_PayMulti(1), 3);
+        EXPECT_EQ(Module1::A_PayMulti(2), 0);
+        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+
+        host.messages.clear();
+        type(d->EditField1(0), "53");
+        type(d->EditField1(1), "");
+        type(d->EditField2(1), "1.5");
+        click(d->PushButton1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 2th field."});
+        EXPECT_EQ(Module_Count::qualifiedpowercard(1), 12);
+        EXPECT_EQ(Module_Count::qualifiedpowercard(2), 40);
+        EXPECT_EQ(Module1::A_PayMulti(2), 1.5);
+        click(d->PushButton2);
+    });
+    // What the refused presses stored stays after "Cancel".
+    EXPECT_EQ(Module_Count::qualifiedpowercard(2), 40);
+    EXPECT_EQ(Module1::A_PayMulti(1), 3);
+    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+
+    host.messages.clear();
+    chooseAndUse("Option_qk", Qk, [&] {
+        Window_qk::Form* d = Window_qk::Existing();
+        EXPECT_EQ(d->EditField1(1)->text(), "40");  // the stored card, not the text typed last
+        type(d->EditField1(0), "1");
+        type(d->EditField1(1), "52");
+        click(d->PushButton1);
+    });
+    EXPECT_EQ(Module_Count::qualifiedpowercard(1), 1);
+    EXPECT_EQ(Module_Count::qualifiedpowercard(2), 52);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(OptionDialogs, QualifiedCardsDoneMarksTheTablesStaleEvenUnchangedAndCancelDoesNot) {
+    selectGame(58);
+    Module2::F_AlreadyFillArray = true;
+    chooseAndUse("Option_qk", Qk, [&] { click(Window_qk::Existing()->PushButton2); });
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
+    chooseAndUse("Option_qk", Qk, [&] { click(Window_qk::Existing()->PushButton1); });
+    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+    EXPECT_EQ(Module_Count::qualifiedpowercard(1), 25);
+    EXPECT_DOUBLE_EQ(Module1::A_PayMulti(2), 1.2);
+    EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace
