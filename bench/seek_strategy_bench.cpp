@@ -2,7 +2,9 @@
 // suit class: with the base counter (games 1-3), the kicker-bonus counter
 // (games 1-9, and the hand window), the qualified-quads counter (games 51,
 // 52) and the XBJB counter (game 61, whose analysis values every deal):
-// deals per second.
+// deals per second. The one-joker drivers of games 14, 15 and 16, on
+// natural deals and on deals with the joker (the joker in place of the fifth
+// card).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,6 +19,8 @@
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
 #include "counting/xbjb_counter.h"
+#include "joker/joker_driver.h"
+#include "joker/joker_tables.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
 #include "rules/hand_state.h"
@@ -35,15 +39,20 @@ std::vector<std::array<Integer, 5>> FixedDeals() {
     return deals;
 }
 
-// Runs `driver` over the fixed deals under game state.range(0).
-void RunDriver(benchmark::State& state, void (*driver)()) {
+// Runs `driver` over the fixed deals under game state.range(0), the joker in
+// place of each deal's fifth card when `withJoker`.
+void RunDriver(benchmark::State& state, void (*driver)(), bool withJoker = false) {
     Module_Count::Make_CombinB();
     Module_Count::Set_C_Variation();
+    Module_Count_J::Set_C_Variation_J();
     Module_Investigating::Set_K_SF();
+    Module_Investigating::Set_K_SF_J();
     Module_Count::gamekind = static_cast<Integer>(state.range(0));
     Module1::Set_Rule_Batch();
     Module_Count::Initialize_Discards();
-    const auto deals = FixedDeals();
+    auto deals = FixedDeals();
+    if (withJoker)
+        for (auto& deal : deals) deal[4] = 53;
     std::size_t n = 0;
     for (auto _ : state) {
         const auto& deal = deals[n++ % deals.size()];
@@ -59,9 +68,22 @@ void BM_Seek_Strategy_DB(benchmark::State& state) { RunDriver(state, Module_Coun
 void BM_Seek_Strategy_96(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96); }
 void BM_Seek_Strategy_XBJB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_XBJB); }
 
+void BM_Seek_Strategy_JW(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JW); }
+void BM_Seek_Strategy_JK(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JK); }
+void BM_Seek_Strategy_JX(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JX); }
+void BM_Seek_Strategy_JW_Joker(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JW, true); }
+void BM_Seek_Strategy_JK_Joker(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JK, true); }
+void BM_Seek_Strategy_JX_Joker(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JX, true); }
+
 BENCHMARK(BM_Seek_Strategy_BP)->Arg(1)->Arg(3);
 BENCHMARK(BM_Seek_Strategy_DB)->Arg(1)->Arg(3)->Arg(4)->Arg(8);
 BENCHMARK(BM_Seek_Strategy_96)->Arg(51)->Arg(52);
 BENCHMARK(BM_Seek_Strategy_XBJB)->Arg(61);
+BENCHMARK(BM_Seek_Strategy_JW)->Arg(14);
+BENCHMARK(BM_Seek_Strategy_JW_Joker)->Arg(14);
+BENCHMARK(BM_Seek_Strategy_JK)->Arg(15);
+BENCHMARK(BM_Seek_Strategy_JK_Joker)->Arg(15);
+BENCHMARK(BM_Seek_Strategy_JX)->Arg(16);
+BENCHMARK(BM_Seek_Strategy_JX_Joker)->Arg(16);
 
 }  // namespace

@@ -86,21 +86,21 @@ Integer OfAKindDraws(const DrawSource& s, Integer x, Integer n) {
     return ways * Module_Count::FreeSum(s, x, 4 - n - others);
 }
 
-// Five (8), four (3) and three of a kind (7) and full house (4, two pairs
-// with the joker).
-void CountJokerRanks(Integer row, const DrawSource& s) {
-    Integer five = 0, four = 0, three = 0, fullHouse = 0;
+// Five, four and three of a kind, filed by `splits`, and full house (4,
+// two pairs with the joker).
+void CountJokerRanks(Integer row, const DrawSource& s, const JokerRankSplits& splits) {
+    const auto add = [row](Integer (*category)(Integer), Integer base, Integer x, Integer draws) {
+        if (draws != 0) C_Count_J(row, category ? category(x) : base) += draws;
+    };
+    Integer fullHouse = 0;
     for (Integer x = 1; x <= 13; ++x) {
-        five += OfAKindDraws(s, x, 4);
-        four += OfAKindDraws(s, x, 3);
-        three += OfAKindDraws(s, x, 2);
+        add(splits.fiveOfAKind, 8, x, OfAKindDraws(s, x, 4));
+        add(splits.fourOfAKind, 3, x, OfAKindDraws(s, x, 3));
+        add(splits.threeOfAKind, 7, x, OfAKindDraws(s, x, 2));
         for (Integer y = x + 1; y <= 13; ++y)
             if (s.held[x] + s.held[y] == s.kept) fullHouse += s.toTwo[x] * s.toTwo[y];
     }
-    C_Count_J(row, 8) = five;
-    C_Count_J(row, 3) = four;
     C_Count_J(row, 4) = fullHouse;
-    C_Count_J(row, 7) = three;
 }
 
 // Category 10 of row `row`: `total` less the categories that paytable rows
@@ -118,7 +118,26 @@ void SetJokerRemainder(Integer row, Integer total) {
     C_Count_J(row, 10) = total - sum;
 }
 
-using Members = Module_Count::HoldMembers<CountJokerRow>;
+// The categories by rank group: four of a kind 11-14 (A, 2-4, 5-10, J-K),
+// five of a kind 15-18, three of a kind 19, 21, 7, 20.
+Integer FiveOfAKind_JK(Integer r) { return Module1::F_BonusQuads ? Module_Count::QuadsGroup(r) + 4 : 8; }
+Integer FourOfAKind_JK(Integer r) { return Module1::F_BonusQuads ? Module_Count::QuadsGroup(r) : 3; }
+Integer ThreeOfAKind_JX(Integer r) {
+    if (!Module1::F_Ranked3K) return 7;
+    return r == 1 ? 19 : r <= 4 ? 21 : r <= 10 ? 7 : 20;
+}
+
+void CountRowJ2(Integer row, Integer k, const Integer* positions) { CountJokerRow(row, k, positions); }
+void CountRowJK(Integer row, Integer k, const Integer* positions) {
+    CountJokerRow(row, k, positions, kJokerSplitsJK);
+}
+void CountRowJX(Integer row, Integer k, const Integer* positions) {
+    CountJokerRow(row, k, positions, kJokerSplitsJX);
+}
+
+using Members = Module_Count::HoldMembers<CountRowJ2>;
+using MembersJK = Module_Count::HoldMembers<CountRowJK>;
+using MembersJX = Module_Count::HoldMembers<CountRowJX>;
 
 }  // namespace
 
@@ -131,12 +150,19 @@ void Prepare_J2() {
 
 Integer JokerDrawTotal(Integer k) { return Bin(47, 4 - k); }
 
-void CountJokerRow(Integer row, Integer k, const Integer* positions) {
+const JokerRankSplits kJokerSplitsJK = {FiveOfAKind_JK, FourOfAKind_JK, nullptr, 18};
+const JokerRankSplits kJokerSplitsJX = {FiveOfAKind_JK, FourOfAKind_JK, ThreeOfAKind_JX, 21};
+
+void CountJokerRow(Integer row, Integer k, const Integer* positions, const JokerRankSplits& splits) {
     const DrawSource s = Module_Count::ReadDrawSource(k, positions);
     if (k >= 3)
         for (Integer i = 1; i <= k; ++i) ND(i) = Module_Count::ND(i);
+    // Every category the member owns starts from 0; the rank shapes add to
+    // the ones their policy names.
+    for (Integer c : {3, 7, 8}) C_Count_J(row, c) = 0;
+    for (Integer c = 11; c <= splits.lastCategory; ++c) C_Count_J(row, c) = 0;
     CountJokerSuitsAndRuns(row, s);
-    CountJokerRanks(row, s);
+    CountJokerRanks(row, s, splits);
     SetJokerRemainder(row, JokerDrawTotal(k));
 }
 
@@ -146,6 +172,22 @@ void Count_Hold2_J2(Integer n, Integer p1, Integer p2) { Members::Hold2(n, p1, p
 void Count_Hold3_J2(Integer n, Integer p1, Integer p2, Integer p3) { Members::Hold3(n, p1, p2, p3); }
 void Count_Hold4_J2(Integer n, Integer p1, Integer p2, Integer p3, Integer p4) {
     Members::Hold4(n, p1, p2, p3, p4);
+}
+
+void Count_Hold0_JK() { MembersJK::Hold0(); }
+void Count_Hold1_JK(Integer p) { MembersJK::Hold1(p); }
+void Count_Hold2_JK(Integer n, Integer p1, Integer p2) { MembersJK::Hold2(n, p1, p2); }
+void Count_Hold3_JK(Integer n, Integer p1, Integer p2, Integer p3) { MembersJK::Hold3(n, p1, p2, p3); }
+void Count_Hold4_JK(Integer n, Integer p1, Integer p2, Integer p3, Integer p4) {
+    MembersJK::Hold4(n, p1, p2, p3, p4);
+}
+
+void Count_Hold0_JX() { MembersJX::Hold0(); }
+void Count_Hold1_JX(Integer p) { MembersJX::Hold1(p); }
+void Count_Hold2_JX(Integer n, Integer p1, Integer p2) { MembersJX::Hold2(n, p1, p2); }
+void Count_Hold3_JX(Integer n, Integer p1, Integer p2, Integer p3) { MembersJX::Hold3(n, p1, p2, p3); }
+void Count_Hold4_JX(Integer n, Integer p1, Integer p2, Integer p3, Integer p4) {
+    MembersJX::Hold4(n, p1, p2, p3, p4);
 }
 
 void Count_Hold5_J2() {

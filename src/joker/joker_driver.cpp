@@ -4,6 +4,7 @@
 #include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
+#include "counting/kicker_counter.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/tables.h"
@@ -140,9 +141,17 @@ namespace {
 const DrawCounter kJokerCounterJ2 = {Module1::Description,        Module_Count_J::Count_Hold0_J2,
                                      Module_Count_J::Count_Hold1_J2, Module_Count_J::Count_Hold2_J2,
                                      Module_Count_J::Count_Hold3_J2, Module_Count_J::Count_Hold4_J2};
+const DrawCounter kJokerCounterJK = {Module1::Description,        Module_Count_J::Count_Hold0_JK,
+                                     Module_Count_J::Count_Hold1_JK, Module_Count_J::Count_Hold2_JK,
+                                     Module_Count_J::Count_Hold3_JK, Module_Count_J::Count_Hold4_JK};
+const DrawCounter kJokerCounterJX = {Module1::Description,        Module_Count_J::Count_Hold0_JX,
+                                     Module_Count_J::Count_Hold1_JX, Module_Count_J::Count_Hold2_JX,
+                                     Module_Count_J::Count_Hold3_JX, Module_Count_J::Count_Hold4_JX};
 }  // namespace
 
 void Seek_Strategy_JW() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJ2); }
+void Seek_Strategy_JK() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJK); }
+void Seek_Strategy_JX() { Seek_Strategy_OneJoker(kKickerBonusCounter, kJokerCounterJX); }
 
 void Compose_Results_JW() {
     const Integer n = Module1::N_HandswithReturn;

@@ -23,6 +23,10 @@ void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker
 
 // Game 14 "Joker Wild": the base counter and the joker counter's base member.
 void Seek_Strategy_JW();
+// Game 15 "Joker Wild Deluxe": the base counter and the JK joker member.
+void Seek_Strategy_JK();
+// Game 16 "Joker Ranked 3K": the kicker-bonus counter and the JX joker member.
+void Seek_Strategy_JX();
 
 // Joins C_Count (through Inv_C) and C_Count_J (through Inv_C_J, and Comp_JW
 // when the joker was dealt) into C_Count_T and C_Count_Multi for rows 1..N of

@@ -358,6 +358,15 @@ void Form::Fill_5Cards() {
     selection_.Deal(cards);
 }
 
+void Form::PressTypedHand(const std::array<Integer, 5>& cards) {
+    for (Integer card : cards) BevelButton1(card - 1)->setChecked(true);
+    selection_.Deal(cards);
+    // Counted again without storing: other buttons left pressed must not
+    // reorder the typed hand in D_cards.
+    selection_.Recount(Pressed(), Module1::N_Jokers);
+    PushButton1->setEnabled(selection_.Ready() && !locked_);
+}
+
 void Form::Set_Random() {
     if (Busy()) return;  // the run owns D_cards and the dealer's scratch
     Fill_5Cards();

@@ -75,6 +75,12 @@ public:
     void Set_Random();
     void Analyze_Genius();
 
+    // A hand typed in the diagnostics window: five distinct cards of the
+    // current deck, in the order typed. Their buttons are pressed without
+    // running the buttons' handler, and "Analyze" keeps the typed order while
+    // exactly these five are pressed.
+    void PressTypedHand(const std::array<Integer, 5>& cards);
+
     // A game analysis locks the window for its run (true) and unlocks it when
     // it has ended (false); "Analyze" then comes back only with five cards.
     void LockForGameAnalysis(bool locked);

@@ -75,9 +75,11 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
     // "Js,Jc Bonus": four of a kind split by a black-jack fifth card.
     if (gamekind == 61) return Module_Count::Seek_Strategy_XBJB;
-    // "Joker Wild": the base counter for the draws without the joker, the
-    // joker counter for those with it.
+    // The one-joker games: a natural counter for the draws without the
+    // joker, a joker member for those with it.
     if (gamekind == 14) return Module_Count::Seek_Strategy_JW;
+    if (gamekind == 15) return Module_Count::Seek_Strategy_JK;
+    if (gamekind == 16) return Module_Count::Seek_Strategy_JX;
     return nullptr;
 }
 

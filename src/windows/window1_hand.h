@@ -25,7 +25,8 @@ public:
     // card order, unless they are exactly the five cards of the last random
     // deal, which keep the order they were drawn in.
     void Recount(const PressedButtons& pressed, Integer nJokers);
-    // Five cards dealt at random, in the order drawn.
+    // Five cards dealt at random or typed in the diagnostics window, in the
+    // order drawn or typed.
     void Deal(const std::array<Integer, 5>& cards);
     void Clear();
 

@@ -198,8 +198,9 @@ TEST_F(MainCommands, AddBatchQueuesAJobFromTheMenuAndTheButton) {
 }
 
 TEST_F(MainCommands, AdvancedShowsAndHidesTheDiagnosticsWindow) {
+    Window_Main::RegisterAdvancedWindow(nullptr, nullptr);
     menu().Update();
-    EXPECT_FALSE(item("Option_Advanced")->isEnabled());  // no diagnostics window yet
+    EXPECT_FALSE(item("Option_Advanced")->isEnabled());  // no diagnostics window
     std::vector<std::string> calls;
     Window_Main::RegisterAdvancedWindow([&] { calls.push_back("show"); }, [&] { calls.push_back("hide"); });
     EXPECT_EQ(item("Option_Advanced")->text(), "Advanced...");

@@ -124,29 +124,22 @@ TEST_F(JokerWild, FourKeptNaturalsMakeOneHandWithTheJoker) {
         for (int cat : kCategories) EXPECT_EQ(Module_Count_J::C_Count_J(26, cat), cat == c.category ? 1 : 0) << cat;
     }
 
-    using Module_Count::D;
-    using Module_Count::E;
-    Module_Count::Discards.Clear();  // nothing dead: the kept cards are out of the matrix
     std::array<long, 11> totals{};
     const Integer kept[4] = {1, 2, 3, 4};
-    int a[4];
-    for (a[0] = 1; a[0] <= 49; ++a[0])
-        for (a[1] = a[0] + 1; a[1] <= 50; ++a[1])
-            for (a[2] = a[1] + 1; a[2] <= 51; ++a[2])
-                for (a[3] = a[2] + 1; a[3] <= 52; ++a[3]) {
-                    for (int i = 0; i < 4; ++i) {
-                        D(i + 1) = (a[i] - 1) % 13 + 1;
-                        E(i + 1) = (a[i] - 1) / 13 + 1;
-                    }
-                    Module_Count_J::CountJokerRow(26, 4, kept);
-                    int ones = 0;
-                    for (int cat : kCategories) {
-                        ASSERT_GE(Module_Count_J::C_Count_J(26, cat), 0) << a[0] << " " << a[1] << " " << a[2] << " " << a[3] << " cat " << cat;
-                        ones += Module_Count_J::C_Count_J(26, cat);
-                        totals[static_cast<std::size_t>(cat)] += Module_Count_J::C_Count_J(26, cat);
-                    }
-                    ASSERT_EQ(ones, 1);
-                }
+    JokerTest::ForEachFourNaturals([&](const int (&a)[4]) {
+        Module_Count_J::CountJokerRow(26, 4, kept);
+        int ones = 0;
+        for (int cat : kCategories) {
+            if (Module_Count_J::C_Count_J(26, cat) < 0) {
+                ADD_FAILURE() << JokerTest::Where(a) << " cat " << cat;
+                return false;
+            }
+            ones += Module_Count_J::C_Count_J(26, cat);
+            totals[static_cast<std::size_t>(cat)] += Module_Count_J::C_Count_J(26, cat);
+        }
+        EXPECT_EQ(ones, 1) << JokerTest::Where(a);
+        return ones == 1;
+    });
     EXPECT_EQ(totals, (std::array<long, 11>{0, 20, 144, 2496, 2808, 2696, 10332, 82368, 13, 0, 169848}));
 }
 

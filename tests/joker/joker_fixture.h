@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "counting/dead_cards.h"
+#include "counting/deal_state.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
 #include "joker/joker_tables.h"
@@ -48,17 +49,44 @@ inline std::array<Integer, 5> Deal(const std::string& text) {
     return cards;
 }
 
+// Loads one of the one-joker games 14-16 with the tables its counters read.
+inline void LoadJokerGame(Integer game) {
+    TestSupport::StartCountingRun();
+    Module_Investigating::Set_K_SF_J();
+    Module_Count_J::Set_C_Variation_J();
+    Module_Count::gamekind = game;
+    ASSERT_TRUE(Module1::Set_Rule_Batch());
+    Module_Count_J::V_Showstatus = 0;
+    Module_Count_J::C_Count_J.Clear();
+}
+
+// The card numbers of a set of four, for a failure message.
+inline std::string Where(const int (&a)[4]) {
+    return std::to_string(a[0]) + " " + std::to_string(a[1]) + " " + std::to_string(a[2]) + " " + std::to_string(a[3]);
+}
+
+// Enters every set of four naturals (ascending card numbers a) in turn at
+// positions 1..4 of Module_Count::D, E, nothing dead, and calls visit(a); a
+// false return stops the walk.
+template <class Visit>
+void ForEachFourNaturals(Visit visit) {
+    Module_Count::Discards.Clear();  // nothing dead: the kept cards are out of the matrix
+    int a[4];
+    for (a[0] = 1; a[0] <= 49; ++a[0])
+        for (a[1] = a[0] + 1; a[1] <= 50; ++a[1])
+            for (a[2] = a[1] + 1; a[2] <= 51; ++a[2])
+                for (a[3] = a[2] + 1; a[3] <= 52; ++a[3]) {
+                    for (int i = 0; i < 4; ++i) {
+                        Module_Count::D(i + 1) = (a[i] - 1) % 13 + 1;
+                        Module_Count::E(i + 1) = (a[i] - 1) / 13 + 1;
+                    }
+                    if (!visit(a)) return;
+                }
+}
+
 class JokerWild : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestSupport::StartCountingRun();
-        Module_Investigating::Set_K_SF_J();
-        Module_Count_J::Set_C_Variation_J();
-        Module_Count::gamekind = 14;
-        ASSERT_TRUE(Module1::Set_Rule_Batch());
-        Module_Count_J::V_Showstatus = 0;
-        Module_Count_J::C_Count_J.Clear();
-    }
+    void SetUp() override { LoadJokerGame(14); }
     TestSupport::RecordingHost host_;
 };
 

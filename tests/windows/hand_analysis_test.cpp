@@ -197,20 +197,33 @@ TEST_F(HandAnalysis, Game61ShowsTheDrawsTheOracleCounts) {
     }
 }
 
-// "Joker Wild": every hold draws from the 48 unseen cards, on a deal with
-// the joker and four to a royal and on one of five natural cards.
-TEST_F(HandAnalysis, JokerWildShowsTheDrawsTheOracleCounts) {
+// The one-joker games: every hold draws from the 48 unseen cards, on a deal
+// with the joker and on one of five natural cards. "Joker Wild" on four to a
+// royal with the joker; "Joker Wild Deluxe" and "Joker Ranked 3K", whose
+// joker members split the quads, fives and trips by rank, on four sevens
+// with the joker and on three aces.
+TEST_F(HandAnalysis, OneJokerGamesShowTheDrawsTheOracleCounts) {
+    using Deal = std::array<Integer, 5>;
+    const struct {
+        Integer game;
+        Deal withJoker, natural;
+    } kCases[] = {
+        {14, {53, 10, 11, 12, 13}, {1, 9, 26, 28, 49}},
+        {15, {7, 20, 53, 33, 46}, {1, 14, 27, 10, 37}},
+        {16, {7, 20, 53, 33, 46}, {1, 14, 27, 10, 37}},
+    };
     ordinaryMethod();
-    selectGame(14);
-    for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{53, 10, 11, 12, 13},
-                                               std::array<Integer, 5>{1, 9, 26, 28, 49}}) {
-        SCOPED_TRACE(deal[0]);
-        key(Qt::Key_C);
-        for (Integer c : deal) press(c);
-        analyze();
-        ASSERT_EQ(host.messages, std::vector<std::string>{});
-        ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
-        expectTheOraclesDraws(true);
+    for (const auto& c : kCases) {
+        selectGame(c.game);
+        for (const Deal& deal : {c.withJoker, c.natural}) {
+            SCOPED_TRACE(std::to_string(c.game) + " " + std::to_string(deal[0]));
+            key(Qt::Key_C);
+            for (Integer card : deal) press(card);
+            analyze();
+            ASSERT_EQ(host.messages, std::vector<std::string>{});
+            ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+            expectTheOraclesDraws(true);
+        }
     }
 }
 
@@ -290,7 +303,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 15, 21, 28, 45, 53, 62, 91}) {
+    for (Integer game : {10, 13, 17, 19, 21, 28, 45, 53, 62, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);

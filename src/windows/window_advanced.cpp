@@ -1,0 +1,239 @@
+#include "windows/window_advanced.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/main_commands.h"
+#include "app/single_window.h"
+#include "counting/deal_state.h"
+#include "counting/sf_windows.h"
+#include "counting/tables.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+#include "rules/rule_options.h"
+#include "rules/settings_state.h"
+#include "windows/window1.h"
+
+namespace Window_Advanced {
+namespace {
+
+QPointer<Form> g_form;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 242;
+constexpr int kMaxHeight = 800;
+constexpr int kLogTop = 85;
+constexpr int kLogBottomGap = kHeight - (kLogTop + 140);  // text area to the window's bottom
+constexpr int kButtonsFromBottom = kHeight - 228;
+
+bool Busy() { return Module1::F_Game_Busy.load(); }
+
+// The log with its carriage returns as line breaks of the text area.
+QString Shown(const std::string& log) {
+    QString text = QString::fromStdString(log);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+QFont Pixels(QFont f, int size) {
+    f.setPixelSize(size);
+    return f;
+}
+
+// One table of the K constants report: (0,0), the row (i,0) and the
+// triangle (i,j), i < j.
+template <class Table>
+void Append(std::string& out, const char* name, const Table& k) {
+    const std::string cr = "\r";
+    const std::string tab = "\t";
+    out += std::string(name) + "(0,0)=" + Fmt::Str(k(0, 0)) + cr;
+    out += std::string(name) + "(i,0)" + cr;
+    for (int i = 1; i <= 13; ++i) out += Fmt::Str(k(i, 0)) + tab;
+    out += cr;
+    out += std::string(name) + "(i,j)" + cr;
+    for (int i = 1; i <= 12; ++i) {
+        out += Fmt::Str(i) + tab + ":" + tab;
+        for (int j = i + 1; j <= 13; ++j) out += Fmt::Str(k(i, j)) + tab;
+        out += cr;
+    }
+}
+
+}  // namespace
+
+std::string K_Constants_Report() {
+    std::string out;
+    Append(out, "K_SF", Module_Count::K_SF);
+    Append(out, "K_SF_J", Module_Count::K_SF_J);
+    return out;
+}
+
+std::string Info_Report() {
+    std::string out = "HRank: " + Fmt::Str(Module1::HRank) + "\n" + "XJoker(i): ";
+    // One digit per position: under the mask "#" a 0 would print nothing and
+    // the flags would lose their positions.
+    for (int i = 1; i <= 5; ++i) out += Fmt::Str(Module_Count::XJoker(i));
+    return out;
+}
+
+Form::Form() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("Window_Advanced");
+    setWindowTitle("Advanced Info.");
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    CreateControls();
+    resize(kWidth, kHeight);
+    setMinimumSize(kWidth, 0);
+    setMaximumSize(kWidth, kMaxHeight);
+
+    runWatch_ = new QTimer(this);
+    runWatch_->setInterval(250);
+    connect(runWatch_, &QTimer::timeout, this, &Form::FollowRun);
+    runWatch_->start();
+    FollowRun();
+}
+
+void Form::CreateControls() {
+    const QFont buttons = Pixels(font(), 11);
+    const QFont fields = Pixels(font(), 10);
+    auto button = [&](const char* name, const QString& caption, QRect geometry, void (Form::*action)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setFont(buttons);
+        b->setGeometry(geometry);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+
+    EditField1 = new QPlainTextEdit(this);
+    EditField1->setObjectName("EditField1");
+    EditField1->setFont(fields);
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Narrow tab stops keep a row of the K constants on one line.
+    EditField1->setTabStopDistance(QFontMetricsF(fields).horizontalAdvance("00 "));
+    EditField1->setGeometry(0, kLogTop, kWidth, 140);
+    BevelButton1 = button("BevelButton1", "Update", QRect(134, 228, 50, 13), &Form::BevelButton1_Action);
+    BevelButton2 = button("BevelButton2", "Hide", QRect(90, 228, 40, 13), &Form::BevelButton2_Action);
+    BevelButton3 = button("BevelButton3", "Clear", QRect(2, 228, 50, 13), &Form::BevelButton3_Action);
+    for (int i = 0; i < 5; ++i) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString("EditField2_%1").arg(i));
+        field->setFont(fields);
+        field->setGeometry(5 + 40 * i, 28, 30, 20);
+        cards_[static_cast<std::size_t>(i)] = field;
+    }
+    BevelButton4 = button("BevelButton4", "Set", QRect(125, 5, 70, 15), &Form::BevelButton4_Action);
+    StaticText1 = new QLabel("Card rawdata :", this);
+    StaticText1->setObjectName("StaticText1");
+    StaticText1->setFont(buttons);
+    StaticText1->setGeometry(5, 5, 110, 15);
+    BevelButton5 = button("BevelButton5", "Calculate K constants", QRect(50, 58, 145, 15), &Form::BevelButton5_Action);
+    BevelButton6 = button("BevelButton6", "Info.", QRect(5, 58, 40, 15), &Form::BevelButton6_Action);
+
+    setTabOrder(EditField1, cards_[0]);
+    for (std::size_t i = 1; i < cards_.size(); ++i) setTabOrder(cards_[i - 1], cards_[i]);
+}
+
+// The text area takes up every change of height; the bottom row follows the
+// bottom edge.
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    const int h = height();
+    EditField1->setGeometry(0, kLogTop, kWidth, std::max(0, h - kLogTop - kLogBottomGap));
+    for (QPushButton* b : {BevelButton1, BevelButton2, BevelButton3}) b->move(b->x(), h - kButtonsFromBottom);
+}
+
+void Form::FollowRun() {
+    const bool idle = !Busy();
+    BevelButton4->setEnabled(idle);
+    BevelButton5->setEnabled(idle);
+}
+
+void Form::Event_Open() {
+    EditField1->setPlainText(Shown(Module1::LogString));
+    for (int i = 1; i <= 5; ++i) EditField2(i - 1)->setText(QString::fromStdString(Fmt::Str(Module1::D_cards(i))));
+}
+
+void Form::BevelButton1_Action() { EditField1->setPlainText(Shown(Module1::LogString)); }
+
+void Form::BevelButton2_Action() { close(); }
+
+void Form::BevelButton3_Action() {
+    Module1::LogString.clear();
+    EditField1->setPlainText(Shown(Module1::LogString));
+    repaint();
+}
+
+// "Set": the five fields become the current hand in the order typed. Only
+// five distinct cards of the current deck are taken, since the evaluators
+// and counters expect nothing else; otherwise the beep and the message name
+// the first field at fault and nothing changes.
+void Form::BevelButton4_Action() {
+    if (Busy()) return;  // a running analysis deals its own hands into D_cards
+    std::array<Integer, 5> cards{};
+    const Integer top = 52 + Module1::N_Jokers;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Integer card = Fmt::ValInt(cards_[i]->text().toStdString());
+        const bool repeated = std::find(cards.begin(), cards.begin() + static_cast<long>(i), card) !=
+                              cards.begin() + static_cast<long>(i);
+        if (card < 1 || card > top || repeated) {
+            Platform::Beep();
+            Platform::MsgBox(Module1::InvalidFieldMessage(static_cast<Integer>(i) + 1));
+            return;
+        }
+        cards[i] = card;
+    }
+    Window1::Form* hand = Window1::Instance();
+    for (Integer b = 1; b <= 5; ++b) {
+        const Integer old = Module1::D_cards(b);
+        if (old >= 1 && old <= Window1::kCardButtons) hand->BevelButton1(old - 1)->setChecked(false);
+    }
+    for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
+    hand->PressTypedHand(cards);
+    repaint();
+}
+
+void Form::BevelButton5_Action() {
+    if (Busy()) return;
+    Module_Investigating::Set_K_SF();
+    Module_Investigating::Set_K_SF_J();
+    Module1::LogString = K_Constants_Report();
+}
+
+void Form::BevelButton6_Action() { Module1::LogString = Info_Report(); }
+
+void Form::closeEvent(QCloseEvent* e) {
+    Window_Main::AdvancedWindowClosed();
+    e->accept();
+}
+
+Form* Existing() { return g_form.data(); }
+Form* Instance() { return App::OpenSingle(g_form); }
+
+void Show() {
+    Form* form = Instance();
+    form->show();
+    form->raise();
+}
+
+void Hide() {
+    if (Form* form = Existing()) form->hide();
+}
+
+}  // namespace Window_Advanced
