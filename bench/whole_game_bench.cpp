@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/game_analysis.h"
+#include "quiet_host.h"
 #include "counting/rule_maps.h"
 #include "platform/platform.h"
 #include "platform/window_state.h"
@@ -16,24 +17,7 @@
 
 namespace {
 
-// Messages are dropped and the files go to a folder of their own.
-class QuietHost final : public Platform::Host {
-public:
-    QuietHost() : folder_(std::filesystem::temp_directory_path() / "quil-bench") {
-        std::filesystem::create_directories(folder_);
-    }
-    void MsgBox(const std::string&) override {}
-    void Beep() override {}
-    void PlayEndSound() override {}
-    std::int64_t Ticks() override { return 0; }
-    void YieldPoint() override {}
-    bool ShiftDown() override { return false; }
-    bool KeyPolled(Platform::PollKey) override { return false; }
-    std::filesystem::path AppFolder() override { return folder_; }
-
-private:
-    std::filesystem::path folder_;
-};
+using BenchSupport::QuietHost;
 
 void BM_GameChart_JacksOrBetter(benchmark::State& state) {
     QuietHost host;

@@ -81,7 +81,7 @@ void Drop_File(const QString& file) {
         form->StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
         form->drawcurrentpay();
     }
-    Set_RHO_Order();
+    PaysChanged();
 }
 
 // ---- batch ----
@@ -121,9 +121,6 @@ void AdvancedWindowClosed() {
 }
 
 bool _Option_PowerAces_Action() {
-    // The array method sizes the tables of games 12 and 13 by this switch:
-    // they are filled again after it changes.
-    Module2::F_AlreadyFillArray = false;
     QAction* item = Item("Option_PowerAces");
     if (Module2::F_PowerAces) {
         Module2::F_PowerAces = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arraymethod/module2_state.h"
+#include "arraymethod/tables_key.h"
 #include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
@@ -116,20 +117,17 @@ void Set_RHO_Order() {
 }
 
 bool PayEditMakesTablesStale(Integer listRow) {
-    // The row within its block: in the full layout every block's ranked rows
-    // steer the evaluators the same way block 0's do.
-    const PayRow p = PayRowOf(listRow);
-    const Integer r = p.row - 1;
-    const Integer game = Module_Count::gamekind;
-    const bool trips = r >= 14 && r <= 17;
-    if (Module1::N_Jokers == 2 || game == 25 || game == 26) return trips;
-    if (Module1::N_Jokers == 3) {
-        // Five of a kind by rank (rows 2..5), and the ranked quads (rows
-        // 8..11) whose pays set the four-of-a-kind order.
-        return trips || (r >= 1 && r <= 4) || (r >= 7 && r <= 10);
-    }
-    if (game >= 31 && game <= 40) return Module1::RH(p.row) > 8;
-    return false;
+    // The row within its block: in the full layout the ranked rows of the
+    // blocks set the rank orders the evaluators follow.
+    const Integer row = PayRowOf(listRow).row;
+    const std::vector<Integer> rows = Module2::ClassifierPayRows();
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+void PaysChanged() {
+    // The tables' key holds the rank orders and the pays the evaluators
+    // compare: whatever else a pay change means for the tables follows from it.
+    Set_RHO_Order();
 }
 
 }  // namespace Window_Main

@@ -52,4 +52,10 @@ void Set_RHO_Order();
 // evaluator reads a hand, so that the subset-count tables must be refilled.
 bool PayEditMakesTablesStale(Integer listRow);
 
+// Every path that changes pays calls this once the pays are in place (a cell
+// edit, scaling, chart import, a batch job's restore, the default pays, a
+// game change): it derives the rank orders again; the array-method tables'
+// key then tells whether they still serve.
+void PaysChanged();
+
 }  // namespace Window_Main

@@ -399,6 +399,7 @@ void Form::drawcurrentpay() {
 void Form::Change_game() {
     F_FullPayBlocksSet = false;
     Module1::Set_Rule();
+    PaysChanged();
     drawcurrentpay();
 }
 
@@ -406,7 +407,7 @@ void Form::setdefaultpay() {
     // The setter the rule load uses, alone: the default pays and rule values
     // come back, the menus stay as they are.
     if (const Module1::GameMenuEntry* game = Module1::FindGame(Module_Count::gamekind)) game->setter();
-    Module2::F_AlreadyFillArray = false;
+    PaysChanged();
     F_FullPayBlocksSet = false;
     drawcurrentpay();
 }
@@ -425,9 +426,10 @@ void Form::Mod_Payoff(Integer k) {
     }
     filling_ = false;
     StorePays(values);
+    PaysChanged();
 }
 
-void Form::Listbox1_CellTextChange(int row, int column) {
+void Form::Listbox1_CellTextChange(int /*row*/, int column) {
     if (filling_ || column != 1) return;
     std::vector<Double> values;
     for (int r = 0; r < Listbox1->rowCount(); ++r) {
@@ -435,8 +437,7 @@ void Form::Listbox1_CellTextChange(int row, int column) {
         values.push_back(cell ? Fmt::Val(cell->text().toStdString()) : 0.0);
     }
     StorePays(values);
-    Set_RHO_Order();
-    if (PayEditMakesTablesStale(row)) Module2::F_AlreadyFillArray = false;
+    PaysChanged();
 }
 
 void Form::SetPayCellsEditable(bool editable) {

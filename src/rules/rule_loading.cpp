@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
 #include "rules/game_state.h"
 #include "rules/game_table.h"
@@ -17,7 +16,7 @@ void Load(const GameMenuEntry& game) {
     InvRH.Clear();
     game.setter();
     LoadedGameKind = game.gamekind;
-    Module2::F_AlreadyFillArray = false;
+    ++RulesLoaded;
     HN_Jokers = 0;
     HN_Deuces = 0;
     HN_BlackAces = 0;

@@ -8,12 +8,15 @@ namespace Module1 {
 // The game whose rules are in force: the number last loaded by either loader,
 // 0 before the first load.
 inline Integer LoadedGameKind = 0;
+// Counts the rule loads. Tables built for the rules of one load (the array
+// method's subset-count tables) are stale after the next.
+inline Integer RulesLoaded = 0;
 
 // The interactive loader (main thread): calls the game's rule setter, then
 // announces the Game menu's check mark, the option items that fit the game
 // and the game's long name to the rule listener. Both loaders clear the hand
-// id map before the setter writes it, mark the array-method tables stale and
-// zero the evaluators' hand counters.
+// id map before the setter writes it, count the load (which makes the
+// array-method tables stale) and zero the evaluators' hand counters.
 // A number that names no game loads nothing, announces nothing, sets
 // Module_Count::gamekind back to the game in force and returns false.
 bool Set_Rule();

@@ -1,6 +1,5 @@
 #include "rules/rule_options.h"
 
-#include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -42,7 +41,6 @@ bool Store_HighPair(const std::string& text) {
     const Integer rank = Fmt::ValInt(text);
     if (rank < 0 || rank > kHighestRank) return Report(1);
     HighPair = rank;
-    Module2::F_AlreadyFillArray = false;
     return true;
 }
 
@@ -63,8 +61,6 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
             failed = n;  // the highest-numbered failing field is named
         }
     }
-    // The ranks in range are stored already, so the tables are stale either way.
-    Module2::F_AlreadyFillArray = false;
     return Report(failed);
 }
 
@@ -120,8 +116,6 @@ bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
     }
     A_PayMulti(1) = Fmt::Val(texts[2]);
     A_PayMulti(2) = Fmt::Val(texts[3]);
-    // The tables are filled by the cards: stale after every press.
-    Module2::F_AlreadyFillArray = false;
     return Report(failed);
 }
 

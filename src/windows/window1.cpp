@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "app/pay_schedule.h"
 #include "app/window_main.h"
 #include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
@@ -498,9 +499,9 @@ void Form::Change_Game() {
         main->Change_game();  // the rules and default pays, and the main window's schedule
     } else {
         Module1::Set_Rule();
+        Window_Main::PaysChanged();
     }
     SetUpForGame();
-    Module2::F_AlreadyFillArray = false;
     if (selection_.Ready() && !locked_ && !Busy()) AnalyzeSelected();
     lastgame_ = Module_Count::gamekind;
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
+#include "app/pay_schedule.h"
 #include "app/window_main.h"
 #include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
@@ -185,9 +186,6 @@ void Read_BatchData(Integer k) {
     if (job.gamekind != Module_Count::gamekind) {
         Module_Count::gamekind = job.gamekind;
         Module1::Set_Rule_Batch();
-    } else {
-        const Integer g = Module_Count::gamekind;
-        if (Module1::N_Jokers >= 2 || g == 25 || g == 26 || (g >= 31 && g <= 40)) Module2::F_AlreadyFillArray = false;
     }
     Module1::HighPair = job.highpairrank;
     for (Integer i = 1; i <= 3; ++i) Module1::J_PayMulti(i) = job.joker_multiplier(i);
@@ -210,6 +208,7 @@ void Read_BatchData(Integer k) {
             if (at <= job.rho.UBound()) Module1::RHO(at) = job.rho(at);
         }
     }
+    Window_Main::PaysChanged();
     Module2::fname_str_elem = Window_Main::resultsfolderloc + job.outfilename(1);
     Module2::fname_str_genius = Window_Main::resultsfolderloc + job.outfilename(2);
 }

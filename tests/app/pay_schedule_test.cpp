@@ -202,7 +202,9 @@ TEST_F(PaySchedule, PaysThatSteerWildCardsMakeTheArrayTablesStale) {
     const Case cases[] = {
         {21, {14, 15, 16, 17}, {0, 13, 18}},
         {25, {14, 17}, {13, 18}},
-        {28, {1, 2, 3, 4, 14, 15, 16, 17}, {0, 5, 18}},
+        // Three jokers weigh the ranked quads against the wild royal (row 6)
+        // and the straight flush (row 7).
+        {28, {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17}, {0, 11, 18}},
         {1, {}, {0, 1, 4, 8}},
         {14, {}, {0, 5, 10}},
     };
@@ -310,10 +312,12 @@ TEST_F(PaySchedule, FullLayoutMarksStaleByTheRowWithinItsBlock) {
     selectGame(22);
     choose("Option_SetFullPayTable");
     const Integer n = Module1::N_HandswithReturn;
+    // The evaluators read the pays of block 0 and the rank order, which the
+    // full layout takes from the block with two jokers.
     for (int block = 0; block <= 2; ++block) {
         Module2::F_AlreadyFillArray = true;
-        type(block * (n - 1) + 15, "3");
-        EXPECT_FALSE(Module2::F_AlreadyFillArray) << block;
+        type(block * (n - 1) + 15, "999");
+        EXPECT_EQ(Module2::F_AlreadyFillArray.load(), block == 1) << block;
         Module2::F_AlreadyFillArray = true;
         type(block * (n - 1) + 2, "3");
         EXPECT_TRUE(Module2::F_AlreadyFillArray) << block;

@@ -17,6 +17,7 @@
 #include "joker/joker_tables.h"
 #include "joker_fixture.h"
 #include "rules/hand_state.h"
+#include "support/counter_checks.h"
 #include "support/deal_tally.h"
 #include "support/oracle.h"
 
@@ -76,39 +77,8 @@ std::vector<Cards> RandomDeals(unsigned seed, int count) {
 
 class JokerDriver : public JokerWild {
 protected:
-    // After the driver has valued the deal: every hold's rows against the
-    // tally, all draws and those with the joker; every row count at least 0,
-    // the joker part within it, and the rows adding up to C(48, 5 - kept).
     static std::string FirstDifference(const TestSupport::DealTally& tally) {
-        const Integer n = Module1::N_HandswithReturn;
-        for (int h = 0; h <= 31; ++h) {
-            const TestSupport::HoldTally& t = tally[static_cast<std::size_t>(h)];
-            const std::string hold = "hold " + std::to_string(h);
-            if (t.outOfRange != 0) return hold + ": hand ids out of range";
-            std::vector<Int64> all(static_cast<std::size_t>(n + 1)), joker(static_cast<std::size_t>(n + 1));
-            for (int id = 0; id < TestSupport::HoldTally::kIds; ++id) {
-                const Integer row = Module1::InvRH(id);
-                if (t.byId[static_cast<std::size_t>(id)] == 0) continue;
-                if (row < 1 || row > n) return hold + ": hand id " + std::to_string(id) + " has no row";
-                all[static_cast<std::size_t>(row)] += t.byId[static_cast<std::size_t>(id)];
-                joker[static_cast<std::size_t>(row)] += t.byIdWithJoker[static_cast<std::size_t>(id)];
-            }
-            Int64 sum = 0;
-            for (Integer j = 1; j <= n; ++j) {
-                const std::string at = hold + " row " + std::to_string(j) + ": ";
-                if (C_Count_T(h, j) != all[static_cast<std::size_t>(j)])
-                    return at + std::to_string(C_Count_T(h, j)) + " draws, brute force " +
-                           std::to_string(all[static_cast<std::size_t>(j)]);
-                if (C_Count_Multi(h, j) != joker[static_cast<std::size_t>(j)])
-                    return at + std::to_string(C_Count_Multi(h, j)) + " with the joker, brute force " +
-                           std::to_string(joker[static_cast<std::size_t>(j)]);
-                if (C_Count_Multi(h, j) < 0 || C_Count_Multi(h, j) > C_Count_T(h, j)) return at + "joker part out of range";
-                sum += C_Count_T(h, j);
-            }
-            if (sum != static_cast<Int64>(Module_Count_J::C_Variation_J(h)) || t.draws != sum)
-                return hold + ": rows add up to " + std::to_string(sum) + " of " + std::to_string(t.draws);
-        }
-        return {};
+        return TestSupport::FirstJokerHoldDifference(tally);
     }
 };
 

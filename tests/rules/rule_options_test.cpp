@@ -19,12 +19,12 @@ class RuleOptions : public ::testing::Test {
 protected:
     void SetUp() override {
         Module1::F_Game_Busy = false;
-        Module2::F_AlreadyFillArray = true;
         Module1::HighPair = 11;
         for (Integer n = 1; n <= 3; ++n) Module_Count::qualifiedquads(n) = 4 + n;  // 5, 6, 7
         for (Integer k = 1; k <= 3; ++k) Module1::J_PayMulti(k) = k;
         Module1::N_HandswithReturn = 4;
         for (Integer row = 0; row <= 6; ++row) Module1::RHOM(row) = 2;
+        Module2::F_AlreadyFillArray = true;  // built for the values above
     }
     void TearDown() override { Module1::F_Game_Busy = false; }
 
@@ -67,7 +67,7 @@ TEST_F(RuleOptions, HighPairStoresRanksZeroToThirteen) {
         Module2::F_AlreadyFillArray = true;
         EXPECT_TRUE(Module1::Store_HighPair(c.text));
         EXPECT_EQ(Module1::HighPair, c.stored);
-        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());  // also when unchanged
+        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());  // the tables were built for rank 5
     }
     EXPECT_EQ(host.beeps, 0);
     EXPECT_TRUE(host.messages.empty());
@@ -107,7 +107,8 @@ TEST_F(RuleOptions, QualifiedQuadsStoreFieldsInRangeAndNameTheHighestFailing) {
         host.messages.clear();
         EXPECT_EQ(Module1::Store_QualifiedQuads(c.texts), c.failed == 0);
         EXPECT_EQ(quads(), c.stored);
-        EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+        // Stale exactly when a rank changed.
+        EXPECT_EQ(Module2::F_AlreadyFillArray.load(), c.stored == (std::array<Integer, 3>{5, 6, 7}));
         if (c.failed == 0) {
             EXPECT_EQ(host.beeps, 0);
             EXPECT_TRUE(host.messages.empty());

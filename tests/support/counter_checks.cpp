@@ -1,11 +1,14 @@
 #include "support/counter_checks.h"
 
+#include <vector>
+
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
 #include "counting/results.h"
 #include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
 #include "counting/tables.h"
+#include "joker/joker_tables.h"
 #include "rules/cards.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
@@ -84,6 +87,40 @@ std::string FirstHoldWithStrayCounts(const std::function<bool(int)>& switchedOn)
         for (int c = 1; c <= 30; ++c)
             if (!switchedOn(c) && C_Count(h, c) != 0)
                 return hold + " category " + std::to_string(c) + " switched off: " + std::to_string(C_Count(h, c));
+    }
+    return {};
+}
+
+std::string FirstJokerHoldDifference(const DealTally& tally) {
+    using Module_Count::C_Count_Multi;
+    using Module_Count::C_Count_T;
+    const Integer n = Module1::N_HandswithReturn;
+    for (int h = 0; h <= 31; ++h) {
+        const HoldTally& t = tally[static_cast<std::size_t>(h)];
+        const std::string hold = "hold " + std::to_string(h);
+        if (t.outOfRange != 0) return hold + ": hand ids out of range";
+        std::vector<Int64> all(static_cast<std::size_t>(n + 1)), joker(static_cast<std::size_t>(n + 1));
+        for (int id = 0; id < HoldTally::kIds; ++id) {
+            const Integer row = Module1::InvRH(id);
+            if (t.byId[static_cast<std::size_t>(id)] == 0) continue;
+            if (row < 1 || row > n) return hold + ": hand id " + std::to_string(id) + " has no row";
+            all[static_cast<std::size_t>(row)] += t.byId[static_cast<std::size_t>(id)];
+            joker[static_cast<std::size_t>(row)] += t.byIdWithJoker[static_cast<std::size_t>(id)];
+        }
+        Int64 sum = 0;
+        for (Integer j = 1; j <= n; ++j) {
+            const std::string at = hold + " row " + std::to_string(j) + ": ";
+            if (C_Count_T(h, j) != all[static_cast<std::size_t>(j)])
+                return at + std::to_string(C_Count_T(h, j)) + " draws, brute force " +
+                       std::to_string(all[static_cast<std::size_t>(j)]);
+            if (C_Count_Multi(h, j) != joker[static_cast<std::size_t>(j)])
+                return at + std::to_string(C_Count_Multi(h, j)) + " with the joker, brute force " +
+                       std::to_string(joker[static_cast<std::size_t>(j)]);
+            if (C_Count_Multi(h, j) < 0 || C_Count_Multi(h, j) > C_Count_T(h, j)) return at + "joker part out of range";
+            sum += C_Count_T(h, j);
+        }
+        if (sum != static_cast<Int64>(Module_Count_J::C_Variation_J(h)) || t.draws != sum)
+            return hold + ": rows add up to " + std::to_string(sum) + " of " + std::to_string(t.draws);
     }
     return {};
 }

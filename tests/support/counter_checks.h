@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "support/deal_tally.h"
 #include "support/oracle.h"
 
 namespace TestSupport {
@@ -39,5 +40,12 @@ std::string FirstHoldNotAddingUp();
 // there is none. Keeping all five writes only the rows' categories, so hold
 // 31 is left out.
 std::string FirstHoldWithStrayCounts(const std::function<bool(int)>& switchedOn);
+
+// After a one-joker driver has valued the deal: every hold's composed rows
+// against the tally, all draws (C_Count_T) and those with the joker
+// (C_Count_Multi); every row count at least 0, the joker part within it, and
+// the rows adding up to C(48, 5 - kept). The first difference as text, empty
+// when every hold agrees.
+std::string FirstJokerHoldDifference(const DealTally& tally);
 
 }  // namespace TestSupport

@@ -1,5 +1,6 @@
 #include "support/counter_conformance.h"
 
+#include <algorithm>
 #include <array>
 
 #include "counting/base_counter.h"
@@ -7,8 +8,11 @@
 #include "counting/kicker_counter.h"
 #include "counting/qualified_counter.h"
 #include "counting/results.h"
-#include "counting/xbjb_counter.h"
 #include "counting/rule_maps.h"
+#include "counting/sf_windows.h"
+#include "counting/xbjb_counter.h"
+#include "joker/joker_driver.h"
+#include "joker/joker_tables.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
@@ -25,6 +29,19 @@ namespace {
 
 ConformanceRules Game(int game, int heavyDeals = 300) {
     return {"game" + std::to_string(game), [game] { LoadNaturalGame(game); }, heavyDeals};
+}
+
+// A one-joker game's rules and paytable, with the joker tables.
+ConformanceRules JokerGame(int game, int heavyDeals = 100) {
+    return {"game" + std::to_string(game),
+            [game] {
+                Module_Investigating::Set_K_SF_J();
+                Module_Count_J::Set_C_Variation_J();
+                Module_Count_J::V_Showstatus = 0;
+                Module_Count::gamekind = game;
+                Module1::Set_Rule_Batch();
+            },
+            heavyDeals};
 }
 
 // Game 53's and 54's flags, and rule sets around them.
@@ -81,6 +98,11 @@ const std::vector<ConformanceFamily>& ConformanceFamilies() {
         {"sixesNinesBonus", Module_Count::Seek_Strategy_96B, 53, SixesNinesFamilyRules(53, 9, 6, 7)},
         {"acesKingsBonus", Module_Count::Seek_Strategy_96D, 54, SixesNinesFamilyRules(54, 1, 13, 11)},
         {"blackJackBonus", Module_Count::Seek_Strategy_XBJB, 61, BlackJackRules()},
+        // The joker members with rank splits: each under its own game, and
+        // under the game whose flags switch its splits off (JK without bonus
+        // quads files as J2, JX without ranked trips as JK).
+        {"jokerJK", Module_Count::Seek_Strategy_JK, 15, {JokerGame(15), JokerGame(14)}, 1},
+        {"jokerJX", Module_Count::Seek_Strategy_JX, 16, {JokerGame(16), JokerGame(15)}, 1},
     };
     return families;
 }
@@ -106,15 +128,23 @@ std::string FirstConformanceFault(const ConformanceFamily& family, const Conform
     rules.load();
     Platform::SeedRandom(seed);
     std::vector<std::array<Integer, 5>> hands(static_cast<std::size_t>(deals));
-    for (auto& hand : hands) {
+    for (std::size_t d = 0; d < hands.size(); ++d) {
         DealRandomHand();
+        auto& hand = hands[d];
         for (int i = 1; i <= 5; ++i) hand[static_cast<std::size_t>(i - 1)] = Module1::D_cards(i);
+        // A random deal seldom holds the joker: every other one is given it.
+        if (family.jokers != 0 && d % 2 == 1 && std::find(hand.begin(), hand.end(), 53) == hand.end())
+            hand[d % 5] = 53;
     }
-    const std::vector<DealTally> tallies = TallyDeals(hands, EvaluatorOfGame(family.evaluatorGame), 0);
+    const std::vector<DealTally> tallies = TallyDeals(hands, EvaluatorOfGame(family.evaluatorGame), family.jokers);
     for (std::size_t d = 0; d < hands.size(); ++d) {
         for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = hands[d][static_cast<std::size_t>(i - 1)];
         family.seek();
         const std::string where = family.name + " " + rules.name + " " + DealText() + " ";
+        if (family.jokers != 0) {
+            if (const std::string fault = FirstJokerHoldDifference(tallies[d]); !fault.empty()) return where + fault;
+            continue;
+        }
         for (int h = 0; h < 32; ++h) {
             const HoldTally& t = tallies[d][static_cast<std::size_t>(h)];
             if (t.outOfRange != 0) return where + "hold " + std::to_string(h) + ": hand ids out of range";

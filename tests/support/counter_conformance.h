@@ -26,6 +26,9 @@ struct ConformanceFamily {
     void (*seek)();    // the per-deal driver: values all 32 holds of D_cards
     int evaluatorGame; // the oracle classifies the final hands as this game does
     std::vector<ConformanceRules> rules;
+    // Jokers in the deck: a one-joker family is checked on its composed rows,
+    // all draws and those with the joker apart.
+    Integer jokers = 0;
 };
 
 const std::vector<ConformanceFamily>& ConformanceFamilies();

@@ -96,7 +96,7 @@ TEST_F(OptionDialogs, HighPairRankShowsTheRankAndStoresATypedOne) {
         QTest::keyClick(Window_xb::Existing()->EditField1, Qt::Key_Return);
     });
     EXPECT_EQ(Module1::HighPair, 10);
-    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());  // the rank the tables were built for
 }
 
 TEST_F(OptionDialogs, HighPairRankOutsideTheRankTableIsRefusedAndTheDialogStaysOpen) {
@@ -476,15 +476,22 @@ TEST_F(OptionDialogs, QualifiedCardsStoreTheCardsInRangeAndNameTheLastRefusedFie
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(OptionDialogs, QualifiedCardsDoneMarksTheTablesStaleEvenUnchangedAndCancelDoesNot) {
+// The tables' key holds the qualified cards: Done with the cards unchanged
+// keeps the tables, a changed card makes them stale, Cancel changes nothing.
+TEST_F(OptionDialogs, QualifiedCardsDoneMarksTheTablesStaleWhenACardChangesAndCancelDoesNot) {
     selectGame(58);
     Module2::F_AlreadyFillArray = true;
     chooseAndUse("Option_qk", Qk, [&] { click(Window_qk::Existing()->PushButton2); });
     EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
     chooseAndUse("Option_qk", Qk, [&] { click(Window_qk::Existing()->PushButton1); });
-    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
     EXPECT_EQ(Module_Count::qualifiedpowercard(1), 25);
     EXPECT_DOUBLE_EQ(Module1::A_PayMulti(2), 1.2);
+    chooseAndUse("Option_qk", Qk, [&] {
+        type(Window_qk::Existing()->EditField1(0), "2");
+        click(Window_qk::Existing()->PushButton1);
+    });
+    EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -1,0 +1,197 @@
+#include "arraymethod/fill.h"
+
+#include <new>
+
+#include "arraymethod/block_rules.h"
+#include "arraymethod/module2_state.h"
+#include "arraymethod/tables.h"
+#include "counting/binomial.h"
+#include "counting/rule_maps.h"
+#include "platform/platform.h"
+#include "platform/run_control.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+
+namespace Module2 {
+namespace {
+
+bool g_failNextAllocation = false;
+
+// A table seen as rows of Q + 1 counts.
+template <typename T>
+struct Rows {
+    T* base;
+    long stride;
+    T* row(long r) const { return base + r * stride; }
+};
+
+// The rank of an ascending card set s[0..m-1] as the first m cards of a set
+// of k cards, less one: summed over the places, the sets of k cards of 1..n
+// whose first cards agree up to that place and whose next card is lower.
+// With m = k it is Calc_Adr - 1 (for k = 1, the card less one).
+Integer PartialRank(const Integer* s, Integer m, Integer k, Integer n) {
+    Integer r = 0;
+    Integer prev = 0;
+    for (Integer i = 0; i < m; ++i) {
+        const Integer j = k - i;
+        r += CombinC(n - prev, j) - CombinC(n - s[i] + 1, j);
+        prev = s[i];
+    }
+    return r;
+}
+
+// The saved hand of the caller, put back whatever the preparation does.
+class KeepHand {
+public:
+    KeepHand() {
+        for (int i = 1; i <= 5; ++i) cards_[i] = Module1::D_cards(i);
+        rank_ = Module1::HRank;
+        jokers_ = Module1::HN_Jokers;
+        deuces_ = Module1::HN_Deuces;
+        aces_ = Module1::HN_BlackAces;
+    }
+    ~KeepHand() {
+        for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = cards_[i];
+        Module1::HRank = rank_;
+        Module1::HN_Jokers = jokers_;
+        Module1::HN_Deuces = deuces_;
+        Module1::HN_BlackAces = aces_;
+    }
+
+private:
+    Integer cards_[6] = {};
+    Integer rank_, jokers_, deuces_, aces_;
+};
+
+}  // namespace
+
+void InjectAllocationFailure() { g_failNextAllocation = true; }
+
+bool TablesNeedFill() { return !F_AlreadyFillArray.load(); }
+
+void Fill_Array(const Member& member, const FillProgress& progress) {
+    const Integer n = D_Cards;
+    const Integer q = Q_Results;
+    const long stride = q + 1;
+    const Rows<Int32> t1{&Array2(0, 0), stride};
+    const Rows<Int16> t2{&Array3(0, 0), stride};
+    const Rows<Int16> t3{&Array4(0, 0), stride};
+    const Rows<Int8> t4{&Array5(0, 0), stride};
+    Int64* all = &Array1(0);
+    const Integer passes = Module_Count::Combin(n - 3, 2);
+    Integer pass = 0;
+    const Integer game = Module_Count::gamekind;
+
+    Integer c[5];
+    for (c[0] = 1; c[0] <= n - 4; ++c[0]) {
+        Module1::D_cards(1) = c[0];
+        for (c[1] = c[0] + 1; c[1] <= n - 3; ++c[1]) {
+            Module1::D_cards(2) = c[1];
+            if (progress) progress(static_cast<Integer>(static_cast<Int64>(pass) * 100 / passes));
+            ++pass;
+            Platform::RunCheckPoint();
+            for (c[2] = c[1] + 1; c[2] <= n - 2; ++c[2]) {
+                Module1::D_cards(3) = c[2];
+                for (c[3] = c[2] + 1; c[3] <= n - 1; ++c[3]) {
+                    Module1::D_cards(4) = c[3];
+                    // The subsets of the first four cards: their own rows, and
+                    // the row offsets of the sets they make with the fifth card.
+                    Int32* own1[4];
+                    Int16* own2[6];
+                    Int16* own3[4];
+                    Int8* own4 = nullptr;
+                    Int32* with1 = nullptr;
+                    Int16* with2[4];
+                    Int16* with3[6];
+                    Int8* with4[4];
+                    int i1 = 0, i2 = 0, i3 = 0, w2 = 0, w3 = 0, w4 = 0;
+                    for (int mask = 0; mask < 16; ++mask) {
+                        Integer s[4];
+                        Integer m = 0;
+                        for (int p = 0; p < 4; ++p)
+                            if (mask & (1 << p)) s[m++] = c[p];
+                        const Integer last = m > 0 ? s[m - 1] : 0;
+                        if (m >= 1) {
+                            const Integer own = PartialRank(s, m, m, n) + 1;
+                            if (m == 1) own1[i1++] = t1.row(s[0]);
+                            else if (m == 2) own2[i2++] = t2.row(own);
+                            else if (m == 3) own3[i3++] = t3.row(own);
+                            else own4 = t4.row(own);
+                        }
+                        if (m <= 3) {
+                            // rank of s + {c5} = partial rank + (c5 - last)
+                            const long at = PartialRank(s, m, m + 1, n) - last;
+                            if (m == 0) with1 = t1.row(at);
+                            else if (m == 1) with2[w2++] = t2.row(at);
+                            else if (m == 2) with3[w3++] = t3.row(at);
+                            else with4[w4++] = t4.row(at);
+                        }
+                    }
+                    for (c[4] = c[3] + 1; c[4] <= n; ++c[4]) {
+                        Module1::D_cards(5) = c[4];
+                        const Integer id = ClassifyBlockId(member);
+                        const Integer e = id >= 0 && id <= Module1::kMaxHandId ? Module1::InvRH(id) : 0;
+                        if (e < 1 || e > q)
+                            throw FillFailure{"Internal error in the array-method tables: game " + std::to_string(game) +
+                                              ", hand id " + std::to_string(id) + " has no result index."};
+                        const long off = c[4] * stride + e;
+                        for (int i = 0; i < 4; ++i) ++own1[i][e];
+                        for (int i = 0; i < 6; ++i) ++own2[i][e];
+                        for (int i = 0; i < 4; ++i) ++own3[i][e];
+                        ++own4[e];
+                        ++with1[off];
+                        for (int i = 0; i < 4; ++i) ++with2[i][off];
+                        for (int i = 0; i < 6; ++i) ++with3[i][off];
+                        for (int i = 0; i < 4; ++i) ++with4[i][off];
+                        ++all[e];
+                    }
+                }
+            }
+        }
+    }
+    if (progress) progress(100);
+}
+
+bool Prepare_Genius(const FillProgress& progress) {
+    const Integer game = Module_Count::gamekind;
+    const Member* member = MemberOfGame(game);
+    if (member == nullptr) {
+        F_AlreadyFillArray = false;
+        Platform::MsgBox("Not Support: " + std::to_string(game));
+        return false;
+    }
+    if (F_AlreadyFillArray.load()) {
+        ApplyBlockRules();
+        return true;
+    }
+    F_AlreadyFillArray = false;
+    KeepHand keep;
+    Make_CombinC();
+    try {
+        if (g_failNextAllocation) {
+            g_failNextAllocation = false;
+            throw std::bad_alloc();
+        }
+        ReDim_Array();
+    } catch (const std::bad_alloc&) {
+        ReleaseTables();
+        Platform::MsgBox("Not enough memory for the array-method tables.");
+        return false;
+    }
+    ApplyBlockRules();
+    try {
+        Fill_Array(*member, progress);
+    } catch (const FillFailure& failure) {
+        ReleaseTables();
+        Platform::MsgBox(failure.text);
+        return false;
+    } catch (...) {
+        ReleaseTables();  // an abort: nothing half-filled stays
+        throw;
+    }
+    Set_k_drawLCM();
+    F_AlreadyFillArray = true;
+    return true;
+}
+
+}  // namespace Module2

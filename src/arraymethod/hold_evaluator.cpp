@@ -1,0 +1,163 @@
+#include "arraymethod/hold_evaluator.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "arraymethod/module2_state.h"
+#include "arraymethod/tables.h"
+#include "counting/holds.h"
+#include "counting/results.h"
+#include "rules/game_state.h"
+#include "rules/hand_state.h"
+
+namespace Module2 {
+namespace {
+
+// Hold pattern of each subset mask of the five positions (bit p - 1: position p).
+constexpr std::array<int, 32> kPatternOfMask = [] {
+    std::array<int, 32> p{};
+    for (int h = 0; h < 32; ++h) p[Holds::kKeptMask[h]] = h;
+    return p;
+}();
+
+
+}  // namespace
+
+bool EvaluatorServes(Integer game) {
+    static constexpr Integer kServed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 25, 26, 61, 62};
+    for (Integer g : kServed)
+        if (g == game) return true;
+    return false;
+}
+
+Int64 ValueTerm(Int64 count, Double pay, Int64 factor) {
+    const Double x = static_cast<Double>(count) * pay;
+    const Double y = x * static_cast<Double>(factor);
+    return std::llround(y);
+}
+
+String CheckPays() {
+    const Double limit = 9007199254740992.0;  // 2^53
+    const Double l = static_cast<Double>(DrawLCM(47 + Module1::N_Jokers));
+    for (Integer e = 1; e <= Q_Results; ++e) {
+        const Double pay = Module1::RHO(e);
+        if (!std::isfinite(pay) || std::fabs(pay) * l >= limit)
+            return "The pay of result " + std::to_string(e) + " cannot be valued exactly.";
+    }
+    return "";
+}
+
+bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
+    const Integer q = Q_Results;
+    const Integer n = D_Cards;
+    Integer d[5];
+    for (int p = 0; p < 5; ++p) d[p] = Module1::D_cards(p + 1);
+
+    // The dealt hand's own result, with the member's classifier.
+    const Integer id = ClassifyBlockId(member);
+    const Integer e0 = id >= 0 && id <= Module1::kMaxHandId ? Module1::InvRH(id) : 0;
+    if (e0 < 1 || e0 > q) return false;
+    C_Dealt = e0;
+
+    // The cells of the 32 subsets, each in the row of its hold pattern.
+    Int64* rows[32];
+    for (int m = 0; m < 32; ++m) rows[m] = &C_Count(kPatternOfMask[static_cast<std::size_t>(m)], 0);
+    for (int m = 0; m < 32; ++m) {
+        Integer s[5];
+        int k = 0;
+        for (int p = 0; p < 5; ++p)
+            if (m & (1 << p)) s[k++] = d[p];
+        Int64* g = rows[m];
+        switch (k) {
+            case 0: {
+                const Int64* a = &Array1(0);
+                for (Integer e = 1; e <= q; ++e) g[e] = a[e];
+                break;
+            }
+            case 1: {
+                const Int32* a = &Array2(s[0], 0);
+                for (Integer e = 1; e <= q; ++e) g[e] = a[e];
+                break;
+            }
+            case 2: {
+                const Int16* a = &Array3(Calc_Adr(s[0], s[1], 0, 0, n, 2), 0);
+                for (Integer e = 1; e <= q; ++e) g[e] = a[e];
+                break;
+            }
+            case 3: {
+                const Int16* a = &Array4(Calc_Adr(s[0], s[1], s[2], 0, n, 3), 0);
+                for (Integer e = 1; e <= q; ++e) g[e] = a[e];
+                break;
+            }
+            case 4: {
+                const Int8* a = &Array5(Calc_Adr(s[0], s[1], s[2], s[3], n, 4), 0);
+                for (Integer e = 1; e <= q; ++e) g[e] = a[e];
+                break;
+            }
+            default:
+                for (Integer e = 1; e <= q; ++e) g[e] = e == e0 ? 1 : 0;
+                break;
+        }
+    }
+    // Superset differences, bit by bit: afterwards a subset's row holds the
+    // final hands that contain its cards and none of the other dealt cards.
+    for (int bit = 1; bit < 32; bit <<= 1) {
+        for (int m = 0; m < 32; ++m) {
+            if (m & bit) continue;
+            Int64* __restrict g = rows[m];
+            const Int64* __restrict sup = rows[m | bit];
+            for (Integer e = 1; e <= q; ++e) g[e] -= sup[e];
+        }
+    }
+
+    // Values on the scale L, and the best hold: the scan starts below every
+    // value, ties go to the highest hold index.
+    Int64 best = std::numeric_limits<Int64>::min();
+    Integer bestHold = 0;
+    for (Integer h = 0; h <= 31; ++h) {
+        const Int64 f = k_drawLCM(h);
+        const Int64* c = &C_Count(h, 0);
+        Int64 ev = 0, hit = 0, mom = 0;
+        for (Integer e = 1; e <= q; ++e) {
+            if (c[e] == 0) continue;
+            const Double pay = Module1::RHO(e);
+            ev += ValueTerm(c[e], pay, f);
+            mom += c[e] * e * f;
+            if (pay > 0) hit += c[e] * f;
+        }
+        C_EV(h) = ev;
+        C_Hit(h) = hit;
+        C_Mom(h) = mom;
+        if (ev >= best) {
+            best = ev;
+            bestHold = h;
+        }
+    }
+    C_Best = bestHold;
+
+    if (weight > 0) {
+        const Int64 f = k_drawLCM(bestHold) * weight;
+        const Integer kept = Holds::CardsKept(bestHold);
+        for (Integer e = 1; e <= q; ++e) {
+            const Int64 p = C_Count(bestHold, e) * f;
+            F_Count(e) += p;
+            F_Count_d(e, kept) += p;
+        }
+    }
+    return true;
+}
+
+void Trans2OrdianaryVariables() {
+    const Integer q = Q_Results;
+    const Double l = static_cast<Double>(k_drawLCM(31));
+    for (Integer h = 0; h <= 31; ++h) {
+        for (Integer j = 1; j <= q; ++j) Module_Count::C_Count(h, j) = static_cast<Integer>(C_Count(h, j));
+        Module_Count::C_EV(h) = static_cast<Double>(C_EV(h)) / l;
+        Module_Count::C_Hit(h) = static_cast<Double>(C_Hit(h)) / l;
+    }
+    Module_Count::maxEVstrategy = C_Best;
+}
+
+}  // namespace Module2

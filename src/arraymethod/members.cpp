@@ -1,0 +1,104 @@
+#include "arraymethod/members.h"
+
+#include "arraymethod/module2_state.h"
+#include "counting/rule_maps.h"
+#include "rules/evaluators.h"
+#include "rules/evaluators_wild.h"
+#include "rules/hand_state.h"
+
+namespace Module2 {
+namespace {
+
+using namespace Module1;
+
+constexpr Member kDB{"DB", Description_DB0};
+constexpr Member kDBPA1{"DBQFH", Description_DB0_PA};
+constexpr Member kDBPA3{"DBPA", Description_DB0_PA, nullptr, nullptr, 0, 0, false, Shift::PowerCards,
+                        BlockRule::PowerAces};
+constexpr Member kJW{"JW", Description, nullptr, nullptr, 0, 0, false, Shift::Jokers, BlockRule::Joker};
+constexpr Member kJWBFL{"JW_BFL", Description_DB_BFL, nullptr, nullptr, 0, 0, false, Shift::Jokers,
+                        BlockRule::Joker};
+constexpr Member kR7W25{"R7W", nullptr, nullptr, Description_R7W, 11, 50};
+constexpr Member kR7W26{"R7W", nullptr, nullptr, Description_R7W, 20, 46};
+constexpr Member kDW{"DW", nullptr, Description_DWD, nullptr, 2};
+constexpr Member k7W{"7W", nullptr, Description_7W, nullptr, 7};
+constexpr Member kDWBD{"DWBD", nullptr, Description_DWBD, nullptr, 2};
+constexpr Member kLDW{"LDW", nullptr, Description_7W, nullptr, 2};
+constexpr Member kDWJ{"DWJ", nullptr, Description_DWD, nullptr, 2, 0, false, Shift::Jokers, BlockRule::WildJoker};
+constexpr Member k7WJ{"7WJ", nullptr, Description_7W, nullptr, 7, 0, false, Shift::Jokers, BlockRule::WildJoker};
+constexpr Member kDWJBD{"DWJBD", nullptr, Description_DWBD, nullptr, 2, 0, false, Shift::Jokers,
+                        BlockRule::WildJoker};
+constexpr Member kDWJBW{"DWJBW", nullptr, Description_DWBW, nullptr, 2, 0, false, Shift::Jokers,
+                        BlockRule::WildJoker};
+constexpr Member kXB{"XB", Description_XB};
+constexpr Member kXBPQ{"XBPQ", nullptr, nullptr, Description_DB0_PQ, 0, 0, true, Shift::PowerCards,
+                       BlockRule::PowerCards};
+constexpr Member k96B{"96B", Description_96B};
+constexpr Member k96D{"96D", Description_96D};
+constexpr Member k96S{"96S", Description_96S};
+constexpr Member k96Z{"96Z", Description_96Z};
+constexpr Member k96X{"96X", Description_96X};
+constexpr Member kAQBQFH{"AQBQFH", nullptr, nullptr, Description_96X_QFH, 0, 0, true, Shift::PowerCards,
+                         BlockRule::PowerCards};
+constexpr Member kDBBMH{"DBBMH", Description_DB0_BMH};
+constexpr Member kBJB{"BJB", Description_BJB};
+constexpr Member kBKB{"BKB", Description_BKB};
+constexpr Member kBQB{"BQB", Description_BQB};
+constexpr Member kDBQC{"DBQC", Description_DB0_QC};
+
+}  // namespace
+
+const Member* MemberOfGame(Integer game) {
+    if (game >= 1 && game <= 9) return &kDB;
+    switch (game) {
+        case 10: case 11: return &kDBPA1;
+        // Without "Power Aces" these are games 10 and 11 under their own items.
+        case 12: case 13: return F_PowerAces ? &kDBPA3 : &kDBPA1;
+        case 14: case 15: case 16: case 17: case 18: case 21: case 22: case 23: case 28: return &kJW;
+        case 19: return &kJWBFL;
+        case 25: return &kR7W25;
+        case 26: return &kR7W26;
+        case 31: case 32: return &kDW;
+        case 33: return &k7W;
+        case 34: return &kDWBD;
+        case 35: return &kLDW;
+        case 37: return &kDWJ;
+        case 38: return &k7WJ;
+        case 39: return &kDWJBD;
+        case 40: return &kDWJBW;
+        case 41: case 42: case 43: case 44: return &kXB;
+        case 45: return &kXBPQ;
+        case 51: case 52: case 53: return &k96B;
+        case 54: return &k96D;
+        case 55: return &k96S;
+        case 56: return &k96Z;
+        case 57: return &k96X;
+        case 58: return &kAQBQFH;
+        case 60: case 91: return &kDBBMH;
+        case 61: return &kBJB;
+        case 62: return &kBKB;
+        case 63: return &kBQB;
+        case 71: case 72: return &kDBQC;
+        default: return nullptr;
+    }
+}
+
+Integer ClassifyBlockId(const Member& m) {
+    if (m.plain) {
+        m.plain();
+    } else if (m.wild) {
+        m.wild(m.a);
+    } else if (m.qualifiedCards) {
+        m.twoCards(Module_Count::qualifiedpowercard(1), Module_Count::qualifiedpowercard(2));
+    } else {
+        m.twoCards(m.a, m.b);
+    }
+    switch (m.shift) {
+        case Shift::Jokers: return HRank + 100 * HN_Jokers;
+        case Shift::PowerCards: return HRank + 100 * HN_BlackAces;
+        case Shift::None: break;
+    }
+    return HRank;
+}
+
+}  // namespace Module2

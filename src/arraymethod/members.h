@@ -1,0 +1,41 @@
+#pragma once
+// The array method's member bindings, one data row per family: the games it
+// serves, the hand evaluator with its arguments, the result-block shift and
+// the block rule table. The table fill and the hold evaluator classify a hand
+// through the same row, so a table cell and a final hand read alike.
+#include <span>
+
+#include "platform/types.h"
+
+namespace Module2 {
+
+// What moves a hand into result block k: nothing (one block), the jokers of
+// the hand (HN_Jokers) or its power cards (HN_BlackAces).
+enum class Shift { None, Jokers, PowerCards };
+
+// Which block rule table a preparation runs before it fills or re-uses the
+// tables: the joker games, the power aces of games 12 and 13, the qualified
+// power cards of games 45 and 58, the wild-card games with a joker.
+enum class BlockRule { None, Joker, PowerAces, PowerCards, WildJoker };
+
+struct Member {
+    const char* name;
+    void (*plain)() = nullptr;                  // evaluator without arguments
+    void (*wild)(Integer) = nullptr;            // ... with a wild rank
+    void (*twoCards)(Integer, Integer) = nullptr;  // ... with two cards
+    Integer a = 0, b = 0;          // the fixed arguments
+    bool qualifiedCards = false;   // the two cards are Module_Count::qualifiedpowercard(1..2)
+    Shift shift = Shift::None;
+    BlockRule rule = BlockRule::None;
+};
+
+// The member of a game under the switches in force (games 12 and 13 read
+// "Power Aces"), or nullptr for a number without one.
+const Member* MemberOfGame(Integer game);
+
+// Classifies the five cards in Module1::D_cards(1..5) and returns the hand's
+// block id: Module1::HRank plus 100 per joker or power card as the member
+// shifts.
+Integer ClassifyBlockId(const Member& member);
+
+}  // namespace Module2
