@@ -384,7 +384,7 @@ TEST_F(PowerAcesDialog, CancelKeepsTheValuesAndTheCheckMark) {
 
 // Only games 12 and 13 have power aces: in any other game "Done" closes the
 // dialog and stores nothing.
-TEST_F(PowerAcesDialog, OtherGamesStoreNothing) {
+TEST_F(PowerAcesDialog, OtherGamesStoreNothingAndStoringKeepsTheTablesValid) {
     selectGame(12);
     Module1::B_PayAdd(4) = 9;
     Module1::A_PayMulti(1) = 2;
@@ -400,6 +400,16 @@ TEST_F(PowerAcesDialog, OtherGamesStoreNothing) {
         EXPECT_EQ(Module1::B_PayAdd, before);
         EXPECT_EQ(Module1::A_PayMulti(1), multi);
     }
+    // Storing leaves the tables' flag alone: the power-ace pays are formed
+    // from these values at every preparation.
+    selectGame(12);
+    Module2::F_AlreadyFillArray = true;
+    openAndUse(Window_pa::ShowModal, Pa, [&] {
+        typeAll(Window_pa::Existing(), {"4", "4", "4", "4", "4"});
+        click(Window_pa::Existing()->PushButton1);
+    });
+    EXPECT_EQ(Module1::B_PayAdd(4), 4);
+    EXPECT_TRUE(Module2::F_AlreadyFillArray.load());
 }
 
 // ---- qualified cards ----
