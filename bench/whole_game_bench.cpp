@@ -1,7 +1,9 @@
 // Whole-game chart analyses by the ordinary method: "Jacks or Better" over
 // its 134,459 suit classes with the base counter, and "Js,Jc Bonus" over all
 // 2,598,960 deals with the XBJB counter; strategy elements, the split by
-// cards kept, "Strategy_F0" and "CheckWrite". Reported in seconds.
+// cards kept, "Strategy_F0" and "CheckWrite". And the totals run of "Joker
+// Wild" over the 53-card deck, 153,894 deals valued with the one-joker
+// driver. Reported in seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,5 +48,17 @@ void BM_GameChart_JsJcBonus(benchmark::State& state) {
     Platform::Install(previous);
 }
 BENCHMARK(BM_GameChart_JsJcBonus)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Gametotal_JokerWild(benchmark::State& state) {
+    QuietHost host;
+    Platform::Host* previous = Platform::Install(&host);
+    Module1::Main_Steps();
+    Module_Count::gamekind = 14;
+    Module1::Set_Rule();
+    Window2::k_Strategies = 50000;
+    for (auto _ : state) Module_Count::Analyze_Gametotal_JW();
+    Platform::Install(previous);
+}
+BENCHMARK(BM_Gametotal_JokerWild)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "counting/strategy_state.h"
 #include "counting/tables.h"
 #include "counting/totals.h"
+#include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/window_state.h"
@@ -43,6 +44,44 @@ void Analyze_Initialize() {
     N_Strategy_lastEV.Clear();
     Reset_Strategy_Index();
     Set_C_Variation();
+}
+
+Integer Strategy_Room_J() {
+    const Integer k = std::clamp(Window2::k_Strategies, kMinStrategies, kMaxStrategies);
+    return std::min(kStrategyCap_J, static_cast<Integer>(0.1 * k));
+}
+
+Integer Strategy_List_J() {
+    return static_cast<Integer>(0.5 * std::clamp(Window2::k_Strategies, kMinStrategies, kMaxStrategies));
+}
+
+void Analyze_Initialize_J() {
+    Analyze_Initialize();
+    const Integer room = Strategy_Room_J();
+    const Integer list = Strategy_List_J();
+    count_J.Redim(32, room);
+    elem_count_J.Redim(list);
+    elem_EV_J.Redim(list);
+    elem_predrawhand_J.Redim(list);
+    elem_Strategy_J.Redim(list);
+    hand_Strategy_J.Redim(32, room);
+    lastEV_J.Redim(32, room);
+    lastHit_J.Redim(32, room);
+    lastMom_J.Redim(32, room);
+    N_Strategy_lastEV_J.Clear();
+    Module_Count_J::Set_C_Variation_J();
+}
+
+void Initialize_Count_J() {
+    for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+        F_Count(row) = 0;
+        F_Count_J(row) = 0;
+        for (Integer kept = 0; kept <= 5; ++kept) {
+            F_count_d(row, kept) = 0;
+            F_count_d_J(row, kept) = 0;
+        }
+        Platform::YieldPoint();
+    }
 }
 
 Integer Whole_Percent(Integer done, Integer total) {

@@ -22,6 +22,23 @@ Integer Strategy_Room();
 // the last run, sets handcount to 0 and refreshes C_Variation.
 void Analyze_Initialize();
 
+// Most joker strategy elements one hold records.
+inline constexpr Integer kStrategyCap_J = 2000;
+
+// Room per hold for joker strategy elements: min(2000, Int(0.1 x
+// Strategies)); the joker strategy list holds Int(0.5 x Strategies) entries.
+Integer Strategy_Room_J();
+Integer Strategy_List_J();
+
+// Prepares a one-joker run: Analyze_Initialize, then the joker elements
+// (holds 0..32 by 0..joker room) and the joker strategy list (0..Int(0.5 x
+// k)) sized and emptied, and the draws per hold of the 53-card deck,
+// C_Variation_J, filled.
+void Analyze_Initialize_J();
+// Clears the phase sums of a one-joker run, rows 1..N: F_Count, F_Count_J
+// and the cards-kept detail F_count_d, F_count_d_J.
+void Initialize_Count_J();
+
 // Progress at the end of a phase (or block): T_Analyze_Phase(p) = ticks since
 // the start, the bar's percentage, and the status line
 // "<percent>%, <seconds> sec. elapsed.".

@@ -29,14 +29,19 @@ namespace {
 double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0); }
 
 // The totals-only run; the chart run adds its work at the same three points.
+// With one joker the run also folds the part made with the joker.
 class TotalsRun : public SuitClassVisitor {
 public:
-    TotalsRun(const DealDriver& driver, const DealSet& deals) : driver_(driver), deals_(deals) {}
+    TotalsRun(const DealDriver& driver, const DealSet& deals, SuitClassDeck deck = SuitClassDeck::Natural)
+        : driver_(driver), deals_(deals), joker_(deck == SuitClassDeck::OneJoker) {}
 
     void Start() {
         T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
-        totalanalyzehand = deals_.deals;
-        Analyze_Initialize();
+        totalanalyzehand = joker_ ? kOneJokerDeals : deals_.deals;
+        if (joker_)
+            Analyze_Initialize_J();
+        else
+            Analyze_Initialize();
         driver_.Start();
     }
 
@@ -45,6 +50,10 @@ public:
         for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
             F_Count(row) = 0;
             if (p == 1) Total_Count(row) = 0;
+            if (joker_) {
+                F_Count_J(row) = 0;
+                if (p == 1) Total_Count_J(row) = 0;
+            }
         }
     }
 
@@ -60,22 +69,31 @@ public:
 
     void PhaseEnd(Integer p, Integer w) override {
         const double weight = w;
-        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row)
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
             Total_Count(row) = Total_Count(row) + F_Count(row) * weight;
+            if (joker_) Total_Count_J(row) = Total_Count_J(row) + F_Count_J(row) * weight;
+        }
         SavePhase(p);
         PhaseProgress(p);
+    }
+
+    // The end of a one-joker run: the count check and the run time.
+    void FinishJoker() {
+        if (handcount != totalanalyzehand) Platform::MsgBox("Analysis Terminated." + Fmt::Str(handcount.load()));
+        T_Analyze_Phase(30) = Elapsed();
     }
 
 protected:
     virtual void AfterDriver() {}
     virtual void SavePhase(Integer) {}
     virtual void PhaseProgress(Integer p) {
-        T_Analyze_Phase(p < deals_.phases ? p : 30) = Elapsed();
+        T_Analyze_Phase(joker_ || p < deals_.phases ? p : 30) = Elapsed();
         Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     }
 
     DealDriver driver_;
     DealSet deals_;
+    bool joker_;
 };
 
 class ChartRun final : public TotalsRun {
@@ -141,6 +159,14 @@ void Analyze_Gametotal(const DealDriver& driver) {
     TotalsRun run(driver, kSuitClassSet);
     run.Start();
     kSuitClassSet.Enumerate(run);
+    Window2::k_Progress = -1;
+}
+
+void Analyze_Gametotal_OneJoker(const DealDriver& driver) {
+    TotalsRun run(driver, kSuitClassSet, SuitClassDeck::OneJoker);
+    run.Start();
+    Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
+    run.FinishJoker();
     Window2::k_Progress = -1;
 }
 

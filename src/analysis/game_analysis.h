@@ -34,6 +34,13 @@ extern const DealSet kAllDealSet;
 // end. Collects no strategy elements and writes no file.
 void Analyze_Gametotal(const DealDriver& driver);
 
+// The same over the 53-card deck of the one-joker games: Total_Count(1..N)
+// over all 2,869,685 deals and the part made with the joker Total_Count_J,
+// T_Analyze_Phase(1..21 and 30), handcount 153,894, progress after every
+// phase and -1 at the end. A run that missed deals says so:
+// "Analysis Terminated." and the count.
+void Analyze_Gametotal_OneJoker(const DealDriver& driver);
+
 // How a chart analysis reports its progress.
 enum class ChartProgress {
     // Only the bar, at phase ends; the status line keeps the caller's text
@@ -61,5 +68,6 @@ void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
 void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
 void Analyze_GameChart_XBJB(); // game 61, every deal (no totals-only run)
+void Analyze_Gametotal_JW();   // game 14, over the 53-card deck
 
 }  // namespace Module_Count

@@ -14,6 +14,77 @@ class Run {
 public:
     Run(DealLayout layout, SuitClassVisitor& v) : layout_(layout), v_(v) {}
 
+    // Phases 12..21: the joker (card 53) with four naturals, ascending.
+    void JokerPhases() {
+        const auto deal = [&](Integer c1, Integer c2, Integer c3, Integer c4) { Deal(c1, c2, c3, c4, kJoker); };
+        // Phases 12..16: two spades a < b (with two more spades in 12 and
+        // one more in 13), a block per pair.
+        const auto spadePairs = [&](Integer p, Integer lastA, auto&& rest) {
+            Phase(p, [&] {
+                for (Integer a = 1; a <= lastA; ++a)
+                    for (Integer b = a + 1; b <= lastA + 1; ++b) {
+                        rest(a, b);
+                        Block(p);
+                    }
+            });
+        };
+        spadePairs(12, 10, [&](Integer a, Integer b) {
+            for (Integer c = b + 1; c <= 12; ++c)
+                for (Integer d = c + 1; d <= 13; ++d) deal(S(a), S(b), S(c), S(d));
+        });
+        spadePairs(13, 11, [&](Integer a, Integer b) {
+            for (Integer c = b + 1; c <= 13; ++c)
+                for (Integer x = 1; x <= 13; ++x) deal(S(a), S(b), S(c), D(x));
+        });
+        // Both orders of two suited pairs: each pair of spades with every
+        // pair of diamonds.
+        spadePairs(14, 12, [&](Integer a, Integer b) {
+            for (Integer x = 1; x <= 12; ++x)
+                for (Integer y = x + 1; y <= 13; ++y) deal(S(a), S(b), D(x), D(y));
+        });
+        spadePairs(15, 12, [&](Integer a, Integer b) {
+            for (Integer x = 1; x <= 13; ++x) deal(S(a), S(b), D(x), C(x));
+        });
+        spadePairs(16, 12, [&](Integer a, Integer b) {
+            for (Integer x = 1; x <= 12; ++x)
+                for (Integer y = x + 1; y <= 13; ++y) deal(S(a), S(b), D(x), C(y));
+        });
+        // Phases 17..19: a block each, after all their deals.
+        Phase(17, [&] {
+            for (Integer a = 1; a <= 13; ++a) deal(S(a), D(a), C(a), H(a));
+            Block(17);
+        });
+        Phase(18, [&] {
+            for (Integer a = 1; a <= 13; ++a)
+                for (Integer x = 1; x <= 13; ++x)
+                    if (x != a) deal(S(a), D(x), C(x), H(x));
+            Block(18);
+        });
+        Phase(19, [&] {
+            for (Integer a = 1; a <= 12; ++a)
+                for (Integer y = a + 1; y <= 13; ++y) deal(S(a), D(a), C(y), H(y));
+            Block(19);
+        });
+        // Phases 20 and 21: a spade a below a diamond x, a block per pair.
+        const auto spadeDiamond = [&](Integer p, Integer lastA, auto&& rest) {
+            Phase(p, [&] {
+                for (Integer a = 1; a <= lastA; ++a)
+                    for (Integer x = a + 1; x <= lastA + 1; ++x) {
+                        rest(a, x);
+                        Block(p);
+                    }
+            });
+        };
+        spadeDiamond(20, 12, [&](Integer a, Integer x) {
+            for (Integer z = 1; z <= 13; ++z)
+                if (z != a && z != x) deal(S(a), D(x), C(z), H(z));
+        });
+        spadeDiamond(21, 10, [&](Integer a, Integer x) {
+            for (Integer y = x + 1; y <= 12; ++y)
+                for (Integer z = y + 1; z <= 13; ++z) deal(S(a), D(x), C(y), H(z));
+        });
+    }
+
     void All() {
         Phase(1, [&] {
             for (Integer a = 1; a <= 9; ++a)
@@ -132,11 +203,13 @@ public:
     }
 
 private:
+    static constexpr Integer kJoker = 53;
+
     template <typename Body>
     void Phase(Integer p, Body&& body) {
-        v_.PhaseStart(p, kSuitClassWeight[static_cast<std::size_t>(p)]);
+        v_.PhaseStart(p, kPhaseWeight[static_cast<std::size_t>(p)]);
         body();
-        v_.PhaseEnd(p, kSuitClassWeight[static_cast<std::size_t>(p)]);
+        v_.PhaseEnd(p, kPhaseWeight[static_cast<std::size_t>(p)]);
     }
 
     void Deal(Integer c1, Integer c2, Integer c3, Integer c4, Integer c5) {
@@ -153,7 +226,11 @@ private:
 
 }  // namespace
 
-void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor) { Run(layout, visitor).All(); }
+void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor, SuitClassDeck deck) {
+    Run run(layout, visitor);
+    run.All();
+    if (deck == SuitClassDeck::OneJoker) run.JokerPhases();
+}
 
 void Enumerate_All_Deals(SuitClassVisitor& v) {
     v.PhaseStart(1, 1);

@@ -8,16 +8,32 @@
 // The representatives come from thirteen loop nests in eleven phases, one per
 // suit pattern and coincidence of ranks. The loops run upward; spades hold the
 // first cards, then diamonds, clubs and hearts.
+//
+// With one joker (the 53-card deck) ten phases more, 12..21, visit the deals
+// holding it: the joker at position 5 and four ascending naturals, one
+// representative per suit class of the four, 19,435 deals standing for
+// 270,725. Phase 14 takes both orders of two suited pairs, so the 3,003
+// classes of two different rank pairs are visited twice, weight 6 each time.
 #include <array>
 
+#include "counting/phase_weights.h"
 #include "platform/types.h"
 
 namespace Module_Count {
 
-inline constexpr Integer kSuitClassPhases = 11;
+inline constexpr Integer kSuitClassPhases = kPhasesNatural;
 inline constexpr Integer kSuitClassDeals = 134459;
-// Weight of phase 1..11 (element 0 unused).
-inline constexpr std::array<Integer, 12> kSuitClassWeight = {0, 4, 12, 12, 12, 24, 12, 24, 24, 4, 12, 24};
+inline constexpr Integer kOneJokerDeals = 153894;
+// Weight of phase 1..11 (element 0 unused), as the phase weight table has it.
+inline constexpr std::array<Integer, 12> kSuitClassWeight = [] {
+    std::array<Integer, 12> w{};
+    for (std::size_t p = 0; p < w.size(); ++p) w[p] = kPhaseWeight[p];
+    return w;
+}();
+
+// The deck whose deals are enumerated: 52 naturals (phases 1..11), or with
+// one joker as well (phases 1..21).
+enum class SuitClassDeck { Natural, OneJoker };
 
 // How a representative's five cards stand in the deal handed on.
 enum class DealLayout {
@@ -45,14 +61,16 @@ public:
     virtual void BlockEnd(Integer /*phase*/) {}
     // After each value of the outermost loop of phases 3, 5, 10 and 11, and
     // after the first and the second nest of phase 8: where the chart
-    // analysis reports its progress inside a phase.
+    // analysis reports its progress inside a phase. (The joker phases 12..21
+    // have none.)
     virtual void OuterPassEnd(Integer /*phase*/) {}
     virtual void PhaseEnd(Integer /*phase*/, Integer /*weight*/) {}
 };
 
-// Runs the eleven phases in order, handing every representative deal to the
-// visitor in the given layout.
-void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor);
+// Runs the phases of the deck in order, handing every representative deal to
+// the visitor in the given layout.
+void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor,
+                            SuitClassDeck deck = SuitClassDeck::Natural);
 
 // Every deal of five cards from 52, for the games whose pays single out
 // particular cards (where suit classes do not hold): one phase of weight 1,

@@ -120,14 +120,14 @@ void CountDealWithJoker(const DrawCounter& natural, const DrawCounter& joker) {
 
 }  // namespace
 
-void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker) {
+void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show) {
     Module1::Description();
     Module_Count_J::Prepare_J2();
     if (Module1::HN_Jokers == 0)
         CountDealWithoutJoker(natural, joker);
     else
         CountDealWithJoker(natural, joker);
-    Compose_Results_JW();
+    Compose_Results_JW(show);
     Choose_Best_Hold();
     const Integer b = maxEVstrategy;
     const double v = C_Variation_J(b);
@@ -152,10 +152,14 @@ const DrawCounter kJokerCounterJX = {Module1::Description,        Module_Count_J
 void Seek_Strategy_JW() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJ2); }
 void Seek_Strategy_JK() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJK); }
 void Seek_Strategy_JX() { Seek_Strategy_OneJoker(kKickerBonusCounter, kJokerCounterJX); }
+void Seek_Strategy_JW_Shown() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJ2, Module_Count_J::V_Showstatus); }
+void Seek_Strategy_JK_Shown() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJK, Module_Count_J::V_Showstatus); }
+void Seek_Strategy_JX_Shown() {
+    Seek_Strategy_OneJoker(kKickerBonusCounter, kJokerCounterJX, Module_Count_J::V_Showstatus);
+}
 
-void Compose_Results_JW() {
+void Compose_Results_JW(Integer show) {
     const Integer n = Module1::N_HandswithReturn;
-    const Integer show = Module_Count_J::V_Showstatus;
     const bool jokerDealt = Module1::HN_Jokers != 0;
     if (show < 0 || show > 2) {
         // No selection of draws: the tables keep what they held and the

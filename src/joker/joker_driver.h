@@ -16,23 +16,30 @@ namespace Module_Count {
 // hold that throws the joker away by the natural counter, its remainder
 // widened to the 48 unseen naturals, and a hold that keeps it by the joker
 // counter of its naturals, into the row Comp_JW(h) names. Then the counts
-// are composed, the best hold goes to maxEVstrategy and its row
-// probabilities are added to F_Count and F_Count_J.
+// are composed keeping the draws `show` selects (see Compose_Results_JW), the
+// best hold goes to maxEVstrategy and its row probabilities are added to
+// F_Count and F_Count_J.
 // Precondition: Initialize_Discards has run since the start of the run.
-void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker);
+void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show = 0);
 
-// Game 14 "Joker Wild": the base counter and the joker counter's base member.
+// The members, composing all draws (whole-game runs, strategy builds):
+// game 14 "Joker Wild": the base counter and the joker counter's base member;
 void Seek_Strategy_JW();
-// Game 15 "Joker Wild Deluxe": the base counter and the JK joker member.
+// game 15 "Joker Wild Deluxe": the base counter and the JK joker member;
 void Seek_Strategy_JK();
-// Game 16 "Joker Ranked 3K": the kicker-bonus counter and the JX joker member.
+// game 16 "Joker Ranked 3K": the kicker-bonus counter and the JX joker member.
 void Seek_Strategy_JX();
+// The same for the hand window, composing the draws its list shows
+// (Module_Count_J::V_Showstatus).
+void Seek_Strategy_JW_Shown();
+void Seek_Strategy_JK_Shown();
+void Seek_Strategy_JX_Shown();
 
 // Joins C_Count (through Inv_C) and C_Count_J (through Inv_C_J, and Comp_JW
 // when the joker was dealt) into C_Count_T and C_Count_Multi for rows 1..N of
-// every hold, keeping the draws Module_Count_J::V_Showstatus selects (0 all,
-// 1 those without the joker, 2 those with it), then sets C_EV, C_Hit and
-// C_Mom over C_Variation_J; a final hand with the joker is paid RHO x RHOM.
-void Compose_Results_JW();
+// every hold, keeping the draws `show` selects (0 all, 1 those without the
+// joker, 2 those with it), then sets C_EV, C_Hit and C_Mom over
+// C_Variation_J; a final hand with the joker is paid RHO x RHOM.
+void Compose_Results_JW(Integer show);
 
 }  // namespace Module_Count

@@ -76,10 +76,11 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     // "Js,Jc Bonus": four of a kind split by a black-jack fifth card.
     if (gamekind == 61) return Module_Count::Seek_Strategy_XBJB;
     // The one-joker games: a natural counter for the draws without the
-    // joker, a joker member for those with it.
-    if (gamekind == 14) return Module_Count::Seek_Strategy_JW;
-    if (gamekind == 15) return Module_Count::Seek_Strategy_JK;
-    if (gamekind == 16) return Module_Count::Seek_Strategy_JX;
+    // joker, a joker member for those with it, composing the draws the
+    // list shows.
+    if (gamekind == 14) return Module_Count::Seek_Strategy_JW_Shown;
+    if (gamekind == 15) return Module_Count::Seek_Strategy_JK_Shown;
+    if (gamekind == 16) return Module_Count::Seek_Strategy_JX_Shown;
     return nullptr;
 }
 

@@ -102,8 +102,21 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
     if (gamekind == 51 || gamekind == 52) return OrdinaryRoute{nullptr, Analyze_GameChart_96};
     // "Js,Jc Bonus" over every deal, its pays singling out two cards.
     if (gamekind == 61) return OrdinaryRoute{nullptr, Analyze_GameChart_XBJB};
+    // "Joker Wild": the totals run only until its chart run exists.
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
     return std::nullopt;
 }
+
+namespace {
+// The analyser a run of the game takes: the chart run when a build box is
+// checked or the game has no totals-only run, else the totals run; none when
+// the ordinary method does not serve the game that way (yet).
+void (*OrdinaryAnalyser(Integer gamekind))() {
+    const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(gamekind);
+    if (!route) return nullptr;
+    return BuildRequested() || route->totals == nullptr ? route->chart : route->totals;
+}
+}  // namespace
 
 String RefusalText(Integer gamekind) {
     // The ranked QFH games are the array method's alone.
@@ -132,10 +145,9 @@ bool run_analyze_game() {
     bool ran = false;
     if (Module2::F_ArrayMethod) {
         Platform::MsgBox(ArrayMethodRefusalText(game));
-    } else if (const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(game)) {
-        const bool build = BuildRequested();
-        Run(build || route->totals == nullptr ? route->chart : route->totals);
-        if (build && StrategyBuild()) StrategyBuild()();
+    } else if (void (*analyser)() = OrdinaryAnalyser(game)) {
+        Run(analyser);
+        if (BuildRequested() && StrategyBuild()) StrategyBuild()();
         ran = true;
         g_counted = true;
     } else {

@@ -56,7 +56,7 @@ public:
     }
 
     int current = 0;
-    std::array<PhaseRecord, 12> phases{};
+    std::array<PhaseRecord, 22> phases{};
     std::vector<Deal5> deals;
     std::vector<int> weights;
 };
@@ -72,11 +72,23 @@ const Recorder& Recorded(DealLayout layout) {
     return layout == DealLayout::Positional ? positional : ascending;
 }
 
+// The one-joker run, recorded once.
+const Recorder& RecordedJoker() {
+    static Recorder joker;
+    static bool done = false;
+    if (!done) {
+        Module_Count::Enumerate_Suit_Classes(DealLayout::Positional, joker, Module_Count::SuitClassDeck::OneJoker);
+        done = true;
+    }
+    return joker;
+}
+
 // A suit class is the multiset of the four suits' rank masks: sorting the
 // masks forgets which suit holds which.
 std::uint64_t ClassKey(const Deal5& cards) {
     std::array<std::uint64_t, 4> mask{};
-    for (Integer c : cards) mask[static_cast<std::size_t>(Cards::SuitOf(c) - 1)] |= 1u << (Cards::RankOf(c) - 1);
+    for (Integer c : cards)
+        if (c <= 52) mask[static_cast<std::size_t>(Cards::SuitOf(c) - 1)] |= 1u << (Cards::RankOf(c) - 1);
     std::sort(mask.begin(), mask.end());
     return mask[0] | mask[1] << 13 | mask[2] << 26 | mask[3] << 39;
 }
@@ -264,6 +276,107 @@ TEST(SuitClasses, AllDealsLayoutVisitsEveryDealOnce) {
     EXPECT_EQ(r.firstBlockEnd, 1176);  // the deals beginning 1, 2, 3
     EXPECT_EQ(r.outerPasses, 1176);
     EXPECT_EQ(r.firstOuterEnd, 19600);  // the deals beginning 1, 2
+}
+
+// ---- the 53-card deck: phases 12..21 hold the joker ----
+
+struct JokerPhaseRow {
+    int phase;
+    long deals;
+    int weight;
+    long blocks;
+    Deal5 first;  // {} where not checked
+    Deal5 last;
+};
+
+const JokerPhaseRow kJokerPhases[] = {
+    {12, 715, 4, 55, {1, 2, 3, 4, 53}, {10, 11, 12, 13, 53}},
+    {13, 3718, 12, 66, {}, {}},
+    {14, 6084, 6, 78, {}, {}},
+    {15, 1014, 12, 78, {}, {}},
+    {16, 6084, 24, 78, {}, {}},
+    {17, 13, 1, 1, {1, 14, 27, 40, 53}, {13, 26, 39, 52, 53}},
+    {18, 156, 4, 1, {}, {}},
+    {19, 78, 6, 1, {1, 14, 28, 41, 53}, {}},
+    {20, 858, 12, 78, {}, {}},
+    {21, 715, 24, 55, {1, 15, 29, 43, 53}, {10, 24, 38, 52, 53}},
+};
+
+TEST(SuitClasses, OneJokerPhases) {
+    const Recorder& r = RecordedJoker();
+    const Recorder& natural = Recorded(DealLayout::Positional);
+    // Phases 1..11 as the 52-card run has them.
+    ASSERT_GE(r.deals.size(), natural.deals.size());
+    EXPECT_TRUE(std::equal(natural.deals.begin(), natural.deals.end(), r.deals.begin()));
+    long total = 0, weighted = 0, blocks = 0;
+    for (int p = 1; p <= 11; ++p) {
+        total += r.phases[p].deals;
+        weighted += r.phases[p].deals * r.phases[p].weight;
+        blocks += r.phases[p].blocks;
+    }
+    for (const JokerPhaseRow& row : kJokerPhases) {
+        const PhaseRecord& got = r.phases[row.phase];
+        SCOPED_TRACE(testing::Message() << "phase " << row.phase);
+        EXPECT_EQ(got.deals, row.deals);
+        EXPECT_EQ(got.weight, row.weight);
+        EXPECT_EQ(got.weight, Module_Count::kPhaseWeight[static_cast<std::size_t>(row.phase)]);
+        EXPECT_EQ(got.blocks, row.blocks);
+        EXPECT_EQ(got.outerPasses, 0);
+        if (row.first[0] != 0) {
+            EXPECT_EQ(got.first, row.first);
+        }
+        if (row.last[0] != 0) {
+            EXPECT_EQ(got.last, row.last);
+        }
+        total += got.deals;
+        weighted += got.deals * got.weight;
+        blocks += got.blocks;
+    }
+    EXPECT_EQ(total, Module_Count::kOneJokerDeals);
+    EXPECT_EQ(total, 153894);
+    EXPECT_EQ(blocks, 4512);
+    EXPECT_EQ(weighted, 2869685);  // C(53, 5)
+    // The joker at position 5 after four ascending naturals.
+    for (std::size_t i = natural.deals.size(); i < r.deals.size(); ++i) {
+        const Deal5& d = r.deals[i];
+        ASSERT_EQ(d[4], 53) << i;
+        ASSERT_TRUE(d[0] < d[1] && d[1] < d[2] && d[2] < d[3] && d[3] <= 52) << i;
+    }
+}
+
+// Brute force over the deals holding the joker: 16,432 suit classes of four
+// naturals; every class visited with weights adding up to its size, 3,003 of
+// them twice (phase 14's two orders of two different suited pairs).
+TEST(SuitClasses, EveryJokerClassWeighsItsSize) {
+    std::unordered_map<std::uint64_t, int> classSize;
+    Deal5 d{0, 0, 0, 0, 53};
+    long all = 0;
+    for (d[0] = 1; d[0] <= 49; ++d[0])
+        for (d[1] = d[0] + 1; d[1] <= 50; ++d[1])
+            for (d[2] = d[1] + 1; d[2] <= 51; ++d[2])
+                for (d[3] = d[2] + 1; d[3] <= 52; ++d[3]) {
+                    ++classSize[ClassKey(d)];
+                    ++all;
+                }
+    ASSERT_EQ(all, 270725);
+    EXPECT_EQ(classSize.size(), 16432u);
+    EXPECT_EQ(classSize.size() + 134459u, 150891u);
+
+    const Recorder& r = RecordedJoker();
+    std::unordered_map<std::uint64_t, long> weight, visits;
+    for (std::size_t i = 134459; i < r.deals.size(); ++i) {
+        const std::uint64_t key = ClassKey(r.deals[i]);
+        weight[key] += r.weights[i];
+        ++visits[key];
+    }
+    EXPECT_EQ(weight.size(), classSize.size());
+    long twice = 0;
+    for (const auto& [key, size] : classSize) {
+        ASSERT_EQ(weight[key], size) << key;
+        ASSERT_LE(visits[key], 2) << key;
+        if (visits[key] == 2) ++twice;
+    }
+    EXPECT_EQ(twice, 3003);
 }
 
 }  // namespace

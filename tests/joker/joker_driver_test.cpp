@@ -181,7 +181,9 @@ TEST_F(JokerDriver, HoldsKeepingTheJokerReadTheirOwnRows) {
 }
 
 // "Show Natural Freq." and "Show Joker Freq." split every hold's rows and
-// values between them; any other choice leaves the rows as they were.
+// values between them in the hand window's members; any other choice leaves
+// the rows as they were. The members of whole-game runs compose all draws
+// whatever the window shows.
 TEST_F(JokerDriver, TheShownDrawsSplitAllDraws) {
     for (const char* text : {"2c 7d 9h Js Kc", "Ts Js Jk 4c 2h"}) {
         SCOPED_TRACE(text);
@@ -190,10 +192,10 @@ TEST_F(JokerDriver, TheShownDrawsSplitAllDraws) {
             std::vector<Integer> t, m;
             std::vector<double> ev, hit, mom;
         };
-        auto run = [&](Integer show) {
+        auto run = [&](Integer show, void (*driver)() = Module_Count::Seek_Strategy_JW_Shown) {
             Module_Count_J::V_Showstatus = show;
             Deal(text);
-            Module_Count::Seek_Strategy_JW();
+            driver();
             Values v;
             for (int h = 0; h <= 31; ++h) {
                 for (Integer j = 1; j <= n; ++j) {
@@ -225,6 +227,11 @@ TEST_F(JokerDriver, TheShownDrawsSplitAllDraws) {
         EXPECT_EQ(again.t, joker.t);
         EXPECT_EQ(again.m, joker.m);
         EXPECT_EQ(again.ev, joker.ev);
+        // A whole-game member after "Show Joker Freq.": all draws.
+        const Values whole = run(2, Module_Count::Seek_Strategy_JW);
+        EXPECT_EQ(whole.t, all.t);
+        EXPECT_EQ(whole.m, all.m);
+        EXPECT_EQ(whole.ev, all.ev);
         Module_Count_J::V_Showstatus = 0;
     }
 }

@@ -243,6 +243,9 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         {17, false, false, "This version do not support this game.\rCode: -17"},
         {31, false, false, "This version do not support this game.\rCode: -31"},
         {14, false, true, "This version do not support this game.\rCode: -14"},
+        // "Joker Wild" with "Build Strategy and Detail" checked, as the
+        // window opens: no chart run yet.
+        {14, false, false, "This version do not support this game.\rCode: -14"},
         // The ranked QFH games load no engine categories: refused by the
         // ordinary method, analysis and simulation alike.
         {10, false, false, "Not Support: 10"},
@@ -492,6 +495,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
         {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
         {61, nullptr, Analyze_GameChart_XBJB},
+        {14, Analyze_Gametotal_JW, nullptr},
     };
     for (const auto& s : served) {
         const auto route = Window2::OrdinaryRouteFor(s.game);
@@ -499,7 +503,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->totals, s.totals) << s.game;
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 14, 45, 53, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 15, 16, 45, 53, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
 }
 
 }  // namespace
