@@ -29,6 +29,15 @@ extern const DealSet kSuitClassSet;
 // Every deal: 2,598,960 deals in one phase of weight 1.
 extern const DealSet kAllDealSet;
 
+// The drivers of the game families the strategy build values with: the
+// kicker-bonus family (games 1-13), the high-pair families AB (41, 43) and
+// XB (42, 44), the qualified-quads family (51, 52), the XBJB family (61).
+const DealDriver& Kicker_Bonus_Driver();
+const DealDriver& High_Pair_Driver();
+const DealDriver& High_Pair_Kicker_Driver();
+const DealDriver& Qualified_Quads_Driver();
+const DealDriver& Black_Jack_Driver();
+
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
 // end. Collects no strategy elements and writes no file.

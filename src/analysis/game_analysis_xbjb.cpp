@@ -11,6 +11,8 @@ namespace {
 const DealDriver kBlackJackDriver = {Initialize_Discards, Seek_Strategy_XBJB};
 }
 
+const DealDriver& Black_Jack_Driver() { return kBlackJackDriver; }
+
 void Analyze_GameChart_XBJB() { Analyze_GameChart_Run(kBlackJackDriver, ChartProgress::DealCounts, kAllDealSet); }
 
 }  // namespace Module_Count

@@ -1,6 +1,6 @@
 // The chart analysis of game 61 "Js,Jc Bonus" over all 2,598,960 deals with
 // the XBJB driver: its totals stand for every deal and add up by cards kept,
-// and, with the black-jack kickers paid as their rank groups so that the
+// the strategy build after it holds, and, with the black-jack kickers paid as their rank groups so that the
 // suits play alike, its totals are those of the suit-class run of the same
 // driver, row group by row group.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "rules/game_state.h"
 #include "rules/rule_loading.h"
 #include "rules/startup.h"
+#include "strategy_build_checks.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -66,6 +67,8 @@ TEST(XbjbWholeGameHeavy, EveryDealCountsOnceAndTheSplitAddsUp) {
     EXPECT_EQ(weights, 2598960);
     EXPECT_TRUE(std::filesystem::exists(host.folder / "Strategy_F0"));
     EXPECT_TRUE(std::filesystem::exists(host.folder / "CheckWrite"));
+    // The strategy build replays the elements through the same driver.
+    StrategyBuildChecks::BuildAndCheck(Black_Jack_Driver(), host);
 }
 
 TEST(XbjbWholeGameHeavy, WithSuitBlindPaysEveryDealReturnsWhatTheSuitClassesReturn) {
