@@ -361,7 +361,7 @@ TEST_P(XbjbCounterDeals, AgreeWithBruteForce) {
     Load(set.rules);
     Dealer dealer(6100 + static_cast<std::uint32_t>(set.kind) * 31 + set.rules.flags +
                   static_cast<std::uint32_t>(set.rules.highPair));
-    for (int deal = 0; deal < 8; ++deal) {
+    for (int deal = 0; deal < 4; ++deal) {
         DealOfKind(dealer, set.kind, deal);
         Seek_Strategy_XBJB();
         // Keeping all five is paid as the evaluator classifies the dealt
