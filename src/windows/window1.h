@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <array>
 
-#include "app/menu.h"
 #include "platform/types.h"
+#include "shell/menu.h"
 #include "windows/window1_hand.h"
 
 class QCheckBox;
@@ -126,6 +126,7 @@ private:
     Selection selection_;
     Integer lastgame_ = 0;
     bool locked_ = false;
+    bool analyzing_ = false;  // an analysis is under way (its fill lets events through)
 };
 
 // The open hand window, or nullptr.

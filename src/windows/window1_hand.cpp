@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "arraymethod/hold_evaluator.h"
-#include "arraymethod/module2_state.h"
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
-#include "counting/hold_core.h"
 #include "counting/high_pair_counter.h"
+#include "counting/hold_core.h"
 #include "counting/holds.h"
 #include "counting/kicker_counter.h"
 #include "counting/labels.h"
 #include "counting/qualified_counter.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
 #include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
@@ -23,8 +18,13 @@
 #include "platform/platform.h"
 #include "rules/cards.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
 
 namespace Window1 {
 

@@ -7,18 +7,18 @@
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
 #include "analysis/strategy_build.h"
-#include "app/pay_schedule.h"
-#include "app/window_main.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "session/pay_schedule.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
+#include "windows/window_main.h"
 
 namespace Window2 {
 namespace {
@@ -109,8 +109,10 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
         return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
     // "Js,Jc Bonus" over every deal, its pays singling out two cards.
     if (gamekind == 61) return OrdinaryRoute{nullptr, Analyze_GameChart_XBJB, &Black_Jack_Driver()};
-    // "Joker Wild": the totals run only until its chart run exists.
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
+    // The one-joker games over the 53-card deck (no strategy build yet).
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW};
+    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK};
+    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX};
     return std::nullopt;
 }
 
@@ -196,6 +198,13 @@ void simulate_analyze_game() {
 
 bool LastRunCounted() { return g_counted; }
 
+bool AnyBatchJobTicked() {
+    std::lock_guard<std::mutex> guard(BatchJobsLock());
+    for (Integer i = 1; i <= Module1::n_BatchJobs; ++i)
+        if (Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) return true;
+    return false;
+}
+
 std::mutex& BatchJobsLock() {
     static std::mutex lock;
     return lock;
@@ -253,6 +262,9 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
                 if (!Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) continue;
             }
             F_Refresh = true;
+            // Whether the run counted anything is the last job's alone: a
+            // refused job after a counted one has no return.
+            g_counted = false;
             Read_BatchData(i);
             RunningJob running(i);
             const bool ran = run_analyze_game();

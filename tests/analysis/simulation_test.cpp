@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "analysis/simulation.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "stub_driver.h"
 #include "support/recording_host.h"
 #include "text_files.h"
@@ -168,7 +168,8 @@ TEST_F(Simulation, PauseResumesWhereItStoppedAndAbortWritesNothing) {
     const std::string chart = TextFiles::Read(host_->folder / "Strategy_F0_Sim");
     const double total1 = Total_Count(1);
 
-    StubDriver::onDeal = [] { StubDriver::PauseHold::PauseAt(4321); };
+    // Time paused is no running time: the chart's seconds stay.
+    StubDriver::onDeal = [] { StubDriver::PauseHold::PauseAt(4321, 100000); };
     Simulate(10000, 9);
     EXPECT_TRUE(StubDriver::PauseHold::Resumed());
     EXPECT_EQ(handcount, 10000);

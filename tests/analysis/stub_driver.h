@@ -10,12 +10,12 @@
 #include "counting/binomial.h"
 #include "counting/hold_core.h"
 #include "counting/phase_weights.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/tables.h"
 #include "platform/run_control.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/tables.h"
 #include "support/recording_host.h"
 
 namespace StubDriver {
@@ -63,18 +63,20 @@ inline void TwoRowGame() {
 }
 
 // A pause requested from within the run, and a resume from another thread
-// 50 ms later: call PauseAt from onDeal at every deal; after the run,
+// 50 ms later, the recording host's clock moved on by pausedTicks meanwhile:
+// call PauseAt from onDeal at every deal; after the run,
 // Resumed() joins that thread and tells whether the deal after the pause
 // came only once the resume was requested, that is whether the pause held.
 class PauseHold {
 public:
-    static void PauseAt(long deal) {
+    static void PauseAt(long deal, long pausedTicks = 0) {
         if (Module_Count::handcount == deal) {
             resumed_ = false;
             sawResume_ = false;
             Platform::RequestPause();
-            resumer_ = std::thread([] {
+            resumer_ = std::thread([pausedTicks] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (host) host->ticks += pausedTicks;
                 resumed_ = true;
                 Platform::RequestResume();
             });

@@ -11,14 +11,14 @@
 
 #include "arraymethod/fill.h"
 #include "arraymethod/members.h"
-#include "arraymethod/module2_state.h"
 #include "arraymethod/tables.h"
 #include "counting/binomial.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"
 
@@ -97,6 +97,8 @@ inline std::vector<Int64> BruteForceCell(Integer game, const std::vector<Integer
 // A random ascending set of k cards of the deck, with the listed cards put in
 // first (jokers, wild or power cards), then filled at random.
 inline std::vector<Integer> RandomSet(std::mt19937& rng, int k, std::vector<Integer> with = {}) {
+    EXPECT_GE(Module2::D_Cards, 52) << "no tables prepared to draw from";
+    if (Module2::D_Cards < 52) return {};
     std::uniform_int_distribution<Integer> card(1, Module2::D_Cards);
     std::vector<Integer> s;
     for (Integer c : with)

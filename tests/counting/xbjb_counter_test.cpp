@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "counting/xbjb_counter.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
 #include "support/counter_checks.h"
 #include "support/counter_rules.h"
 #include "support/game_rules.h"

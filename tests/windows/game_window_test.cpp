@@ -16,14 +16,14 @@
 #include <functional>
 #include <thread>
 
-#include "hand_fixture.h"
 #include "analysis/game_analysis.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
+#include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "windows/window2.h"
 #include "windows/window2_run.h"
 
@@ -243,9 +243,6 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         {17, false, false, "This version do not support this game.\rCode: -17"},
         {31, false, false, "This version do not support this game.\rCode: -31"},
         {14, false, true, "This version do not support this game.\rCode: -14"},
-        // "Joker Wild" with "Build Strategy and Detail" checked, as the
-        // window opens: no chart run yet.
-        {14, false, false, "This version do not support this game.\rCode: -14"},
         // The ranked QFH games load no engine categories: refused by the
         // ordinary method, analysis and simulation alike.
         {10, false, false, "Not Support: 10"},
@@ -457,13 +454,19 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
     EXPECT_EQ(w->Listbox4->item(3, 1)->text(), "-");
     EXPECT_EQ(w->Listbox4->item(0, 0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Module_Count::gamekind, 31);  // the last job's game is in force
+    // The last job was refused: the counts are job 2's, and priced with
+    // game 31's pays they would give a false return.
+    EXPECT_EQ(w->StaticText3->text(), "");
 
-    // Nothing ticked: nothing runs, and the game in force stays current.
+    // Nothing ticked: nothing runs, the game in force stays current, and a
+    // message says why.
     royalPays.clear();
+    host.messages.clear();
     press();
     ASSERT_TRUE(finished());
     EXPECT_TRUE(royalPays.empty());
     EXPECT_EQ(Module_Count::gamekind, 31);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kNoJobTicked});
 
     w->PushButton8_Action();  // "Check All"
     for (Integer k = 1; k <= 4; ++k) EXPECT_TRUE(jobs[static_cast<std::size_t>(k)].submit);
@@ -475,6 +478,93 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
     EXPECT_EQ(w->Listbox4->rowCount(), 0);
     w->PushButton9_Action();  // nothing left to delete
     EXPECT_EQ(Module1::n_BatchJobs, 0);
+}
+
+// The batch sequence of a counted job followed by a refused one, in every
+// order: the status line claims a return only when the last job counted.
+TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
+    ordinaryTotalsOnly();
+    setBox(w->CheckBox2, false);
+    Window2::SetAnalyserStandIn([] {
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        Module_Count::Total_Count(1) = 1;
+        Module_Count::T_Analyze_Phase(30) = 90;
+    });
+    const struct {
+        std::vector<Integer> games;
+        bool returnShown;
+    } cases[] = {{{1, 31}, false}, {{31, 1}, true}, {{1, 4, 17}, false}, {{1}, true}, {{17}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.games.size());
+        w->PushButton7_Action();  // "Delete All"
+        for (Integer game : c.games) {
+            loadGame(game);
+            menu().WindowActivated(form);
+            choose("Batch_Add");
+        }
+        w->Draw_BatchList();
+        press();
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(w->StaticText3->text().contains('%'), c.returnShown) << w->StaticText3->text().toStdString();
+        for (Integer k = 1; k <= Module1::n_BatchJobs; ++k) {
+            const auto& job = Module1::batchjoblist[static_cast<std::size_t>(k)];
+            EXPECT_EQ(job.status == 2, job.gamekind <= 9) << job.gamekind;
+        }
+    }
+}
+
+// A simulation's return is labelled as one; an exact run's is not.
+TEST_F(GameWindow, ASimulatedReturnSaysSo) {
+    loadGame(1);
+    ordinaryTotalsOnly();
+    setBox(w->CheckBox2, false);
+    Window2::SetAnalyserStandIn([] {
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        Module_Count::Total_Count(1) = 1;
+        Module_Count::T_Analyze_Phase(30) = 150;
+    });
+    setBox(w->CheckBox5, true);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec. (Simulation)  ")) << w->StaticText3->text().toStdString();
+    setBox(w->CheckBox5, false);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec.  ")) << w->StaticText3->text().toStdString();
+}
+
+// A deals field that is no count of deals refuses the simulation with a
+// message: nothing runs and the count of the last run stays.
+TEST_F(GameWindow, ASimulationWithNoCountOfDealsIsRefused) {
+    loadGame(1);
+    setBox(w->CheckBox2, false);
+    setBox(w->CheckBox5, true);
+    std::atomic<int> ran{0};
+    Window2::SetAnalyserStandIn([&] { ++ran; });
+    Window2::n_Simulate = 777;
+    for (const char* text : {"-5", "0", "abc", "5x", "1,000", "1e999", "-1e999", "1e308", ""}) {
+        SCOPED_TRACE(text);
+        w->EditField2->setText(text);
+        host.messages.clear();
+        press();
+        EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kInvalidDeals + std::string(text)});
+        EXPECT_EQ(Window2::n_Simulate, 777);
+        EXPECT_FALSE(Module1::F_Game_Busy);
+    }
+    EXPECT_EQ(ran, 0);
+    // With "Simulate" off the field does not matter.
+    setBox(w->CheckBox5, false);
+    ordinaryTotalsOnly();
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Window2::n_Simulate, 777);
+    w->EditField2->setText("250.7");
+    setBox(w->CheckBox5, true);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(Window2::n_Simulate, 250);
 }
 
 }  // namespace
@@ -495,7 +585,8 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
         {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
         {61, nullptr, Analyze_GameChart_XBJB},
-        {14, Analyze_Gametotal_JW, nullptr},
+        {14, Analyze_Gametotal_JW, Analyze_GameChart_JW}, {15, nullptr, Analyze_GameChart_JK},
+        {16, nullptr, Analyze_GameChart_JX},
     };
     for (const auto& s : served) {
         const auto route = Window2::OrdinaryRouteFor(s.game);
@@ -503,7 +594,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->totals, s.totals) << s.game;
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 15, 16, 45, 53, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
 }
 
 }  // namespace

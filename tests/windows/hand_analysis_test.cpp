@@ -11,12 +11,12 @@
 #include <QStyleOptionButton>
 
 #include "counting/holds.h"
-#include "counting/results.h"
-#include "counting/strategy_state.h"
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
+#include "state/results.h"
+#include "state/strategy_state.h"
 #include "support/oracle.h"
 #include "windows/window1_hand.h"
 
