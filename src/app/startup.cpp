@@ -13,7 +13,7 @@
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
-#include "windows/window2_run.h"
+#include "session/window2_run.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_main.h"

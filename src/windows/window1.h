@@ -11,7 +11,7 @@
 
 #include "platform/types.h"
 #include "shell/menu.h"
-#include "windows/window1_hand.h"
+#include "session/window1_hand.h"
 
 class QCheckBox;
 class QComboBox;

@@ -34,7 +34,7 @@
 #include "state/window_state.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
-#include "windows/window2_run.h"
+#include "session/window2_run.h"
 #include "windows/window_main.h"
 
 namespace Window2 {

@@ -25,7 +25,8 @@
 #include "state/totals.h"
 #include "state/window_state.h"
 #include "windows/window2.h"
-#include "windows/window2_run.h"
+#include "session/routes.h"
+#include "session/window2_run.h"
 
 namespace {
 
@@ -588,12 +589,15 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {16, nullptr, Analyze_GameChart_JX},
     };
     for (const auto& s : served) {
-        const auto route = Window2::OrdinaryRouteFor(s.game);
-        ASSERT_TRUE(route.has_value()) << s.game;
-        EXPECT_EQ(route->totals, s.totals) << s.game;
-        EXPECT_EQ(route->chart, s.chart) << s.game;
+        const Session::Route& route = Session::RouteFor(s.game);
+        ASSERT_NE(route.chart, nullptr) << s.game;
+        EXPECT_EQ(route.totals, s.totals) << s.game;
+        EXPECT_EQ(route.chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 61, 91}) {
+        EXPECT_EQ(Session::RouteFor(game).chart, nullptr) << game;
+        EXPECT_EQ(Session::RouteFor(game).totals, nullptr) << game;
+    }
 }
 
 }  // namespace

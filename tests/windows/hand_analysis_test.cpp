@@ -17,7 +17,7 @@
 #include "rules/catalogue.h"
 #include "state/results.h"
 #include "support/oracle.h"
-#include "windows/window1_hand.h"
+#include "session/window1_hand.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "rules/rule_loading.h"
 #include "state/module2_state.h"
 #include "state/results.h"
-#include "windows/window1_hand.h"
+#include "session/window1_hand.h"
 
 namespace HandTest {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/window1_hand.h"
+#include "session/window1_hand.h"
 
 #include <algorithm>
 
@@ -63,29 +63,6 @@ void Selection::Store() const {
     for (Integer i = 1; i <= n; ++i) Module1::D_cards(i) = hand_[static_cast<std::size_t>(i - 1)];
 }
 
-// ---- dispatch ----
-
-HandDriver OrdinaryDriver(Integer gamekind) {
-    // The natural-card games 1-9 by the kicker-bonus counter, whose splits
-    // fall back to the base counter's categories where a game's flags are off.
-    if (gamekind >= 1 && gamekind <= 9) return Module_Count::Seek_Strategy_DB;
-    // The high-pair games: the base and kicker-bonus counters paying the pair
-    // from the high-pair rank.
-    if (gamekind == 41 || gamekind == 43) return Module_Count::Seek_Strategy_AB;
-    if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
-    // The qualified-quads games.
-    if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
-    // The one-joker games: a natural counter for the draws without the
-    // joker, a joker member for those with it, composing the draws the
-    // list shows.
-    if (gamekind == 14) return Module_Count::Seek_Strategy_JW_Shown;
-    if (gamekind == 15) return Module_Count::Seek_Strategy_JK_Shown;
-    if (gamekind == 16) return Module_Count::Seek_Strategy_JX_Shown;
-    return nullptr;
-}
-
-String NotSupportedText(Integer gamekind) { return "Not Support: " + Fmt::Str(gamekind); }
-
 // ---- the ordinary road ----
 
 namespace {
@@ -125,10 +102,6 @@ HandSummary Value_Hand(HandDriver driver) {
 }
 
 // ---- the array road ----
-
-const Module2::Member* ArrayMember(Integer gamekind) {
-    return Module2::EvaluatorServes(gamekind) ? Module2::MemberOfGame(gamekind) : nullptr;
-}
 
 void SortHand() {
     std::array<Integer, 5> cards{};
