@@ -8,12 +8,13 @@
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/window2_run.h"
 #include "shell/menu.h"
 #include "shell/resources.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
-#include "session/window2_run.h"
+#include "windows/window2_views.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_main.h"
@@ -41,6 +42,7 @@ public:
     void GameLabel(const String& ruleName) override {
         if (Window_Main::Form* form = Window_Main::Existing())
             form->StaticText2->setText(QString::fromStdString(ruleName));
+        if (Window1::Form* hand = Window1::Existing()) hand->FollowGame();
     }
 };
 
@@ -69,10 +71,12 @@ void StartUp() {
     Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
+    Window2::RegisterStandardResultViews();
     Window_Main::Instance();
 }
 
 void ShutDown() {
+    SetQuitGuard(nullptr);
     Resources().ReleaseSound();
     Window_Main::ReleaseMainCommands();
     delete Window_Advanced::Existing();

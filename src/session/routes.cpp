@@ -37,15 +37,18 @@ std::array<Route, kHighestGame + 1> BuildTable() {
     // Games 10-13 load no engine categories: only the array method serves them.
 
     // The one-joker games over the 53-card deck: a natural counter for the
-    // draws without the joker, a joker member for those with it (no strategy
-    // build yet).
+    // draws without the joker, a joker member for those with it (a strategy
+    // build of their own drivers).
     t[14].hand = Seek_Strategy_JW_Shown;
     t[14].totals = Analyze_Gametotal_JW;
     t[14].chart = Analyze_GameChart_JW;
+    t[14].strategy = &Joker_Wild_Driver();
     t[15].hand = Seek_Strategy_JK_Shown;
     t[15].chart = Analyze_GameChart_JK;
+    t[15].strategy = &Joker_Deluxe_Driver();
     t[16].hand = Seek_Strategy_JX_Shown;
     t[16].chart = Analyze_GameChart_JX;
+    t[16].strategy = &Ranked3K_Joker_Driver();
 
     // The high-pair games: the base and kicker-bonus counters paying the pair
     // from the high-pair rank.
@@ -68,6 +71,12 @@ std::array<Route, kHighestGame + 1> BuildTable() {
         r.chart = Analyze_GameChart_96;
         r.strategy = &Qualified_Quads_Driver();
     }
+    t[53].hand = Seek_Strategy_96B;
+    t[53].chart = Analyze_GameChart_96B;
+    t[53].strategy = &Sixes_Nines_Bonus_Driver();
+    t[54].hand = Seek_Strategy_96D;
+    t[54].chart = Analyze_GameChart_96D;
+    t[54].strategy = &Aces_Kings_Bonus_Driver();
     return t;
 }
 

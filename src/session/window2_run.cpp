@@ -97,7 +97,12 @@ void RegisterStrategyBuild(std::function<void()> build) { StrategyBuild() = std:
 
 void Ordinary_Strategy_Build() {
     const Session::Route& route = Session::RouteFor(Module_Count::gamekind);
-    if (route.strategy) Module_Count::Build_Strategy(*route.strategy);
+    if (!route.strategy) return;
+    // The one-joker games build a natural and a joker list.
+    if (Module1::N_Jokers == 1)
+        Module_Count::Build_Strategy_JW(*route.strategy);
+    else
+        Module_Count::Build_Strategy(*route.strategy);
 }
 
 void SetAnalyserStandIn(std::function<void()> standIn) { StandIn() = std::move(standIn); }

@@ -10,8 +10,8 @@
 #include <array>
 
 #include "platform/types.h"
-#include "shell/menu.h"
 #include "session/window1_hand.h"
+#include "shell/menu.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +70,10 @@ public:
     void Analyze_DB();
     void Show_Results_DB();
     void Change_Game();
+    // The rules of another game were loaded elsewhere (the main window, a
+    // chart import): the columns, the game name and the joker buttons follow
+    // at once.
+    void FollowGame();
     void Analyze_JW();
     void Clear_Select();
     void Set_Random();
@@ -110,6 +114,8 @@ private:
     void Refuse();
     void ClearRows();
     void ClearResults();
+    // Writes the cell texts of list rows 0..31.
+    void ShowRows(const std::vector<std::vector<String>>& rows);
     // The array method's table preparation; a fill runs on a worker behind
     // an application-modal progress dialog. False: stopped or failed.
     bool PrepareTables();

@@ -1,11 +1,13 @@
 // The game analysis window: its controls at opening, the run on the worker
 // thread with its locks, pause and abort, the dispatcher's refusals and the
 // batch runner.
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,13 +22,14 @@
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
+#include "session/routes.h"
+#include "session/window2_run.h"
+#include "shell/single_window.h"
 #include "state/settings_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
 #include "windows/window2.h"
-#include "session/routes.h"
-#include "session/window2_run.h"
 
 namespace {
 
@@ -320,7 +323,11 @@ TEST_F(GameWindow, APausedRunHoldsTheWorkerAndEndsWithTheWholeGame) {
     EXPECT_EQ(std::round(paid / deals * 1e6), 995439.0);
     EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
     EXPECT_NE(w->StaticText3->text().indexOf("sec."), -1) << w->StaticText3->text().toStdString();
-    EXPECT_NE(w->StaticText3->text().indexOf("99.5439"), -1) << w->StaticText3->text().toStdString();
+    // The return shows in the payout list's Total row.
+    const QAbstractItemModel* payout = w->ListBox1->model();
+    ASSERT_EQ(payout->rowCount(), 12);
+    EXPECT_EQ(payout->index(11, 0).data().toString(), "Total :");
+    EXPECT_TRUE(payout->index(11, 5).data().toString().startsWith("99.5439")) << payout->index(11, 5).data().toString().toStdString();
     EXPECT_TRUE(w->ProgressBar1->isHidden());
 }
 
@@ -371,6 +378,45 @@ TEST_F(GameWindow, ARunLocksTheWindowsUntilItEnds) {
     EXPECT_FALSE(hand->BevelButton1(52)->isEnabled());  // no joker in game 1
     EXPECT_EQ(w->PushButton1->text(), "Analyze");
     EXPECT_TRUE(host.messages.empty());
+}
+
+// Ctrl+Q while a run goes on is refused with a message before any window
+// closes: the run, in the background or the foreground, ends whole.
+TEST_F(GameWindow, QuitDuringARunIsRefusedAndTheRunGoesOn) {
+    form->show();
+    w->show();
+    StandIn::Reset(100);
+    StandIn::holdAt = 50;
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    ordinaryTotalsOnly();
+    press();
+    ASSERT_TRUE(until([] { return StandIn::reached.load(); }));
+    menu().WindowActivated(w);
+    choose("File_Quit");
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kQuitDuringRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Window2::Existing(), w);
+    StandIn::release = true;
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(StandIn::passed, 100);
+
+    // In the foreground the run lets events through, a quit among them.
+    host.messages.clear();
+    setBox(w->CheckBox2, false);
+    std::atomic<int> deals{0};
+    Window2::SetAnalyserStandIn([&] {
+        for (int i = 1; i <= 10; ++i) {
+            if (i == 5) App::Quit(0);
+            ++deals;
+        }
+    });
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(deals, 10);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kQuitDuringRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w->isVisible());
 }
 
 // A press with Shift held at the next tick aborts: the worker unwinds at its
@@ -482,7 +528,8 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
 }
 
 // The batch sequence of a counted job followed by a refused one, in every
-// order: the status line claims a return only when the last job counted.
+// order: the payout list claims a return (its "Total :" row) only when the
+// last job counted.
 TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
     ordinaryTotalsOnly();
     setBox(w->CheckBox2, false);
@@ -506,12 +553,50 @@ TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
         w->Draw_BatchList();
         press();
         ASSERT_TRUE(finished());
-        EXPECT_EQ(w->StaticText3->text().contains('%'), c.returnShown) << w->StaticText3->text().toStdString();
+        const QAbstractItemModel* payout = w->ListBox1->model();
+        const bool totalRow = payout->rowCount() > 0 &&
+                              payout->index(payout->rowCount() - 1, 0).data().toString() == "Total :";
+        EXPECT_EQ(totalRow, c.returnShown);
+        EXPECT_EQ(w->StaticText3->text().contains("sec."), c.returnShown) << w->StaticText3->text().toStdString();
         for (Integer k = 1; k <= Module1::n_BatchJobs; ++k) {
             const auto& job = Module1::batchjoblist[static_cast<std::size_t>(k)];
             EXPECT_EQ(job.status == 2, job.gamekind <= 9) << job.gamekind;
         }
     }
+}
+
+// The game window opens wholly on its screen, moved and made smaller where
+// it must be (down to its minimum size).
+TEST_F(GameWindow, OpensWithinTheScreen) {
+    const QRect free = w->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    w->move(free.left() + 100, free.bottom() - 200);  // as a window manager may place it
+    App::KeepOnScreen(w);
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    w->setMaximumHeight(QWIDGETSIZE_MAX);
+    w->resize(w->width(), free.height() + 300);  // a screen lower than the window
+    App::KeepOnScreen(w);
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    EXPECT_GE(w->height(), w->minimumHeight());
+}
+
+// The batch list neither wraps nor cuts a return, and a cut text reads whole
+// in its tooltip.
+TEST_F(GameWindow, TheBatchListShowsWholeReturnsAndTooltips) {
+    menu().WindowActivated(form);
+    choose("Batch_Add");
+    {
+        auto& job = Module1::batchjoblist[1];
+        job.status = 2;
+        job.gamepayout = 0.995439;
+        job.duration = 120;
+    }
+    w->Draw_BatchList();
+    EXPECT_FALSE(w->Listbox4->wordWrap());
+    const QAbstractItemView* view = w->Listbox4;
+    EXPECT_GE(w->Listbox4->columnWidth(1), view->sizeHintForColumn(1));
+    EXPECT_EQ(w->Listbox4->item(0, 1)->text(), "0.995439");
+    for (int c : {3, 5, 21}) EXPECT_EQ(w->Listbox4->item(0, c)->toolTip(), w->Listbox4->item(0, c)->text()) << c;
 }
 
 // A simulation's return is labelled as one; an exact run's is not.
@@ -527,11 +612,11 @@ TEST_F(GameWindow, ASimulatedReturnSaysSo) {
     setBox(w->CheckBox5, true);
     press();
     ASSERT_TRUE(finished());
-    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec. (Simulation)  ")) << w->StaticText3->text().toStdString();
+    EXPECT_EQ(w->StaticText3->text(), "2.5sec. (Simulation)");
     setBox(w->CheckBox5, false);
     press();
     ASSERT_TRUE(finished());
-    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec.  ")) << w->StaticText3->text().toStdString();
+    EXPECT_EQ(w->StaticText3->text(), "2.5sec.");
 }
 
 // A deals field that is no count of deals refuses the simulation with a
@@ -585,6 +670,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {4, Analyze_Gametotal_DB, Analyze_GameChart},    {9, Analyze_Gametotal_DB, Analyze_GameChart},
         {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
         {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
+        {53, nullptr, Analyze_GameChart_96B},            {54, nullptr, Analyze_GameChart_96D},
         {14, Analyze_Gametotal_JW, Analyze_GameChart_JW}, {15, nullptr, Analyze_GameChart_JK},
         {16, nullptr, Analyze_GameChart_JX},
     };
@@ -594,10 +680,16 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route.totals, s.totals) << s.game;
         EXPECT_EQ(route.chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 61, 91}) {
+    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 55, 61, 91}) {
         EXPECT_EQ(Session::RouteFor(game).chart, nullptr) << game;
         EXPECT_EQ(Session::RouteFor(game).totals, nullptr) << game;
     }
+    // The one-joker games build their strategy with their own drivers.
+    EXPECT_EQ(Session::RouteFor(14).strategy, &Joker_Wild_Driver());
+    EXPECT_EQ(Session::RouteFor(15).strategy, &Joker_Deluxe_Driver());
+    EXPECT_EQ(Session::RouteFor(16).strategy, &Ranked3K_Joker_Driver());
+    EXPECT_EQ(Session::RouteFor(53).strategy, &Sixes_Nines_Bonus_Driver());
+    EXPECT_EQ(Session::RouteFor(54).strategy, &Aces_Kings_Bonus_Driver());
 }
 
 }  // namespace

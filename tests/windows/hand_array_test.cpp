@@ -10,9 +10,9 @@
 #include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/rule_loading.h"
+#include "session/window1_hand.h"
 #include "state/module2_state.h"
 #include "state/results.h"
-#include "session/window1_hand.h"
 
 namespace HandTest {
 namespace {
