@@ -55,8 +55,11 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
     Integer d[5];
     for (int p = 0; p < 5; ++p) d[p] = Module1::D_cards(p + 1);
 
-    // The dealt hand's own result, with the member's classifier.
+    // The dealt hand's own result, with the member's classifier. HRank keeps
+    // the block id: callers read the hand id as HRank mod 100 and its jokers
+    // or power cards as HRank div 100.
     const Integer id = ClassifyBlockId(member);
+    Module1::HRank = id;
     const Integer e0 = id >= 0 && id <= Module1::kMaxHandId ? Module1::InvRH(id) : 0;
     if (e0 < 1 || e0 > q) return false;
     C_Dealt = e0;

@@ -238,7 +238,11 @@ TEST_F(BlockRules, PowerAcesKeepTheConstantsOutOfTheMultiplier) {
 
 class TablesKey : public ::testing::Test {
 protected:
-    void TearDown() override { Module2::F_PowerAces = false; }
+    // The cases mark tables valid that were never filled for their game.
+    void TearDown() override {
+        Module2::F_PowerAces = false;
+        Module2::F_AlreadyFillArray = false;
+    }
     TestSupport::RecordingHost host;
 };
 
