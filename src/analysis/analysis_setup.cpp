@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "analysis/strategy_elements.h"
+#include "arraymethod/module2_state.h"
 #include "counting/binomial.h"
 #include "counting/holds.h"
 #include "counting/hold_core.h"
@@ -134,5 +135,27 @@ void Write_Prepare_Total_Count(Integer nPhases, PhaseWeights weights) {
         }
     }
 }
+
+ResultsRecord Results_Record_Of(Boolean arrayMethod) {
+    ResultsRecord r;
+    r.game = gamekind;
+    r.arrayMethod = arrayMethod;
+    r.jokers = Module1::N_Jokers;
+    if (!arrayMethod) return r;
+    const Integer g = gamekind;
+    if (r.jokers > 0) {
+        r.blocks = ResultBlocks::Jokers;
+        r.lastBlock = r.jokers;
+    } else if (Module2::F_PowerAces && (g == 12 || g == 13 || g == 45 || g == 58)) {
+        r.blocks = ResultBlocks::PowerAces;
+        r.lastBlock = 2;
+    } else if (g == 45 || g == 58) {
+        r.blocks = ResultBlocks::QualifiedCards;
+        r.lastBlock = 2;
+    }
+    return r;
+}
+
+void Record_Totals(Boolean arrayMethod) { Totals_Record = Results_Record_Of(arrayMethod); }
 
 }  // namespace Module_Count

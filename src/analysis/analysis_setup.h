@@ -2,6 +2,7 @@
 // Services every whole-game analysis of the ordinary method shares: the
 // set-up of a run, the phase report, the cards-kept detail and the totals by
 // cards kept.
+#include "counting/totals.h"
 #include "platform/types.h"
 
 namespace Module_Count {
@@ -67,5 +68,13 @@ Integer Draws_Of_Kept(Integer kept);
 // phases 1..nPhases: each count divided by the draws of its hold size, times
 // the phase weight (kept 5 multiplied exactly, without a division).
 void Write_Prepare_Total_Count(Integer nPhases, PhaseWeights weights = PhaseWeights::Table);
+
+// Totals_Record for totals of the current game just counted by the ordinary
+// method (arrayMethod false) or the array method. Result blocks exist only in
+// array-method totals: one per joker count in a game with jokers; three by
+// power cards held in games 12 and 13 while power aces are on and in games
+// 45 and 58 (power aces, when on, name the blocks there too).
+ResultsRecord Results_Record_Of(Boolean arrayMethod);
+void Record_Totals(Boolean arrayMethod);
 
 }  // namespace Module_Count

@@ -1,5 +1,8 @@
 #include "analysis/chart_files.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "counting/rule_maps.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
@@ -7,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "platform/window_state.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 
@@ -15,40 +19,56 @@ namespace {
 
 constexpr const char* kFreqMask = "#######.#######";
 constexpr const char* kReturnMask = "#.########e+";
+constexpr const char* kChartReturnMask = "#.########";
 
-void Line(String& out, std::initializer_list<String> fields) {
-    bool first = true;
-    for (const String& f : fields) {
-        if (!first) out += '\t';
-        out += f;
-        first = false;
+// A chart text being built; every line ends with the text's line end: LF in
+// files, CR in the game analysis window's chart text.
+class Writer {
+public:
+    explicit Writer(char end) : end_(end) {}
+    void Line(std::initializer_list<String> fields) {
+        bool first = true;
+        for (const String& f : fields) {
+            if (!first) out_ += '\t';
+            out_ += f;
+            first = false;
+        }
+        out_ += end_;
     }
-    out += '\n';
-}
+    String& Text() { return out_; }
+
+private:
+    String out_;
+    char end_;
+};
 
 String HandName(Integer row) { return Module1::HS(Module1::RH(row)); }
 
 // One result row: name, pay, frequency, probability, average cycle, return.
-void ResultRow(String& out, Integer row, double f, double pay, double returnShare, double total) {
-    Line(out, {HandName(row), Fmt::Str(pay), Fmt::FormatMask(f, kFreqMask), Fmt::Str((f * 100) / total) + "%",
-               Fmt::Str(total / f).substr(0, 8), Fmt::Str(returnShare) + "%"});
+void ResultRow(Writer& w, Integer row, double f, double pay, double returnShare, double total, bool maskFrequency) {
+    w.Line({HandName(row), Fmt::Str(pay), maskFrequency ? Fmt::FormatMask(f, kFreqMask) : Fmt::Str(f),
+            Fmt::Str((f * 100) / total) + "%", Ave_Cycle_Text(total / f), Fmt::Str(returnShare) + "%"});
 }
 
-void DetailTable(String& out, const Arr2<Double, kMaxRow, 5>& t) {
-    Line(out, {"Hand Rank", "5 Cards", "4 Cards", "3 Cards", "2 Cards", "1 Card", "Redraw"});
+// One detail table: heading line and rows 1..N read at first index row + offset.
+void DetailTable(Writer& w, const Arr2<Double, kMaxRow, 5>& t, Integer offset, bool mask) {
+    w.Line({"Hand Rank", "5 Cards", "4 Cards", "3 Cards", "2 Cards", "1 Card", "Redraw"});
     for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
         String line = HandName(row);
-        for (Integer d = 5; d >= 0; --d) line += "\t" + Fmt::FormatMask(t(row, d), kFreqMask);
-        out += line + '\n';
+        for (Integer d = 5; d >= 0; --d) {
+            const double v = t(row + offset, d);
+            line += "\t" + (mask ? Fmt::FormatMask(v, kFreqMask) : Fmt::Str(v));
+        }
+        w.Line({line});
     }
 }
 
-void ElementSection(String& out, const Arr<Integer, 32>& n, const DynArr2<String>& hand, const DynArr2<Integer>& weight,
+void ElementSection(Writer& w, const Arr<Integer, 32>& n, const DynArr2<String>& hand, const DynArr2<Integer>& weight,
                     const DynArr2<Double>& ev) {
-    Line(out, {"---"});
+    w.Line({"---"});
     for (Integer h = 0; h <= 32; ++h)
         for (Integer j = 1; j <= n(h); ++j)
-            Line(out, {hand(h, j), Fmt::Str(weight(h, j)), Fmt::Str(h), Fmt::FormatMask(ev(h, j), kReturnMask)});
+            w.Line({hand(h, j), Fmt::Str(weight(h, j)), Fmt::Str(h), Fmt::FormatMask(ev(h, j), kReturnMask)});
 }
 
 bool Save(const String& name, const String& text) {
@@ -57,7 +77,263 @@ bool Save(const String& name, const String& text) {
     return false;
 }
 
+// ---- the strategy chart ----
+
+// Which result tables a strategy chart shows, by what produced the totals.
+enum class Layout { Natural, PowerCards, NaturalWild, JokerBlocks };
+
+Layout LayoutOf(const ResultsRecord& r) {
+    if (r.jokers > 0) return r.arrayMethod ? Layout::JokerBlocks : Layout::NaturalWild;
+    if (r.arrayMethod && (r.blocks == ResultBlocks::PowerAces || r.blocks == ResultBlocks::QualifiedCards))
+        return Layout::PowerCards;
+    return Layout::Natural;
+}
+
+// The entries of a strategy list that may be read: never beyond the arrays
+// that hold them, whatever count a builder left.
+Integer ListLength(Integer count, const DynArr<Integer>& order, const DynArr<String>& text,
+                   const DynArr<String>& label, const DynArr<Double>& ev, const DynArr<Integer>& weight) {
+    long n = count;
+    for (long bound : {order.UBound(), text.UBound(), label.UBound(), ev.UBound(), weight.UBound()})
+        n = std::min(n, bound);
+    return static_cast<Integer>(std::max<long>(n, 0));
+}
+
+class StrategyChart {
+public:
+    explicit StrategyChart(ChartForm form)
+        : window_(form == ChartForm::Window), w_(window_ ? '\r' : '\n'),
+          record_(Totals_Record), layout_(LayoutOf(record_)), n_(Module1::N_HandswithReturn) {}
+
+    String Build() {
+        SetUp();
+        using namespace Module1;
+        w_.Line({Rule_Name, Fmt::Str(gamekind), AppInfo::LongVersion, Fmt::Str(T_Analyze_Phase(30) / 60), "sec."});
+        w_.Line({"Hand Rank", "Pay", "Frequency", "Prob.%", "Ave. Cycle", "Return%"});
+        switch (layout_) {
+            case Layout::NaturalWild: NaturalWildTables(); break;
+            case Layout::JokerBlocks: JokerBlockTables(); break;
+            case Layout::PowerCards:
+                if (!window_) {
+                    PowerCardTables();
+                    break;
+                }
+                [[fallthrough]];
+            case Layout::Natural: NaturalTable(); break;
+        }
+        Details();
+        Lists();
+        return std::move(w_.Text());
+    }
+
+    double Return() const { return base_ + wild_; }
+
+private:
+    double F(Integer k, Integer row) const { return Total_Count(row + 100 * k); }
+    double P(Integer k, Integer row) const { return Module1::RHO(row + n_ * k); }
+    bool Masked() const { return !window_; }
+
+    void SetUp() {
+        // The window text counts the joker blocks only; its power-card games
+        // show block 0 alone.
+        const Integer last = !record_.arrayMethod ? 0 : window_ ? record_.jokers : record_.lastBlock;
+        for (Integer k = 0; k <= last; ++k)
+            for (Integer row = 1; row <= n_; ++row) total_ = total_ + F(k, row);
+    }
+
+    void BlockRows(Integer k, bool maskFrequency) {
+        for (Integer row = 1; row <= n_; ++row) {
+            const double f = F(k, row);
+            const double pay = P(k, row);
+            ResultRow(w_, row, f, pay, ((f * 100) * pay) / total_, total_, maskFrequency);
+        }
+    }
+
+    void TotalRow() {
+        w_.Line({"Total", " ", window_ ? Fmt::Str(total_) : Fmt::FormatMask(total_, kFreqMask), " ", " ",
+                 window_ ? Fmt::Str(Return()) : Fmt::FormatMask(Return(), kChartReturnMask)});
+    }
+
+    void NaturalTable() {
+        for (Integer row = 1; row <= n_; ++row) base_ = base_ + (F(0, row) * P(0, row)) / total_;
+        BlockRows(0, Masked());
+        TotalRow();
+        RuleLines();
+    }
+
+    void PowerCardTables() {
+        const char* heading =
+            record_.blocks == ResultBlocks::PowerAces ? " Power Ace(s):" : "Qualified Card(s):";
+        for (Integer k = 0; k <= 2; ++k) {
+            for (Integer row = 1; row <= n_; ++row) base_ = base_ + (F(k, row) * P(k, row)) / total_;
+            w_.Line({Fmt::Str(k) + heading});
+            BlockRows(k, true);
+        }
+        TotalRow();
+        RuleLines();
+    }
+
+    void RuleLines() {
+        const Integer g = gamekind;
+        if (g == 43 || g == 44 || g == 45 || g == 57 || g == 58 || g == 60 || g == 63 || g == 72)
+            w_.Line({"HighPair H:", Fmt::Str(Module1::HighPair)});
+        if (g >= 51 && g <= 59) {
+            w_.Line({"X:", Fmt::Str(qualifiedquads(1))});
+            w_.Line({"Y:", Fmt::Str(qualifiedquads(2))});
+            w_.Line({"Z:", Fmt::Str(qualifiedquads(3))});
+        }
+        if (window_) return;
+        if (record_.blocks == ResultBlocks::PowerAces) {
+            w_.Line({"4 Aces Constant: ", Fmt::Str(Module1::B_PayAdd(4))});
+            w_.Line({"3 Aces Constant: ", Fmt::Str(Module1::B_PayAdd(19))});
+            w_.Line({"As,Ac Constant: ", Fmt::Str(Module1::B_PayAdd(0))});
+            w_.Line({"1 Power Ace Multiplier: ", Fmt::Str(Module1::A_PayMulti(1))});
+            w_.Line({"2 Power Aces Multiplier: ", Fmt::Str(Module1::A_PayMulti(2))});
+        }
+        if (g == 45 || g == 58) {
+            w_.Line({"Qualified Power Card (1): ", Fmt::Str(qualifiedpowercard(1))});
+            w_.Line({"Qualified Power Card (2): ", Fmt::Str(qualifiedpowercard(2))});
+            w_.Line({"1 Qualified Power Card Multiplier: ", Fmt::Str(Module1::A_PayMulti(1))});
+            w_.Line({"2 Qualified Power Cards Multiplier: ", Fmt::Str(Module1::A_PayMulti(2))});
+        }
+    }
+
+    void NaturalWildTables() {
+        using Module1::RHO;
+        using Module1::RHOM;
+        for (Integer row = 1; row <= n_; ++row)
+            base_ = base_ + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total_;
+        for (Integer row = 1; row <= n_; ++row) wild_ = wild_ + ((Total_Count_J(row) * RHO(row)) * RHOM(row)) / total_;
+        w_.Line({"(natural hand)"});
+        for (Integer row = 1; row <= n_; ++row) {
+            const double f = Total_Count(row) - Total_Count_J(row);
+            ResultRow(w_, row, f, RHO(row), ((f * 100) * RHO(row)) / total_, total_, Masked());
+        }
+        w_.Line({"(w/ wild hand)"});
+        for (Integer row = 1; row <= n_; ++row) {
+            const double f = Total_Count_J(row);
+            ResultRow(w_, row, f, RHO(row) * RHOM(row), (((f * 100) * RHO(row)) * RHOM(row)) / total_, total_,
+                      Masked());
+        }
+        TotalRow();
+        if (RHOM(0) != 1) w_.Line({"Joker Multiplier: ", Fmt::Str(RHOM(1))});
+    }
+
+    void JokerBlockTables() {
+        const Integer jokers = record_.jokers;
+        // The window text sums every block into one return; the file keeps
+        // block 0 apart from the blocks made with jokers.
+        for (Integer row = 1; row <= n_; ++row) base_ = base_ + (F(0, row) * P(0, row)) / total_;
+        double& rest = window_ ? base_ : wild_;
+        for (Integer k = 1; k <= jokers; ++k)
+            for (Integer row = 1; row <= n_; ++row) rest = rest + (F(k, row) * P(k, row)) / total_;
+        for (Integer k = 0; k <= jokers; ++k) {
+            if (window_)
+                w_.Line({Fmt::Str(k) + "Joker(s):"});
+            else
+                w_.Line({k == 0 ? String("(natural hand)") : "(w/ " + Fmt::Str(k) + " wild(s) hand)"});
+            BlockRows(k, true);
+        }
+        TotalRow();
+        if (Module1::RHOM(0) != 1) {
+            w_.Line({"Single Joker Multiplier: ", Fmt::Str(Module1::J_PayMulti(1))});
+            w_.Line({"2 Jokers Multiplier: ", Fmt::Str(Module1::J_PayMulti(2))});
+            w_.Line({"3 Jokers Multiplier: ", Fmt::Str(Module1::J_PayMulti(3))});
+        }
+    }
+
+    void Details() {
+        const Integer jokers = record_.jokers;
+        w_.Line({"Detail:"});
+        if (!window_ && record_.blocks == ResultBlocks::PowerAces) {
+            w_.Line({"Hand Rank", "5 Cards", "4 Cards", "3 Cards", "2 Cards", "1 Card", "Redraw"});
+            for (Integer k = 0; k <= 2; ++k) {
+                w_.Line({"(w/ " + Fmt::Str(k) + " Power Ace(s) hand)"});
+                for (Integer row = 1; row <= n_; ++row) {
+                    String line = HandName(row);
+                    for (Integer d = 5; d >= 0; --d)
+                        line += "\t" + Fmt::FormatMask(Total_Count_d(row + 100 * k, d), kFreqMask);
+                    w_.Line({line});
+                }
+            }
+        } else {
+            if (jokers > 0) w_.Line({"(natural hand)"});
+            DetailTable(w_, Total_Count_d, 0, Masked());
+        }
+        if (jokers == 0) return;
+        if (record_.arrayMethod) {
+            for (Integer g = 1; g <= jokers; ++g) {
+                w_.Line({window_ ? Fmt::Str(g) + "Joker(s):" : "(w/ " + Fmt::Str(g) + " wild(s) hand)"});
+                DetailTable(w_, Total_Count_d, 100 * g, Masked());
+            }
+        } else {
+            w_.Line({"(w/ wild hand)"});
+            DetailTable(w_, Total_Count_d_J, 0, Masked());
+        }
+    }
+
+    void Lists() {
+        const Integer n = ListLength(totalstrategycount, sortlabels, elem_Strategy, elem_predrawhand, elem_EV,
+                                     elem_count);
+        const Integer nJ = ListLength(totalstrategycount_J, sortlabels_J, elem_Strategy_J, elem_predrawhand_J,
+                                      elem_EV_J, elem_count_J);
+        const bool jokers = record_.jokers > 0;
+        w_.Line({"---"});
+        if (window_) {
+            Strategy_Thinning thin;
+            for (Integer f = 1; f <= n; ++f) WindowLine(thin, sortlabels(f), elem_Strategy, elem_predrawhand, elem_EV);
+            if (jokers)
+                for (Integer f = 1; f <= nJ; ++f)
+                    WindowLine(thin, sortlabels_J(f), elem_Strategy_J, elem_predrawhand_J, elem_EV_J);
+            return;
+        }
+        for (Integer f = 1; f <= n; ++f) {
+            const Integer e = sortlabels(f);
+            w_.Line({elem_Strategy(e), elem_predrawhand(e), Fmt::Str(elem_EV(e)), Fmt::Str(elem_count(e))});
+        }
+        if (jokers) {
+            w_.Line({"---"});
+            for (Integer f = 1; f <= nJ; ++f) {
+                const Integer e = sortlabels_J(f);
+                w_.Line({elem_Strategy_J(e), elem_predrawhand_J(e), Fmt::Str(elem_EV_J(e)), Fmt::Str(elem_count_J(e))});
+            }
+        }
+        w_.Line({"//end"});
+    }
+
+    void WindowLine(Strategy_Thinning& thin, Integer e, const DynArr<String>& text, const DynArr<String>& label,
+                    const DynArr<Double>& ev) {
+        if (e < 1 || e > text.UBound() || e > label.UBound() || e > ev.UBound()) return;
+        if (thin.Take(label(e), ev(e))) w_.Line({text(e), label(e), Fmt::Str(ev(e))});
+    }
+
+    bool window_;
+    Writer w_;
+    ResultsRecord record_;
+    Layout layout_;
+    Integer n_;
+    double total_ = 0;
+    double base_ = 0;
+    double wild_ = 0;
+};
+
 }  // namespace
+
+String Ave_Cycle_Text(double cycle) {
+    // Plain decimals cut to eight characters while they hold the number;
+    // a cut scientific form would name another number.
+    if (std::fabs(cycle) < 1e8) return Fmt::StrFixed(cycle).substr(0, 8);
+    return Fmt::Str(cycle);
+}
+
+bool Strategy_Thinning::Take(const String& label, double ev) {
+    for (const Shown& s : last_)
+        if (s.label == label && s.ev == ev) return false;
+    last_[2] = std::move(last_[1]);
+    last_[1] = std::move(last_[0]);
+    last_[0] = Shown{label, ev};
+    return true;
+}
 
 String Chart_Full_Text() {
     using namespace Module1;
@@ -66,59 +342,74 @@ String Chart_Full_Text() {
     double total = 0;
     for (Integer row = 1; row <= n; ++row) total = total + Total_Count(row);
 
-    String out;
-    Line(out, {Rule_Name, Fmt::Str(gamekind), AppInfo::LongVersion, Fmt::Str(T_Analyze_Phase(30) / 60), "sec."});
-    Line(out, {"Hand Rank", "Pay", "Frequency", "Prob.%", "Ave. Cycle", "Return%"});
+    Writer w('\n');
+    w.Line({Rule_Name, Fmt::Str(gamekind), AppInfo::LongVersion, Fmt::Str(T_Analyze_Phase(30) / 60), "sec."});
+    w.Line({"Hand Rank", "Pay", "Frequency", "Prob.%", "Ave. Cycle", "Return%"});
     double ret = 0;
     if (!joker) {
         for (Integer row = 1; row <= n; ++row) ret = ret + (Total_Count(row) * RHO(row)) / total;
         for (Integer row = 1; row <= n; ++row) {
             const double f = Total_Count(row);
-            ResultRow(out, row, f, RHO(row), ((f * 100) * RHO(row)) / total, total);
+            ResultRow(w, row, f, RHO(row), ((f * 100) * RHO(row)) / total, total, true);
         }
     } else {
         double natural = 0, wild = 0;
         for (Integer row = 1; row <= n; ++row) natural = natural + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total;
         for (Integer row = 1; row <= n; ++row) wild = wild + ((Total_Count_J(row) * RHO(row)) * RHOM(row)) / total;
         ret = natural + wild;
-        Line(out, {"(natural hand)"});
+        w.Line({"(natural hand)"});
         for (Integer row = 1; row <= n; ++row) {
             const double f = Total_Count(row) - Total_Count_J(row);
-            ResultRow(out, row, f, RHO(row), ((f * 100) * RHO(row)) / total, total);
+            ResultRow(w, row, f, RHO(row), ((f * 100) * RHO(row)) / total, total, true);
         }
-        Line(out, {"(w/ wild hand)"});
+        w.Line({"(w/ wild hand)"});
         for (Integer row = 1; row <= n; ++row) {
             const double f = Total_Count_J(row);
-            ResultRow(out, row, f, RHO(row) * RHOM(row), (((f * 100) * RHO(row)) * RHOM(row)) / total, total);
+            ResultRow(w, row, f, RHO(row) * RHOM(row), (((f * 100) * RHO(row)) * RHOM(row)) / total, total, true);
         }
     }
-    Line(out, {"Total", " ", Fmt::FormatMask(total, kFreqMask), " ", " ", Fmt::FormatMask(ret, kReturnMask)});
+    w.Line({"Total", " ", Fmt::FormatMask(total, kFreqMask), " ", " ", Fmt::FormatMask(ret, kReturnMask)});
     if (joker) {
-        if (RHOM(0) != 1) Line(out, {"Joker Multiplier: ", Fmt::Str(RHOM(1))});
+        if (RHOM(0) != 1) w.Line({"Joker Multiplier: ", Fmt::Str(RHOM(1))});
     } else {
         const Integer g = gamekind;
         if (g == 43 || g == 44 || g == 57 || g == 60 || g == 63 || g == 72)
-            Line(out, {"HighPair H:", Fmt::Str(HighPair)});
+            w.Line({"HighPair H:", Fmt::Str(HighPair)});
         if (g >= 51 && g <= 59) {
-            Line(out, {"X:", Fmt::Str(qualifiedquads(1))});
-            Line(out, {"Y:", Fmt::Str(qualifiedquads(2))});
-            Line(out, {"Z:", Fmt::Str(qualifiedquads(3))});
+            w.Line({"X:", Fmt::Str(qualifiedquads(1))});
+            w.Line({"Y:", Fmt::Str(qualifiedquads(2))});
+            w.Line({"Z:", Fmt::Str(qualifiedquads(3))});
         }
     }
-    Line(out, {"Detail:"});
-    if (joker) Line(out, {"(natural hand)"});
-    DetailTable(out, Total_Count_d);
+    w.Line({"Detail:"});
+    if (joker) w.Line({"(natural hand)"});
+    DetailTable(w, Total_Count_d, 0, true);
     if (joker) {
-        Line(out, {"(w/ wild hand)"});
-        DetailTable(out, Total_Count_d_J);
+        w.Line({"(w/ wild hand)"});
+        DetailTable(w, Total_Count_d_J, 0, true);
     }
-    ElementSection(out, N_Strategy_lastEV, hand_Strategy, count, lastEV);
-    if (joker) ElementSection(out, N_Strategy_lastEV_J, hand_Strategy_J, count_J, lastEV_J);
-    Line(out, {"//end"});
-    return out;
+    ElementSection(w, N_Strategy_lastEV, hand_Strategy, count, lastEV);
+    if (joker) ElementSection(w, N_Strategy_lastEV_J, hand_Strategy_J, count_J, lastEV_J);
+    w.Line({"//end"});
+    return std::move(w.Text());
 }
 
 bool Write_Chart_Full(const String& name) { return Save(name, Chart_Full_Text()); }
+
+String Strategy_Chart_Text(ChartForm form, double* gameReturn) {
+    StrategyChart chart(form);
+    String text = chart.Build();
+    if (gameReturn) *gameReturn = chart.Return();
+    return text;
+}
+
+bool Write_Chart(const String& name) {
+    double ret = 0;
+    const String text = Strategy_Chart_Text(ChartForm::File, &ret);
+    const bool saved = Save(name, text);
+    Window2::r_totalpayout = ret;
+    return saved;
+}
 
 String Check_Write_Text(Integer nPhases, PhaseWeights weights) {
     const Integer n = Module1::N_HandswithReturn;

@@ -2,10 +2,33 @@
 // The files a whole-game chart analysis of the ordinary method leaves: the
 // full chart and the phase check file. Both are plain text, fields separated
 // by a Tab, and replace an earlier file of their name whole.
+#include <array>
+
 #include "analysis/analysis_setup.h"
 #include "platform/types.h"
 
 namespace Module_Count {
+
+// The "Ave. Cycle" field of a result row: below 10^8 the plain decimals cut
+// to 8 characters, else the whole default number form.
+String Ave_Cycle_Text(double cycle);
+
+// Thinning of a strategy list for display: an entry is shown unless its
+// label and EV (compared exactly) both equal those of one of the last three
+// entries shown. Starts as if three entries with an empty label and EV 0 had
+// been shown.
+class Strategy_Thinning {
+public:
+    // Whether the entry is shown; a shown entry becomes the latest remembered.
+    bool Take(const String& label, double ev);
+
+private:
+    struct Shown {
+        String label;
+        double ev = 0;
+    };
+    std::array<Shown, 3> last_{};
+};
 
 // The full chart text from the module state: header line, column headings,
 // result table(s), Total row, multiplier or rule lines, "Detail:" tables by
@@ -16,6 +39,28 @@ String Chart_Full_Text();
 // folder). A file that cannot be written shows "<name> could not be saved."
 // and the old file stays; returns false then.
 bool Write_Chart_Full(const String& name);
+
+// The strategy chart after a strategy build: header line, column headings,
+// the result tables in the layout of what filled the totals (Totals_Record):
+// one table, three power-card block tables, the one-joker natural and wild
+// tables, or one table per joker block; the Total row with the game's
+// return; multiplier or rule lines; "Detail:" tables by cards kept; the
+// sorted strategy list after "---" (in games with jokers a second "---" and
+// the joker list) and "//end".
+//
+// The window form is the game analysis window's chart text: every line ends
+// with a CR, numbers are unmasked except the joker blocks' frequencies, one
+// table of block 0 in games without jokers (no power-card blocks or their
+// option lines), blocks headed "<k>Joker(s):", the lists thinned
+// (Strategy_Thinning) and without weights, the joker list straight after the
+// first one, and no end line.
+enum class ChartForm { File, Window };
+// The text; the game's return the Total row shows into gameReturn.
+String Strategy_Chart_Text(ChartForm form, double* gameReturn = nullptr);
+// Writes the file form under `name` and stores the game's return in
+// Window2::r_totalpayout, also when the file could not be saved (the
+// message "<name> could not be saved." is shown then and false returned).
+bool Write_Chart(const String& name);
 
 // The phase check file "CheckWrite": the game's name, then per saved phase
 // 1..nPhases its row probabilities with phase, weight and seconds, and its

@@ -33,6 +33,7 @@ public:
             Analyze_Initialize_J();
         else
             Analyze_Initialize();
+        Record_Totals(false);
         driver_.Start();
     }
 

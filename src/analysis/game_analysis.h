@@ -13,6 +13,14 @@ struct DealDriver {
                       // and the best hold's row probabilities added to F_Count
 };
 
+// The drivers of the game families the strategy build values with: the
+// kicker-bonus family (games 1-13), the high-pair families AB (41, 43) and
+// XB (42, 44), the qualified-quads family (51, 52).
+const DealDriver& Kicker_Bonus_Driver();
+const DealDriver& High_Pair_Driver();
+const DealDriver& High_Pair_Kicker_Driver();
+const DealDriver& Qualified_Quads_Driver();
+
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
 // end. Collects no strategy elements and writes no file.

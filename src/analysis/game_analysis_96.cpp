@@ -11,6 +11,8 @@ namespace {
 const DealDriver kQualifiedQuadsDriver = {Initialize_Discards, Seek_Strategy_96};
 }
 
+const DealDriver& Qualified_Quads_Driver() { return kQualifiedQuadsDriver; }
+
 void Analyze_GameChart_96() { Analyze_GameChart_Run(kQualifiedQuadsDriver, ChartProgress::PhaseEnds); }
 
 }  // namespace Module_Count

@@ -11,6 +11,8 @@ namespace {
 const DealDriver kKickerBonusDriver = {Initialize_Discards, Seek_Strategy_DB};
 }
 
+const DealDriver& Kicker_Bonus_Driver() { return kKickerBonusDriver; }
+
 void Analyze_Gametotal_DB() { Analyze_Gametotal(kKickerBonusDriver); }
 
 void Analyze_GameChart() { Analyze_GameChart_Run(kKickerBonusDriver, ChartProgress::Detailed); }

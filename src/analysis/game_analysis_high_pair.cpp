@@ -12,6 +12,9 @@ const DealDriver kHighPairDriver = {Initialize_Discards, Seek_Strategy_AB};
 const DealDriver kHighPairKickerDriver = {Initialize_Discards, Seek_Strategy_XB};
 }  // namespace
 
+const DealDriver& High_Pair_Driver() { return kHighPairDriver; }
+const DealDriver& High_Pair_Kicker_Driver() { return kHighPairKickerDriver; }
+
 void Analyze_GameChart_AB() { Analyze_GameChart_Run(kHighPairDriver, ChartProgress::Detailed); }
 
 void Analyze_GameChart_XB() { Analyze_GameChart_Run(kHighPairKickerDriver, ChartProgress::Detailed); }

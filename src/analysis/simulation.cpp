@@ -45,6 +45,7 @@ void Analyze_GameChart_MCS(const DealDriver& driver) {
     Analyze_Initialize();
     driver.Start();
     phase = 1;
+    Record_Totals(false);
     for (Integer row = 1; row <= n; ++row) Total_Count(row) = 0;
     for (Integer p = 1; p <= kSimulationPhases; ++p) {
         for (Integer row = 1; row <= n; ++row) {

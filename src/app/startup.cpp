@@ -14,6 +14,7 @@
 #include "rules/rule_loading.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
+#include "windows/window2_run.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_pa.h"
@@ -67,6 +68,7 @@ void StartUp() {
     Window_Main::RegisterPowerAcesDialog(Window_pa::ShowModal);
     Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();
+    Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window_Main::Instance();
 }
 

@@ -23,4 +23,24 @@ inline Arr3<UInt64, kMaxPhase, kMaxRow, 5> p_t_count_d_J;
 inline Arr<Double, 30> T_Analyze_Phase;     // ticks: 0 start, 1..29 per phase, 30 whole run
 inline Arr<Double, 30> PO_Analyze_Phase;    // return after each simulation phase
 
+// What the result blocks of Total_Count stand for.
+enum class ResultBlocks {
+    None,            // block 0 alone
+    Jokers,          // block k: final hands made with k jokers
+    PowerAces,       // block k: final hands holding k of the black aces
+    QualifiedCards,  // block k: final hands holding k qualified power cards
+};
+// The record every routine that fills Total_Count leaves: which game and
+// method produced the totals and which blocks they hold. Charts and result
+// views take their layout from it, not from the switches in force, which may
+// have changed since (a game change leaves the power-aces switch as it was).
+struct ResultsRecord {
+    Integer game = 0;  // 0: nothing counted yet
+    Boolean arrayMethod = false;
+    Integer jokers = 0;  // jokers in the deck counted
+    ResultBlocks blocks = ResultBlocks::None;
+    Integer lastBlock = 0;  // Total_Count holds blocks 0..lastBlock
+};
+inline ResultsRecord Totals_Record;
+
 }  // namespace Module_Count

@@ -2,7 +2,12 @@
 
 #include "app/single_window.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,13 +17,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "app/pay_schedule.h"
 #include "app/window_main.h"
+#include "arraymethod/fill.h"
+#include "arraymethod/hold_evaluator.h"
 #include "arraymethod/module2_state.h"
+#include "platform/run_control.h"
 #include "counting/rule_maps.h"
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
@@ -418,14 +427,93 @@ void Form::AnalyzeOrdinary() {
     Show_Results_DB();
 }
 
-// The array method's hold evaluators are not part of the program yet: every
-// game is refused as one the method does not serve.
-void Form::Analyze_Genius() { Refuse(); }
+void Form::Analyze_Genius() {
+    const Module2::Member* member = ArrayMember(Module_Count::gamekind);
+    if (!member) {
+        Refuse();
+        return;
+    }
+    StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
+    SortHand();
+    if (!PrepareTables()) {
+        ClearResults();
+        return;
+    }
+    const String refused = Module2::CheckPays();
+    if (!refused.empty()) {
+        Platform::MsgBox(refused);
+        ClearResults();
+        return;
+    }
+    HandSummary summary;
+    if (!Value_Hand_Genius(*member, summary)) {
+        ClearResults();
+        return;
+    }
+    StaticText1->setText(QString::fromStdString(summary.dealt));
+    StaticText3->setText(QString::fromStdString(summary.strategy));
+    Show_Results_Genius();
+}
+
+bool Form::PrepareTables() {
+    if (!Module2::TablesNeedFill()) return Module2::Prepare_Genius();
+    QProgressDialog dialog(this);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText("Fill Array...");
+    dialog.setCancelButtonText("Cancel");
+    dialog.setRange(0, 100);
+    dialog.setMinimumDuration(0);
+    dialog.setValue(0);
+    dialog.show();
+    std::atomic<Integer> percent{0};
+    std::atomic<bool> done{false};
+    bool ok = false;
+    Platform::ResetRunRequests();
+    std::thread worker([&] {
+        try {
+            ok = Module2::Prepare_Genius([&](Integer p) { percent = p; });
+        } catch (const Platform::AnalysisAborted&) {
+            ok = false;
+        }
+        done = true;
+    });
+    bool cancelled = false;
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (dialog.wasCanceled() && !cancelled) {
+            cancelled = true;
+            Platform::RequestAbort();
+        }
+        dialog.setValue(std::min<int>(percent, 99));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    worker.join();
+    Platform::ResetRunRequests();
+    return ok && !cancelled;
+}
+
+void Form::Show_Results_Genius() {
+    const std::vector<std::vector<String>> rows = GeniusRows();
+    for (int r = 0; r < kRows; ++r) {
+        const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
+        const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());
+        for (int c = 0; c < n; ++c) ListBox1->item(r, c)->setText(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
+    }
+    const QAbstractItemView* view = ListBox1;
+    for (int c = 0; c < ListBox1->columnCount(); ++c) {
+        const int needed = view->sizeHintForColumn(c);
+        if (needed > ListBox1->columnWidth(c)) ListBox1->setColumnWidth(c, needed);
+    }
+}
 
 // A game the chosen method does not serve: the message, and nothing of an
 // earlier hand stays on show.
 void Form::Refuse() {
     Platform::MsgBox(NotSupportedText(Module_Count::gamekind));
+    ClearResults();
+}
+
+void Form::ClearResults() {
     ClearRows();
     StaticText1->clear();
     StaticText3->clear();

@@ -74,6 +74,7 @@ public:
     void Clear_Select();
     void Set_Random();
     void Analyze_Genius();
+    void Show_Results_Genius();
 
     // A hand typed in the diagnostics window: five distinct cards of the
     // current deck, in the order typed. Their buttons are pressed without
@@ -108,6 +109,10 @@ private:
     void AnalyzeOrdinary();
     void Refuse();
     void ClearRows();
+    void ClearResults();
+    // The array method's table preparation; a fill runs on a worker behind
+    // an application-modal progress dialog. False: stopped or failed.
+    bool PrepareTables();
     void ApplyListFont();
 
     struct Anchored {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "arraymethod/hold_evaluator.h"
+#include "arraymethod/module2_state.h"
+#include "counting/binomial.h"
 #include "counting/dead_cards.h"
 #include "counting/hold_core.h"
 #include "counting/high_pair_counter.h"
@@ -85,6 +88,20 @@ String NotSupportedText(Integer gamekind) { return "Not Support: " + Fmt::Str(ga
 
 // ---- the ordinary road ----
 
+namespace {
+
+// The sorted or typed cards of the hand, as numbers joined by ",".
+String CardList() {
+    String cardList;
+    for (Integer i = 1; i <= 5; ++i) {
+        if (i > 1) cardList += ",";
+        cardList += Fmt::Str(Module1::D_cards(i));
+    }
+    return cardList;
+}
+
+}  // namespace
+
 HandSummary Value_Hand(HandDriver driver) {
     Module1::Textize_5Cards();
     Module_Count::Generate_Index();
@@ -98,18 +115,46 @@ HandSummary Value_Hand(HandDriver driver) {
     }
 
     HandSummary summary;
-    String cardList;
-    for (Integer i = 1; i <= 5; ++i) {
-        if (i > 1) cardList += ",";
-        cardList += Fmt::Str(Module1::D_cards(i));
-    }
     // The code of the paytable row that pays the dealt hand: a hand that pays
     // nothing shows the last row's code.
     const Integer row = Module1::InvRH(Module1::HRank);
-    summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + cardList;
+    summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + CardList();
     summary.strategy = Module_Count::Predrawhand;
     Module_Count::Sort_EV();
     return summary;
+}
+
+// ---- the array road ----
+
+const Module2::Member* ArrayMember(Integer gamekind) {
+    return Module2::EvaluatorServes(gamekind) ? Module2::MemberOfGame(gamekind) : nullptr;
+}
+
+void SortHand() {
+    std::array<Integer, 5> cards{};
+    for (int i = 0; i < 5; ++i) cards[static_cast<std::size_t>(i)] = Module1::D_cards(i + 1);
+    std::sort(cards.begin(), cards.end());
+    for (int i = 0; i < 5; ++i) Module1::D_cards(i + 1) = cards[static_cast<std::size_t>(i)];
+}
+
+bool Value_Hand_Genius(const Module2::Member& member, HandSummary& summary) {
+    Module1::Textize_5Cards();
+    Module_Count::Generate_Index();
+    Module_Count::Initialize_Discards();
+    if (!Module2::Seek_Strategy_Genius(member)) return false;
+    Module_Count::MaxEVstgy_2_holdcard(Module2::C_Best);
+    if (Module1::HN_Jokers == 1) {
+        Module_Count::Predraw_Description_JW();
+    } else {
+        Module_Count::Predraw_Description();
+    }
+    // The code of the row that pays the dealt hand, its result block left out.
+    const Integer row = Module1::InvRH(Module1::HRank);
+    summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + CardList();
+    summary.strategy = Module_Count::Predrawhand;
+    Module2::Trans2OrdianaryVariables();
+    Module_Count::Sort_EV();
+    return true;
 }
 
 // ---- the result list ----
@@ -152,6 +197,45 @@ std::vector<std::vector<String>> OrdinaryRows() {
             for (Integer j = 1; j <= n; ++j) cells.push_back(Fmt::Str(Module_Count::C_Count_T(h, j)));
         } else {
             Platform::MsgBox("Error in Window1.Show_Results_DB");
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::vector<std::vector<String>> GeniusRows() {
+    const Integer n = Module2::N_Rows;
+    const Integer blocks = Module2::N_Blocks;
+    const Integer jokers = Module1::N_Jokers;
+    const Integer unseen = Module2::D_Cards - 5;
+    const auto count = [](Integer h, Integer e) { return static_cast<Int64>(Module_Count::C_Count(h, e)); };
+    std::vector<std::vector<String>> rows;
+    rows.reserve(32);
+    for (Integer r = 0; r <= 31; ++r) {
+        const Integer h = Module_Count::Order(r);
+        std::vector<String> cells{Module_Count::C_Hands(h) + " ", EVText(Module_Count::C_EV(h)),
+                                  HitText(Module_Count::C_Hit(h)),
+                                  Fmt::Str(Module_Count::Combin(unseen, 5 - Holds::CardsKept(h)))};
+        if (blocks == 1) {
+            Int64 carried = 0;
+            for (Integer j = 1; j <= n; ++j) {
+                if (!HasColumn(j)) {
+                    carried += count(h, j);
+                    continue;
+                }
+                cells.push_back(Fmt::Str(count(h, j) + carried));
+                carried = 0;
+            }
+        } else {
+            // Power cards: every block. Jokers: the blocks the popup chooses.
+            Integer from = 0, to = blocks - 1;
+            if (jokers > 0 && Module_Count_J::V_Showstatus == 1) to = 0;
+            if (jokers > 0 && Module_Count_J::V_Showstatus == 2) from = 1;
+            for (Integer j = 1; j <= n; ++j) {
+                Int64 sum = 0;
+                for (Integer k = from; k <= to; ++k) sum += count(h, j + k * n);
+                cells.push_back(Fmt::Str(sum));
+            }
         }
         rows.push_back(std::move(cells));
     }

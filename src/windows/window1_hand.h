@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "arraymethod/members.h"
 #include "platform/types.h"
 
 namespace Window1 {
@@ -74,6 +75,22 @@ struct HandSummary {
 // deck and the game's rules must be loaded.
 HandSummary Value_Hand(HandDriver driver);
 
+// ---- the array road ----
+
+// The array method's member that values hands of a game in this window, or
+// nullptr when the method does not serve the game yet.
+const Module2::Member* ArrayMember(Integer gamekind);
+
+// Sorts the hand in Module1::D_cards(1..5) ascending, as the array method's
+// tables take the cards of a hand; the cards stay so.
+void SortHand();
+
+// Values the sorted hand in Module1::D_cards(1..5) with the member on the
+// tables prepared for the rules in force: hand and hold texts, the core's
+// results handed over to the ordinary arrays, the label of the best hold and
+// the holds sorted best first. False when the dealt hand has no result index.
+bool Value_Hand_Genius(const Module2::Member& member, HandSummary& summary);
+
 // ---- the result list ----
 
 // Headings of the list for the current game: "Hold", "EV", "Hit",
@@ -91,5 +108,13 @@ String HitText(Double hit);
 // draws, then the draws ending in each paytable row 1..N. Decks with one
 // joker read the composed counts and the one-joker draws per hold.
 std::vector<std::vector<String>> OrdinaryRows();
+
+// Cell texts of list rows 0..31 from the array method's results as handed
+// over (Module_Count::C_Count per result index), best first. The row cells by
+// the result blocks of the tables: three power-card blocks add up; joker
+// blocks add up as Module_Count_J::V_Showstatus chooses (0 all, 1 block 0
+// only, 2 the blocks with jokers); with one block the counts of rows without
+// a column of their own ("-") go to the next row that has one.
+std::vector<std::vector<String>> GeniusRows();
 
 }  // namespace Window1

@@ -6,6 +6,7 @@
 
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
+#include "analysis/strategy_build.h"
 #include "app/pay_schedule.h"
 #include "app/window_main.h"
 #include "arraymethod/module2_state.h"
@@ -94,12 +95,18 @@ private:
 
 std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
     using namespace Module_Count;
-    if (gamekind >= 1 && gamekind <= 3) return OrdinaryRoute{Analyze_Gametotal_BP, Analyze_GameChart_BP};
+    // Games 1-3 count with the base counter and build with the kicker-bonus
+    // driver, which values their deals alike.
+    if (gamekind >= 1 && gamekind <= 3)
+        return OrdinaryRoute{Analyze_Gametotal_BP, Analyze_GameChart_BP, &Kicker_Bonus_Driver()};
     // Games 10-13 load no engine categories: only the array method serves them.
-    if (gamekind >= 4 && gamekind <= 9) return OrdinaryRoute{Analyze_Gametotal_DB, Analyze_GameChart};
-    if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB};
-    if (gamekind == 42 || gamekind == 44) return OrdinaryRoute{nullptr, Analyze_GameChart_XB};
-    if (gamekind == 51 || gamekind == 52) return OrdinaryRoute{nullptr, Analyze_GameChart_96};
+    if (gamekind >= 4 && gamekind <= 9)
+        return OrdinaryRoute{Analyze_Gametotal_DB, Analyze_GameChart, &Kicker_Bonus_Driver()};
+    if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB, &High_Pair_Driver()};
+    if (gamekind == 42 || gamekind == 44)
+        return OrdinaryRoute{nullptr, Analyze_GameChart_XB, &High_Pair_Kicker_Driver()};
+    if (gamekind == 51 || gamekind == 52)
+        return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
     // "Joker Wild": the totals run only until its chart run exists.
     if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
     return std::nullopt;
@@ -125,6 +132,11 @@ String RefusalText(Integer gamekind) {
 String ArrayMethodRefusalText(Integer gamekind) { return "Not Support: " + std::to_string(gamekind); }
 
 void RegisterStrategyBuild(std::function<void()> build) { StrategyBuild() = std::move(build); }
+
+void Ordinary_Strategy_Build() {
+    const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(Module_Count::gamekind);
+    if (route && route->strategy) Module_Count::Build_Strategy(*route->strategy);
+}
 
 void SetAnalyserStandIn(std::function<void()> standIn) { StandIn() = std::move(standIn); }
 
@@ -267,33 +279,25 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
 void Calc_Gamepayout() {
     using Module_Count::Total_Count;
     using Module_Count::Total_Count_J;
+    // The blocks are those the totals were counted in, not the switches in
+    // force now.
+    const Module_Count::ResultsRecord& counted = Module_Count::Totals_Record;
     const Integer n = Module1::N_HandswithReturn;
-    const Integer game = Module_Count::gamekind;
-    const bool powerBlocks = Module2::F_PowerAces || game == 45 || game == 58;
-    const Integer blocks = powerBlocks ? 2 : Module1::N_Jokers;
+    const Integer blocks = counted.arrayMethod ? counted.lastBlock : 0;
     double s = 0.0;
-    if (Module2::F_ArrayMethod) {
-        for (Integer k = 0; k <= blocks; ++k)
-            for (Integer j = 1; j <= n; ++j) s += Total_Count(j + 100 * k);
-    } else {
-        for (Integer j = 1; j <= n; ++j) s += Total_Count(j);
-    }
+    for (Integer k = 0; k <= blocks; ++k)
+        for (Integer j = 1; j <= n; ++j) s += Total_Count(j + 100 * k);
     if (!(s > 0.0)) {
         r_totalpayout = 0.0;
         return;
     }
     double r = 0.0;
-    if (Module1::N_Jokers == 0 && powerBlocks) {
-        for (Integer k = 0; k <= 2; ++k)
-            for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;
-    } else if (Module1::N_Jokers == 0) {
-        for (Integer j = 1; j <= n; ++j) r += Total_Count(j) * Module1::RHO(j) / s;
-    } else if (Module2::F_ArrayMethod) {
-        for (Integer k = 0; k <= blocks; ++k)
-            for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;
-    } else {
+    if (counted.jokers > 0 && !counted.arrayMethod) {
         for (Integer j = 1; j <= n; ++j) r += (Total_Count(j) - Total_Count_J(j)) * Module1::RHO(j) / s;
         for (Integer j = 1; j <= n; ++j) r += Total_Count_J(j) * Module1::RHO(j) * Module1::RHOM(j) / s;
+    } else {
+        for (Integer k = 0; k <= blocks; ++k)
+            for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;
     }
     r_totalpayout = r;
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 
+#include "analysis/game_analysis.h"
 #include "platform/types.h"
 
 namespace Window2 {
@@ -16,9 +17,11 @@ namespace Window2 {
 // The ordinary method's analysers of a game: the totals-only run (none for
 // games that have only a chart run) and the chart run, which collects the
 // strategy elements and writes the full chart.
+// The strategy build values the elements with the strategy driver.
 struct OrdinaryRoute {
     void (*totals)() = nullptr;
     void (*chart)() = nullptr;
+    const Module_Count::DealDriver* strategy = nullptr;
 };
 // The route of a game number; none for a game the ordinary method does not
 // serve.
@@ -33,6 +36,9 @@ String ArrayMethodRefusalText(Integer gamekind);
 // checked. Registered by the strategy-building code; without one the chart
 // run's elements are left for it.
 void RegisterStrategyBuild(std::function<void()> build);
+// The ordinary strategy build of the current game with its route's driver
+// (nothing for a game without one): what start-up registers.
+void Ordinary_Strategy_Build();
 
 // Replaces every analyser the dispatcher and the simulation start would run
 // with one routine (tests use it to keep runs short); an empty function puts

@@ -7,9 +7,11 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
+#include "arraymethod/module2_state.h"
 #include "counting/rule_maps.h"
 #include "counting/strategy_state.h"
 #include "counting/totals.h"
+#include "platform/text_file.h"
 #include "platform/window_state.h"
 #include "rules/catalogue.h"
 #include "rules/chart_header.h"
@@ -73,6 +75,114 @@ TEST(ChartRoundTrip, AWrittenFullChartRestoresItsGamePaysAndOptions) {
         c.expectOptions();
         EXPECT_TRUE(host.messages.empty());
     }
+}
+
+// The strategy chart and the window chart text read back the same way, in
+// every layout: the record of the totals picks the layout.
+TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions) {
+    TestSupport::RecordingHost host;
+    Module1::Set_Hands();
+    struct Case {
+        Integer game;
+        bool arrayMethod, powerAces;
+        std::function<void()> setOptions, expectOptions;
+        bool windowCarriesOptions;
+    };
+    const Case cases[] = {
+        {3, false, false, [] {}, [] {}, true},
+        {43, false, false, [] { Module1::HighPair = 8; }, [] { EXPECT_EQ(Module1::HighPair, 8); }, true},
+        {57, false, false,
+         [] {
+             Module1::HighPair = 7;
+             Module_Count::qualifiedquads(1) = 4;
+             Module_Count::qualifiedquads(2) = 9;
+             Module_Count::qualifiedquads(3) = 12;
+         },
+         [] {
+             EXPECT_EQ(Module1::HighPair, 7);
+             EXPECT_EQ(Module_Count::qualifiedquads(1), 4);
+             EXPECT_EQ(Module_Count::qualifiedquads(3), 12);
+         },
+         true},
+        {12, true, true,
+         [] {
+             Module1::B_PayAdd(4) = 7;
+             Module1::B_PayAdd(19) = 3;
+             Module1::B_PayAdd(0) = 2;
+             Module1::A_PayMulti(1) = 2.5;
+             Module1::A_PayMulti(2) = 5;
+         },
+         [] {
+             EXPECT_EQ(Module1::B_PayAdd(5), 7);
+             EXPECT_EQ(Module1::B_PayAdd(23), 3);
+             EXPECT_EQ(Module1::B_PayAdd(0), 2);
+             EXPECT_EQ(Module1::A_PayMulti(1), 2.5);
+             EXPECT_EQ(Module1::A_PayMulti(2), 5.0);
+         },
+         false},
+        {45, true, false,
+         [] {
+             Module1::HighPair = 9;
+             Module_Count::qualifiedpowercard(1) = 25;
+             Module_Count::qualifiedpowercard(2) = 51;
+         },
+         [] {
+             EXPECT_EQ(Module1::HighPair, 9);
+             EXPECT_EQ(Module_Count::qualifiedpowercard(1), 25);
+             EXPECT_EQ(Module_Count::qualifiedpowercard(2), 51);
+         },
+         false},
+        {14, false, false, [] { Module1::RHOM.Fill(1.5); },
+         [] {
+             for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 1.5) << r;
+         },
+         true},
+        {28, true, false,
+         [] {
+             Module1::J_PayMulti(1) = 2;
+             Module1::J_PayMulti(2) = 3;
+             Module1::J_PayMulti(3) = 4;
+             Module1::RHOM(0) = 24;
+         },
+         [] {
+             EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
+             EXPECT_EQ(Module1::J_PayMulti(3), 4.0);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const bool window : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.game) + (window ? " window" : " file"));
+            Load(c.game);
+            const Integer n = Module1::N_HandswithReturn;
+            for (Integer r = 1; r < n; ++r) Module1::RHO(r) = 3.25 * r + 1;
+            Module2::F_PowerAces = c.powerAces;
+            c.setOptions();
+            Module_Count::Total_Count.Fill(1.0);
+            Module_Count::Total_Count_J.Fill(0.5);
+            Window2::k_Strategies = 50000;
+            Module_Count::Analyze_Initialize();
+            Module_Count::Record_Totals(c.arrayMethod);
+            const std::filesystem::path chart = host.folder / "Elem_Strategy";
+            if (window) {
+                ASSERT_TRUE(Platform::ReplaceTextFile(chart, Module_Count::Strategy_Chart_Text(
+                                                                 Module_Count::ChartForm::Window)));
+            } else {
+                ASSERT_TRUE(Module_Count::Write_Chart(chart.string()));
+            }
+            Module2::F_PowerAces = false;
+
+            Load(1);
+            ASSERT_TRUE(Module1::ImportChartHeader(chart));
+            EXPECT_EQ(Module_Count::gamekind, c.game);
+            EXPECT_EQ(Module1::N_HandswithReturn, n);
+            for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), 3.25 * r + 1) << r;
+            EXPECT_EQ(Module1::RHO(n), 0.0);
+            if (!window || c.windowCarriesOptions) c.expectOptions();
+            EXPECT_TRUE(host.messages.empty());
+        }
+    }
+    Module_Count::Totals_Record = {};
 }
 
 }  // namespace

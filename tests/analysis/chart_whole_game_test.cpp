@@ -1,7 +1,7 @@
 // Whole-game chart analysis of the games whose ordinary method always runs
-// the chart analysis, each by its own driver: the totals stand for every
-// deal, their split by cards kept adds up to them, and the chart files are
-// written.
+// the chart analysis (and game 3), each by its own driver: the totals stand
+// for every deal, their split by cards kept adds up to them, the chart files
+// are written, and the strategy build after it agrees with every element.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "rules/game_state.h"
 #include "rules/rule_loading.h"
 #include "rules/startup.h"
+#include "strategy_build_checks.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -24,6 +25,7 @@ using namespace Module_Count;
 struct ChartGame {
     Integer game;
     void (*analyse)();
+    const DealDriver& (*strategyDriver)();
 };
 
 class ChartWholeGame : public ::testing::TestWithParam<ChartGame> {};
@@ -62,11 +64,13 @@ TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
     EXPECT_TRUE(std::filesystem::exists(host.folder / "Strategy_F0"));
     EXPECT_TRUE(std::filesystem::exists(host.folder / "CheckWrite"));
     EXPECT_EQ(host.messages, std::vector<std::string>{});
+    StrategyBuildChecks::BuildAndCheck(GetParam().strategyDriver(), host);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChartWholeGame,
-                         ::testing::Values(ChartGame{43, Analyze_GameChart_AB},  // "Xs or Better"
-                                           ChartGame{52, Analyze_GameChart_96}   // "6's and 9's"
+                         ::testing::Values(ChartGame{3, Analyze_GameChart_BP, Kicker_Bonus_Driver},  // "Double Bonus"
+                                           ChartGame{43, Analyze_GameChart_AB, High_Pair_Driver},  // "Xs or Better"
+                                           ChartGame{52, Analyze_GameChart_96, Qualified_Quads_Driver}  // "6's and 9's"
                                            ),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 

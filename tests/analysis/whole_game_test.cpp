@@ -25,6 +25,7 @@
 #include "rules/rule_loading.h"
 #include "rules/startup.h"
 #include "support/recording_host.h"
+#include "strategy_build_checks.h"
 #include "text_files.h"
 
 namespace {
@@ -110,6 +111,14 @@ TEST(JacksOrBetter, WholeGameChartAndTotals) {
     EXPECT_EQ(std::round(Fmt::Val(ret) * 1e6), 995439.0) << ret;
     EXPECT_NE(chart.find("\n1\t2\t3\t4\t5\tAs2s3s4s5s\t36\t31\t5.e+1\n"), std::string::npos);
     EXPECT_EQ(chart.substr(chart.size() - 6), "//end\n");
+
+    // The strategy build revalues every element with the kicker-bonus driver.
+    StrategyBuildChecks::BuildAndCheck(Kicker_Bonus_Driver(), host);
+    long elements = 0;
+    for (Integer h = 0; h <= 31; ++h) elements += N_Strategy_lastEV(h);
+    EXPECT_EQ(elements, 1628);
+    EXPECT_EQ(totalstrategycount, 753);
+    EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
 
     // The totals-only run visits the same deals with the same driver.
     Arr<Double, 10> chartTotals;

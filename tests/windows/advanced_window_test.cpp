@@ -1,6 +1,7 @@
 // The diagnostics window "Advanced Info.": shown and hidden by the Option
 // menu, the log shown on opening and "Update", the K constants and info
 // reports, and "Set", which takes a typed hand in its order.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,7 +168,9 @@ TEST_F(AdvancedWindow, SetTakesTheTypedHandInItsOrderAndPressesItInTheHandWindow
     EXPECT_EQ(hand(), (std::array<Integer, 5>{9, 3, 50, 22, 14}));
     EXPECT_EQ(pressed(handWindow), (std::vector<int>{3, 9, 14, 22, 50}));
 
-    // "Analyze" values the hand in the typed order.
+    // "Analyze" by the ordinary method values the hand in the typed order
+    // (the array method takes the cards ascending).
+    handWindow->CheckBox1->setChecked(false);
     ASSERT_TRUE(handWindow->PushButton1->isEnabled());
     handWindow->PushButton1->click();
     EXPECT_EQ(hand(), (std::array<Integer, 5>{9, 3, 50, 22, 14}));

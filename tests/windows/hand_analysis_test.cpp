@@ -301,16 +301,6 @@ TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
     }
 }
 
-TEST_F(HandAnalysis, TheArrayMethodRefusesEveryGameForNow) {
-    valueHand({1, 9, 26, 28, 49});
-    host.messages.clear();
-    QTest::mouseClick(hand->CheckBox1, Qt::LeftButton);
-    ASSERT_TRUE(hand->CheckBox1->isChecked());
-    analyze();
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: 1"});
-    EXPECT_TRUE(listEmpty());
-}
-
 TEST_F(HandAnalysis, AGameChosenHereReloadsItsPaysAndValuesTheHandAtOnce) {
     valueHand({1, 10, 11, 12, 13});
     const QString game1Best = listCell(0, 1);

@@ -1,0 +1,50 @@
+// The array method's hold evaluator core: the 32 holds of one deal valued on
+// prepared tables (the fill is outside the timing). Reported per deal.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "arraymethod/fill.h"
+#include "arraymethod/hold_evaluator.h"
+#include "counting/rule_maps.h"
+#include "quiet_host.h"
+#include "rules/hand_state.h"
+#include "rules/rule_loading.h"
+#include "rules/startup.h"
+
+namespace {
+
+void BM_ArrayHolds(benchmark::State& state) {
+    BenchSupport::QuietHost host;
+    Platform::Host* previous = Platform::Install(&host);
+    Module1::Main_Steps();
+    Module_Count::gamekind = static_cast<Integer>(state.range(0));
+    Module1::Set_Rule_Batch();
+    if (!Module2::Prepare_Genius()) state.SkipWithError("preparation failed");
+    const Module2::Member& member = *Module2::MemberOfGame(Module_Count::gamekind);
+    // 1,024 seeded deals, cards ascending.
+    std::mt19937 rng(5);
+    std::vector<std::array<Integer, 5>> deals;
+    while (deals.size() < 1024) {
+        std::array<Integer, 52> deck{};
+        for (Integer c = 0; c < 52; ++c) deck[static_cast<std::size_t>(c)] = c + 1;
+        std::shuffle(deck.begin(), deck.end(), rng);
+        std::array<Integer, 5> d{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        std::sort(d.begin(), d.end());
+        deals.push_back(d);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& d = deals[i++ & 1023];
+        for (int p = 0; p < 5; ++p) Module1::D_cards(p + 1) = d[static_cast<std::size_t>(p)];
+        benchmark::DoNotOptimize(Module2::Seek_Strategy_Genius(member));
+    }
+    Platform::Install(previous);
+}
+// Game 1 "Jacks or Better" and game 61 "Js,Jc Bonus".
+BENCHMARK(BM_ArrayHolds)->Arg(1)->Arg(61)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

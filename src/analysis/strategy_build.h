@@ -1,0 +1,32 @@
+#pragma once
+// The strategy list of the ordinary method: its ordering, shared by every
+// strategy builder, and the strategy build that follows a whole-game chart
+// analysis or a random-deal simulation.
+#include "analysis/game_analysis.h"
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// Orders the strategy list by EV, highest first, into sortlabels(1..n) (and,
+// in a game with one joker and a non-empty joker list, the joker list into
+// sortlabels_J). The entries never move. The order is that of an exchange
+// sort that swaps on a strictly smaller EV, so equal EVs keep the places
+// those exchanges give them (0.4, 0.4, 0.9 gives 3, 2, 1), which the chart
+// lines rely on. Resizes sortlabels to 0..Window2::k_Strategies and
+// sortlabels_J to 0..Int(0.5 x k). Honours pause and abort every million
+// comparisons.
+void Sort_Strategy();
+
+// Values every strategy element's deal again with `driver`, hold 0 to 31
+// and within a hold in filed order, labels the cards the best hold keeps
+// and appends an entry (stored EV, long hand text with the kept pattern,
+// label, weight) for each element filed under a hold that keeps a card, at
+// most Window2::k_Strategies of them. An element whose best EV differs from
+// its stored one shows "<h> <n> lastEV:<stored> C_EV:<now>" for the first such
+// element and, at the end, how many more there were. Then orders the list
+// and writes the full chart "Strategy_F" and the strategy chart
+// "Elem_Strategy" (which stores the game's return). Builds no joker list:
+// totalstrategycount_J is 0 afterwards. An aborted build writes no file.
+void Build_Strategy(const DealDriver& driver);
+
+}  // namespace Module_Count
