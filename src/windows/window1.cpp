@@ -398,6 +398,14 @@ void Form::PushButton1_Action() {
 }
 
 void Form::AnalyzeSelected() {
+    // A fill keeps events flowing behind its dialog: an analysis asked for
+    // meanwhile (the window activated, a game chosen) waits for the next.
+    if (analyzing_) return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(analyzing_);
     selection_.Store();
     if (CheckBox1->isChecked()) {
         Analyze_Genius();

@@ -126,6 +126,7 @@ private:
     Selection selection_;
     Integer lastgame_ = 0;
     bool locked_ = false;
+    bool analyzing_ = false;  // an analysis is under way (its fill lets events through)
 };
 
 // The open hand window, or nullptr.

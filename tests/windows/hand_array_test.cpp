@@ -29,8 +29,11 @@ public:
         for (Integer c : pressedCards()) press(c);
         pressAll(cards);
         dialogShown = false;
-        QTimer::singleShot(0, [this, cancel] { watchDialog(cancel); });
+        // The watch belongs to the window and runs before this returns, also
+        // when no dialog comes up.
+        QTimer::singleShot(0, hand, [this, cancel] { watchDialog(cancel); });
         analyze();
+        QCoreApplication::processEvents();
     }
     void watchDialog(bool cancel) {
         auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
@@ -93,7 +96,7 @@ TEST_F(HandArray, CancelEmptiesTheListAndTheNextAnalyzeFills) {
 
 TEST_F(HandArray, GamesWithoutAMemberAreRefusedWithoutAFill) {
     analyzeCards({1, 9, 26, 28, 49});
-    for (Integer game : {10, 14, 45}) {
+    for (Integer game : {14, 21, 31, 40}) {
         host.messages.clear();
         selectGame(game);
         host.messages.clear();
@@ -103,6 +106,27 @@ TEST_F(HandArray, GamesWithoutAMemberAreRefusedWithoutAFill) {
         EXPECT_TRUE(listEmpty());
         EXPECT_TRUE(hand->StaticText1->text().isEmpty());
         EXPECT_EQ(Module2::Q_Results, 10);  // game 1's tables are still there
+    }
+}
+
+// The summary names the row that pays the dealt hand, its power-card block
+// left out; the list adds the three blocks up.
+TEST_F(HandArray, PowerAcesShowTheRowOfTheHandWithoutItsBlock) {
+    selectGame(12);
+    Module2::F_PowerAces = true;
+    analyzeCards({1, 14, 27, 5, 6});  // three aces, two of them black
+    Module2::F_PowerAces = false;
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Module2::Q_Results, 90);
+    const Integer row = Module1::InvRH(Module1::HRank);
+    ASSERT_GE(row, 1);
+    ASSERT_LE(row, 30);
+    EXPECT_EQ(hand->StaticText1->text().toStdString(),
+              Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") 1,5,6,14,27");
+    for (int r = 0; r < 32; ++r) {
+        Int64 sum = 0;
+        for (int c = 4; c < hand->ListBox1->columnCount(); ++c) sum += listCell(r, c).toLongLong();
+        EXPECT_EQ(QString::number(sum), listCell(r, 3)) << r;
     }
 }
 

@@ -1,0 +1,186 @@
+// The natural-card members beyond games 1-9, 61 and 62 as rows of the
+// evaluator core: worked deals, brute force under several rule sets, and the
+// ordinary method where it serves the game.
+#include <gtest/gtest.h>
+
+#include "counting/dead_cards.h"
+#include "counting/high_pair_counter.h"
+#include "counting/qualified_counter.h"
+#include "counting/results.h"
+#include "counting/seek_strategy.h"
+#include "hold_evaluator_fixture.h"
+#include "support/counter_checks.h"
+
+namespace ArrayTest {
+namespace {
+
+class NaturalMembersHeavy : public ::testing::Test {
+protected:
+    void TearDown() override { Module2::F_PowerAces = false; }
+    TestSupport::RecordingHost host;
+};
+
+std::string Text(const std::array<Integer, 5>& d) {
+    std::string s;
+    for (Integer c : d) s += " " + std::to_string(c);
+    return s;
+}
+
+TEST_F(NaturalMembersHeavy, WorkedDeals) {
+    // Game 10, A-K of spades, A-K of diamonds, ace of clubs: hold 20 keeps
+    // the three aces.
+    Prepared(10);
+    ASSERT_TRUE(Evaluate({1, 13, 14, 26, 27}));
+    const struct {
+        Integer row;
+        Int64 count;
+    } hold20[] = {{4, 12}, {5, 10}, {6, 24}, {19, 67}, {23, 968}};
+    Int64 sum = 0;
+    for (const auto& c : hold20) {
+        EXPECT_EQ(Module2::C_Count(20, c.row), c.count) << c.row;
+        sum += c.count;
+    }
+    EXPECT_EQ(sum, 1081);
+    EXPECT_EQ(Module2::C_EV(20), 92469135);
+    EXPECT_EQ(Module2::C_Best, 20);
+
+    // Game 12 with Power Aces: the black aces move hands into blocks 1 and 2.
+    Prepared(12, true);
+    ASSERT_TRUE(Evaluate({1, 13, 27, 40, 52}));
+    EXPECT_EQ(Module2::C_Dealt, 79);
+    EXPECT_EQ(Module2::C_Count(30, 49), 1);
+    EXPECT_EQ(Module2::C_Count(30, 50), 2);
+    EXPECT_EQ(Module2::C_Count(30, 57), 44);
+    ASSERT_TRUE(Evaluate({1, 15, 22, 33, 41}));
+    EXPECT_EQ(Module2::C_Dealt, 60);
+    Int64 b0 = 0, b1 = 0, b2 = 0;
+    for (Integer j = 1; j <= 30; ++j) {
+        b0 += Module2::C_Count(0, j);
+        b1 += Module2::C_Count(0, j + 30);
+        b2 += Module2::C_Count(0, j + 60);
+    }
+    EXPECT_EQ(b0, 1370754);
+    EXPECT_EQ(b1, 163185);
+    EXPECT_EQ(b2, 0);
+    ASSERT_TRUE(Evaluate({2, 15, 22, 33, 41}));  // no power ace dealt
+    b0 = b1 = b2 = 0;
+    for (Integer j = 1; j <= 30; ++j) {
+        b0 += Module2::C_Count(0, j);
+        b1 += Module2::C_Count(0, j + 30);
+        b2 += Module2::C_Count(0, j + 60);
+    }
+    EXPECT_EQ(b0, 1221759);
+    EXPECT_EQ(b1, 297990);
+    EXPECT_EQ(b2, 14190);
+
+    // Games 60 and 91, four sevens and the king of spades: hold 29 keeps the sevens.
+    Prepared(60);
+    ASSERT_TRUE(Evaluate({7, 13, 20, 33, 46}));
+    const Int64 by60[4] = {4, 16, 12, 15};
+    for (Integer r = 11; r <= 14; ++r) EXPECT_EQ(Module2::C_Count(29, r), by60[r - 11]) << r;
+    Prepared(91);
+    ASSERT_TRUE(Evaluate({7, 13, 20, 33, 46}));
+    EXPECT_EQ(Module2::C_Count(29, 87), 3);
+    for (Integer r = 76; r <= 86; ++r) EXPECT_EQ(Module2::C_Count(29, r), 4) << r;
+}
+
+struct RuleSet {
+    Integer game;
+    const char* name;
+    std::function<void()> set;
+};
+
+TEST_F(NaturalMembersHeavy, BruteForceOnSeededDealsAndRuleSets) {
+    const auto cards = [](Integer a, Integer b) {
+        return [a, b] {
+            Module_Count::qualifiedpowercard(1) = a;
+            Module_Count::qualifiedpowercard(2) = b;
+        };
+    };
+    const auto highPair = [](Integer r) { return [r] { Module1::HighPair = r; }; };
+    std::vector<RuleSet> sets;
+    for (Integer g : {10, 11, 12, 13, 41, 42, 43, 44, 45, 51, 52, 53, 54, 55, 56, 57, 58, 60, 63, 71, 72, 91})
+        sets.push_back({g, "defaults", [] {}});
+    sets.push_back({45, "cards 25 25", cards(25, 25)});
+    sets.push_back({45, "cards 2 15", cards(2, 15)});
+    sets.push_back({45, "cards 38 12", cards(38, 12)});
+    sets.push_back({58, "X = 2", [] { Module_Count::qualifiedquads(1) = 2; }});
+    for (Integer g : {41, 43})
+        for (Integer r : {0, 1, 13}) sets.push_back({g, "high pair", highPair(r)});
+    sets.push_back({53, "X = Y", [] { Module_Count::qualifiedquads(2) = Module_Count::qualifiedquads(1); }});
+    for (const RuleSet& s : sets) {
+        SCOPED_TRACE(std::to_string(s.game) + " " + s.name);
+        const bool powerAces = s.game == 12 || s.game == 13;
+        LoadGame(s.game, powerAces);
+        s.set();
+        ASSERT_TRUE(Module2::Prepare_Genius());
+        std::mt19937 rng(static_cast<unsigned>(s.game * 31));
+        std::vector<Integer> special;
+        if (powerAces) special = {1, 27};
+        if (s.game == 45 || s.game == 58) special = {Module_Count::qualifiedpowercard(1), Module_Count::qualifiedpowercard(2)};
+        for (int i = 0; i < 3; ++i) {
+            std::vector<Integer> with;
+            if (!special.empty() && i > 0) with.assign(special.begin(), special.begin() + i);
+            const auto deal = RandomDeal(rng, with);
+            ASSERT_TRUE(Evaluate(deal)) << Text(deal);
+            EXPECT_EQ(FirstCountNotAddingUp(), "") << Text(deal);
+            EXPECT_EQ(FirstDifferenceFromOracle(s.game == 51 || s.game == 52 ? 53 : s.game), "") << Text(deal);
+        }
+    }
+}
+
+// Where the ordinary method serves a game, both engines count every hold's
+// rows alike and choose the same best hold where it is unique.
+TEST_F(NaturalMembersHeavy, AgreesWithTheOrdinaryMethod) {
+    TestSupport::StartCountingRun();
+    const struct {
+        Integer game;
+        void (*driver)();
+    } games[] = {{41, Module_Count::Seek_Strategy_AB}, {43, Module_Count::Seek_Strategy_AB},
+                 {42, Module_Count::Seek_Strategy_XB}, {44, Module_Count::Seek_Strategy_XB},
+                 {51, Module_Count::Seek_Strategy_96}, {52, Module_Count::Seek_Strategy_96},
+                 {53, Module_Count::Seek_Strategy_96B}, {54, Module_Count::Seek_Strategy_96D}};
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.game);
+        Prepared(g.game);
+        std::mt19937 rng(static_cast<unsigned>(g.game));
+        for (int i = 0; i < 50; ++i) {
+            const auto deal = RandomDeal(rng);
+            ASSERT_TRUE(Evaluate(deal));
+            Module_Count::Initialize_Discards();
+            g.driver();
+            for (Integer h = 0; h <= 31; ++h) {
+                for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
+                    ASSERT_EQ(Module2::C_Count(h, r), Module_Count::C_Count(h, Module_Count::Inv_C(r)))
+                        << Text(deal) << " hold " << h << " row " << r;
+                EXPECT_NEAR(static_cast<Double>(Module2::C_EV(h)) / Module2::k_drawLCM(31), Module_Count::C_EV(h), 1e-12);
+            }
+        }
+    }
+}
+
+// Power Aces off, games 12 and 13 are games 10 and 11 hold for hold.
+TEST_F(NaturalMembersHeavy, Game12WithoutPowerAcesValuesAsGame10) {
+    std::mt19937 rng(12);
+    std::vector<std::array<Integer, 5>> deals;
+    for (int i = 0; i < 20; ++i) deals.push_back(RandomDeal(rng));
+    std::vector<std::array<Int64, 32>> ev10;
+    Prepared(10);
+    for (const auto& d : deals) {
+        ASSERT_TRUE(Evaluate(d));
+        std::array<Int64, 32> v{};
+        for (Integer h = 0; h <= 31; ++h) v[static_cast<std::size_t>(h)] = Module2::C_EV(h);
+        ev10.push_back(v);
+    }
+    Prepared(12, false);
+    EXPECT_EQ(Module2::Q_Results, 30);
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        ASSERT_TRUE(Evaluate(deals[i]));
+        for (Integer h = 0; h <= 31; ++h) EXPECT_EQ(Module2::C_EV(h), ev10[i][static_cast<std::size_t>(h)]) << h;
+    }
+    Prepared(91, true);
+    EXPECT_EQ(Module2::Q_Results, 170);
+}
+
+}  // namespace
+}  // namespace ArrayTest
