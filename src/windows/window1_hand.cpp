@@ -148,8 +148,9 @@ bool Value_Hand_Genius(const Module2::Member& member, HandSummary& summary) {
     } else {
         Module_Count::Predraw_Description();
     }
-    // The code of the row that pays the dealt hand, its result block left out.
-    const Integer row = Module1::InvRH(Module1::HRank);
+    // The code of the row that pays the dealt hand, its result block left
+    // out: HRank holds the hand id plus 100 per joker or power card.
+    const Integer row = Module1::InvRH(Module1::HRank % 100);
     summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + CardList();
     summary.strategy = Module_Count::Predrawhand;
     Module2::Trans2OrdianaryVariables();

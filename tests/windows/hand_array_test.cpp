@@ -118,7 +118,8 @@ TEST_F(HandArray, PowerAcesShowTheRowOfTheHandWithoutItsBlock) {
     Module2::F_PowerAces = false;
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(Module2::Q_Results, 90);
-    const Integer row = Module1::InvRH(Module1::HRank);
+    EXPECT_EQ(Module1::HRank / 100, 2);  // the block of the two black aces
+    const Integer row = Module1::InvRH(Module1::HRank % 100);
     ASSERT_GE(row, 1);
     ASSERT_LE(row, 30);
     EXPECT_EQ(hand->StaticText1->text().toStdString(),
