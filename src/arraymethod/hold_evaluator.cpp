@@ -25,15 +25,7 @@ constexpr std::array<int, 32> kPatternOfMask = [] {
 
 }  // namespace
 
-bool EvaluatorServes(Integer game) {
-    // The natural-card games and the two-wild-card games; the joker and
-    // wild-rank games wait for their label and list branches.
-    static constexpr Integer kServed[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 25, 26, 41, 42, 43, 44,
-                                          45, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 71, 72, 91};
-    for (Integer g : kServed)
-        if (g == game) return true;
-    return false;
-}
+bool EvaluatorServes(Integer game) { return MemberOfGame(game) != nullptr; }
 
 Int64 ValueTerm(Int64 count, Double pay, Int64 factor) {
     const Double x = static_cast<Double>(count) * pay;

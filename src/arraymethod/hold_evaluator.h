@@ -10,8 +10,8 @@
 
 namespace Module2 {
 
-// The games whose holds the core values today (members with an evaluator
-// row): the hand window and the analysers refuse the others.
+// The games whose holds the core values (those with a member row): the hand
+// window and the analysers refuse the others.
 bool EvaluatorServes(Integer game);
 
 // Values the 32 holds of the deal in Module1::D_cards(1..5), cards ascending,
