@@ -17,6 +17,7 @@
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
+#include "platform/run_control.h"
 #include "platform/window_state.h"
 #include "rules/game_state.h"
 
@@ -91,7 +92,7 @@ Integer Whole_Percent(Integer done, Integer total) {
 }
 
 String Progress_Update(Integer p) {
-    T_Analyze_Phase(p) = static_cast<Double>(Platform::Ticks()) - T_Analyze_Phase(0);
+    T_Analyze_Phase(p) = static_cast<Double>(Platform::RunTicks()) - T_Analyze_Phase(0);
     Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     return Fmt::Str(Whole_Percent(handcount, totalanalyzehand)) + "%, " +
            Fmt::Str(static_cast<std::int64_t>(std::floor(T_Analyze_Phase(p) / 60))) + " sec. elapsed.";

@@ -46,7 +46,8 @@ String HandName(Integer row) { return Module1::HS(Module1::RH(row)); }
 
 // One result row: name, pay, frequency, probability, average cycle, return.
 void ResultRow(Writer& w, Integer row, double f, double pay, double returnShare, double total, bool maskFrequency) {
-    w.Line({HandName(row), Fmt::Str(pay), maskFrequency ? Fmt::FormatMask(f, kFreqMask) : Fmt::Str(f),
+    // The pay to the last digit, so that importing the chart gives it back.
+    w.Line({HandName(row), Fmt::StrExact(pay), maskFrequency ? Fmt::FormatMask(f, kFreqMask) : Fmt::Str(f),
             Fmt::Str((f * 100) / total) + "%", Ave_Cycle_Text(total / f), Fmt::Str(returnShare) + "%"});
 }
 
@@ -187,14 +188,14 @@ private:
             w_.Line({"4 Aces Constant: ", Fmt::Str(Module1::B_PayAdd(4))});
             w_.Line({"3 Aces Constant: ", Fmt::Str(Module1::B_PayAdd(19))});
             w_.Line({"As,Ac Constant: ", Fmt::Str(Module1::B_PayAdd(0))});
-            w_.Line({"1 Power Ace Multiplier: ", Fmt::Str(Module1::A_PayMulti(1))});
-            w_.Line({"2 Power Aces Multiplier: ", Fmt::Str(Module1::A_PayMulti(2))});
+            w_.Line({"1 Power Ace Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(1))});
+            w_.Line({"2 Power Aces Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(2))});
         }
         if (g == 45 || g == 58) {
             w_.Line({"Qualified Power Card (1): ", Fmt::Str(qualifiedpowercard(1))});
             w_.Line({"Qualified Power Card (2): ", Fmt::Str(qualifiedpowercard(2))});
-            w_.Line({"1 Qualified Power Card Multiplier: ", Fmt::Str(Module1::A_PayMulti(1))});
-            w_.Line({"2 Qualified Power Cards Multiplier: ", Fmt::Str(Module1::A_PayMulti(2))});
+            w_.Line({"1 Qualified Power Card Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(1))});
+            w_.Line({"2 Qualified Power Cards Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(2))});
         }
     }
 
@@ -216,7 +217,7 @@ private:
                       Masked());
         }
         TotalRow();
-        if (RHOM(0) != 1) w_.Line({"Joker Multiplier: ", Fmt::Str(RHOM(1))});
+        if (RHOM(0) != 1) w_.Line({"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
     }
 
     void JokerBlockTables() {
@@ -236,9 +237,9 @@ private:
         }
         TotalRow();
         if (Module1::RHOM(0) != 1) {
-            w_.Line({"Single Joker Multiplier: ", Fmt::Str(Module1::J_PayMulti(1))});
-            w_.Line({"2 Jokers Multiplier: ", Fmt::Str(Module1::J_PayMulti(2))});
-            w_.Line({"3 Jokers Multiplier: ", Fmt::Str(Module1::J_PayMulti(3))});
+            w_.Line({"Single Joker Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(1))});
+            w_.Line({"2 Jokers Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(2))});
+            w_.Line({"3 Jokers Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(3))});
         }
     }
 
@@ -370,7 +371,7 @@ String Chart_Full_Text() {
     }
     w.Line({"Total", " ", Fmt::FormatMask(total, kFreqMask), " ", " ", Fmt::FormatMask(ret, kReturnMask)});
     if (joker) {
-        if (RHOM(0) != 1) w.Line({"Joker Multiplier: ", Fmt::Str(RHOM(1))});
+        if (RHOM(0) != 1) w.Line({"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
     } else {
         const Integer g = gamekind;
         if (g == 43 || g == 44 || g == 57 || g == 60 || g == 63 || g == 72)

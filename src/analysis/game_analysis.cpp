@@ -17,7 +17,7 @@
 namespace Module_Count {
 namespace {
 
-double Elapsed() { return static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0); }
+double Elapsed() { return static_cast<double>(Platform::RunTicks()) - T_Analyze_Phase(0); }
 
 // The totals-only run; the chart run adds its work at the same three points.
 // With one joker the run also folds the part made with the joker.
@@ -27,7 +27,7 @@ public:
         : driver_(driver), joker_(deck == SuitClassDeck::OneJoker) {}
 
     void Start() {
-        T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
+        T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
         totalanalyzehand = joker_ ? kOneJokerDeals : kSuitClassDeals;
         if (joker_)
             Analyze_Initialize_J();

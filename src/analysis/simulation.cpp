@@ -39,7 +39,7 @@ void Report_MCS(Integer p) {
 
 void Analyze_GameChart_MCS(const DealDriver& driver) {
     const Integer n = Module1::N_HandswithReturn;
-    T_Analyze_Phase(0) = static_cast<double>(Platform::Ticks());
+    T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
     totalanalyzehand = std::max<Integer>(Window2::n_Simulate, 100);
     const SimulationPlan plan = Simulation_Plan(totalanalyzehand);
     Analyze_Initialize();
@@ -71,7 +71,7 @@ void Analyze_GameChart_MCS(const DealDriver& driver) {
             for (Integer kept = 0; kept <= 5; ++kept) p_t_count_d(p, row, kept) = F_count_d(row, kept);
         }
         Report_MCS(p);
-        T_Analyze_Phase(p) = static_cast<double>(Platform::Ticks()) - T_Analyze_Phase(0);
+        T_Analyze_Phase(p) = static_cast<double>(Platform::RunTicks()) - T_Analyze_Phase(0);
     }
     T_Analyze_Phase(30) = T_Analyze_Phase(kSimulationPhases);
     Write_Prepare_Total_Count(kSimulationPhases, PhaseWeights::Unit);

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "app/pay_schedule.h"
 #include "app/resources.h"
@@ -89,6 +91,9 @@ public:
         }
         QStyledItemDelegate::setEditorData(editor, index);
     }
+
+    // Whether a cell's editor is open: its text may be half typed.
+    bool Editing() const { return editor_ && !editor_->isHidden(); }
 
     // Leaves the cell being edited, its text kept.
     void Finish() {
@@ -199,6 +204,10 @@ void Form::CreateControls() {
     Listbox1->viewport()->installEventFilter(this);
     payCells_ = new PayCellDelegate(Listbox1);
     Listbox1->setItemDelegateForColumn(1, payCells_);
+    // A pay left half typed ("-", "1e") or wrong is judged when its cell is left.
+    connect(payCells_, &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (const int row = Listbox1->currentRow(); row >= 0) Listbox1_CellLeft(row);
+    });
     connect(Listbox1, &QTableWidget::cellChanged, this, &Form::Listbox1_CellTextChange);
     payBox->addWidget(Listbox1, 1);
 
@@ -379,13 +388,15 @@ void Form::drawcurrentpay() {
     StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
     if (Module2::F_SetFullPayTable) InitialiseFullPayBlocks();
     filling_ = true;
+    payBeforeEdit_.reset();
     Listbox1->clearContents();
     const Integer rows = PayRowCount();
     Listbox1->setRowCount(rows);
     for (Integer r = 0; r < rows; ++r) {
         auto* hand = new QTableWidgetItem(QString::fromStdString(PayRowCaption(r)));
         hand->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        auto* pay = new QTableWidgetItem(QString::fromStdString(Fmt::Str(PayRowValue(r))));
+        // The pay in force to the last digit: a cell read back never changes it.
+        auto* pay = new QTableWidgetItem(QString::fromStdString(Fmt::StrExact(PayRowValue(r))));
         pay->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         const QColor& background = r % 2 == 0 ? kEvenRow : kOddRow;
         hand->setBackground(background);
@@ -417,27 +428,65 @@ void Form::Mod_Payoff(Integer k) {
     payCells_->Finish();
     const Double factor = k == 1 ? 10.0 : 0.1;
     std::vector<Double> values;
-    filling_ = true;
+    std::vector<String> texts;
     for (int r = 0; r < Listbox1->rowCount(); ++r) {
-        QTableWidgetItem* cell = Listbox1->item(r, 1);
-        const String scaled = Fmt::Str(Fmt::Val(cell->text().toStdString()) * factor);
-        cell->setText(QString::fromStdString(scaled));
-        values.push_back(Fmt::Val(scaled));
+        const String scaled = Fmt::Str(PayRowValue(r) * factor);
+        const std::optional<Double> value = Fmt::ReadSetting(scaled);
+        if (!value) {
+            // Ten times a pay at the limit would pass it: nothing is scaled.
+            Platform::MsgBox(kInvalidPay + scaled);
+            return;
+        }
+        texts.push_back(scaled);
+        values.push_back(*value);
     }
+    filling_ = true;
+    for (int r = 0; r < Listbox1->rowCount(); ++r)
+        Listbox1->item(r, 1)->setText(QString::fromStdString(texts[static_cast<std::size_t>(r)]));
     filling_ = false;
     StorePays(values);
     PaysChanged();
 }
 
-void Form::Listbox1_CellTextChange(int /*row*/, int column) {
+void Form::Listbox1_CellTextChange(int row, int column) {
     if (filling_ || column != 1) return;
-    std::vector<Double> values;
-    for (int r = 0; r < Listbox1->rowCount(); ++r) {
-        const QTableWidgetItem* cell = Listbox1->item(r, 1);
-        values.push_back(cell ? Fmt::Val(cell->text().toStdString()) : 0.0);
+    const QTableWidgetItem* edited = Listbox1->item(row, 1);
+    if (!edited) return;
+    // A cell being typed may pass through numbers ("1" of "1,000"): the pay
+    // before the typing is what a refused text puts back.
+    if (!payBeforeEdit_ || payBeforeEdit_->first != row) payBeforeEdit_ = std::make_pair(row, PayRowValue(row));
+    const std::optional<Double> value = Fmt::ReadSetting(edited->text().toStdString());
+    if (!value) {
+        // Nothing is stored; a cell still being typed is judged when left.
+        if (!payCells_->Editing()) Listbox1_CellLeft(row);
+        return;
     }
+    // The other rows keep the pays in force; only the edited one changes.
+    StorePay(row, *value);
+    if (!payCells_->Editing()) Listbox1_CellLeft(row);
+}
+
+void Form::StorePay(int row, Double value) {
+    std::vector<Double> values;
+    for (int r = 0; r < Listbox1->rowCount(); ++r) values.push_back(r == row ? value : PayRowValue(r));
     StorePays(values);
     PaysChanged();
+}
+
+void Form::Listbox1_CellLeft(int row) {
+    QTableWidgetItem* cell = Listbox1->item(row, 1);
+    if (filling_ || !cell) return;
+    const String typed = cell->text().toStdString();
+    const std::optional<std::pair<int, Double>> before = std::exchange(payBeforeEdit_, std::nullopt);
+    if (!Fmt::ReadSetting(typed) && before && before->first == row && PayRowValue(row) != before->second) {
+        StorePay(row, before->second);
+    }
+    // The cell shows the pay in force: the one stored, or the old one when
+    // the text is no number or too large to compute with.
+    filling_ = true;
+    cell->setText(QString::fromStdString(Fmt::StrExact(PayRowValue(row))));
+    filling_ = false;
+    if (!Fmt::ReadSetting(typed)) Platform::MsgBox(kInvalidPay + typed);
 }
 
 void Form::SetPayCellsEditable(bool editable) {

@@ -11,6 +11,8 @@
 // current game and its pays.
 #include <QMainWindow>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/menu.h"
 #include "platform/types.h"
@@ -54,6 +56,9 @@ public:
     void setdefaultpay();
     void Mod_Payoff(Integer k);
     void Listbox1_CellTextChange(int row, int column);
+    // A pay cell left: it shows the pay in force, with a message when its
+    // text was no number or too large (nothing was stored then).
+    void Listbox1_CellLeft(int row);
     void PushButton3_Action();
     void PushButton4_Action();
 
@@ -70,6 +75,10 @@ private:
     void FitColumns();
     bool filling_ = false;  // the list is being filled: no edit events
     PayCellDelegate* payCells_ = nullptr;
+    // The row being typed in and its pay before the typing began.
+    std::optional<std::pair<int, Double>> payBeforeEdit_;
+    // Stores one row's pay, the other rows keeping theirs.
+    void StorePay(int row, Double value);
 };
 
 // The open main window, or nullptr.
@@ -97,5 +106,8 @@ void RegisterDropFile(std::function<void(const QString& file)> reader);
 
 // The message shown when the start-up finds no "results" folder.
 inline constexpr const char* kMissingResults = "Missing results folder.";
+// A pay cell left with text that is no number, or one too large to compute
+// with; the typed text follows.
+inline constexpr const char* kInvalidPay = "Invalid value for a pay: ";
 
 }  // namespace Window_Main

@@ -159,6 +159,7 @@ void Pause() {
         return;
     }
     if (Platform::KeyPolled(Platform::PollKey::Pause)) {
+        const Platform::PausedSpan paused;  // the time the message stands is no running time
         Platform::MsgBox("Paused by User" + std::to_string(handcount.load()) + "/" +
                          std::to_string(totalanalyzehand.load()) + " hand analyzed");
     } else if (Platform::KeyPolled(Platform::PollKey::Break)) {

@@ -195,6 +195,52 @@ double Val(std::string_view text) {
     return negative ? -v : v;
 }
 
+std::optional<double> ReadSetting(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::size_t i = 0;
+    auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (digit(i)) ++i;
+    bool digits = i > start;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        const std::size_t f = i;
+        while (digit(i)) ++i;
+        digits = digits || i > f;
+    }
+    if (!digits) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digit(i)) return std::nullopt;
+        while (digit(i)) ++i;
+    }
+    if (i != text.size()) return std::nullopt;
+    const double v = Val(text);
+    if (!std::isfinite(v) || std::fabs(v) > kMaxSettingMagnitude) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int32_t> ReadWholeSetting(std::string_view text) {
+    const std::optional<double> v = ReadSetting(text);
+    if (!v) return std::nullopt;
+    return static_cast<std::int32_t>(std::trunc(*v));
+}
+
+std::string StrExact(double value) {
+    std::string s = Str(value);
+    if (!std::isfinite(value) || Val(s) == value) return s;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    s.assign(buf, res.ptr);
+    if (Val(s) == value && s.size() <= 24) return s;
+    const auto sci = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, sci.ptr);
+}
+
 std::int32_t ValInt(std::string_view text) {
     double v = Val(text);
     if (std::isnan(v)) return 0;

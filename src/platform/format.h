@@ -18,6 +18,7 @@
 // when that needs more than seven integer digits or a number below 1e-4 it
 // writes the scientific form "1.234568e+8".
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,27 @@ std::string StrFixed(double value);
 // digits, and an optional exponent are read as far as they go. Text that does
 // not start with a number reads as 0 ("abc" -> 0, "5x" -> 5, "-.5" -> -0.5).
 double Val(std::string_view text);
+
+// The largest magnitude a pay, multiplier or constant may have: with it no
+// EV, moment or return of any game can overflow a Double.
+inline constexpr double kMaxSettingMagnitude = 1e9;
+
+// Strict reading of a value a user types or a file sets: the whole text,
+// blanks around it aside, must be one decimal number (optional sign, digits
+// with an optional decimal point, optional exponent), finite and at most
+// kMaxSettingMagnitude in size. Anything else ("", "abc", "5x", "1,000",
+// "1e999", "1e308") gives no value.
+std::optional<double> ReadSetting(std::string_view text);
+
+// ReadSetting for a whole-number field: the fraction is dropped ("12.9"
+// gives 12).
+std::optional<std::int32_t> ReadWholeSetting(std::string_view text);
+
+// A Double in the default number form when that form reads back as the same
+// Double, otherwise in the shortest plain form that does ("800",
+// "800.123456789"): for pays and multipliers written to files that are read
+// back.
+std::string StrExact(double value);
 
 // Val converted to an Integer: truncated toward zero and held within the
 // 32-bit range, so a huge value never overflows.

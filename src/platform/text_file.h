@@ -1,7 +1,9 @@
 #pragma once
 // Replacing a text file whole: the text goes to a temporary file beside the
 // target, which is then renamed over it, so a failed or interrupted write
-// never leaves half a file and the old one stays as it was.
+// never leaves half a file and the old one stays as it was. The temporary
+// file is created new (never opened through a link planted at its name) and
+// its data is synced to disk before the rename.
 #include <filesystem>
 #include <string>
 

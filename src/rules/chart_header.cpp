@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "counting/rule_maps.h"
 #include "platform/format.h"
@@ -103,6 +105,8 @@ constexpr std::array<OptionLabel, 17> kOptionLabels{{
     {"2 Qualified", ChartOption::PowerMulti2},
 }};
 
+constexpr const char* kOutOfRange = "Value out of range, not imported: ";
+
 struct Range {
     Integer lo, hi;
 };
@@ -120,9 +124,10 @@ std::optional<Range> AcceptedRange(ChartOption target) {
     }
 }
 
+// Applies a value CheckChartHeader has passed.
 void Apply(const ChartOptionValue& o) {
-    const Double value = Fmt::Val(o.text);
-    const Integer whole = Fmt::ValInt(o.text);
+    const Double value = Fmt::ReadSetting(o.text).value_or(0.0);
+    const auto whole = static_cast<Integer>(std::trunc(value));
     switch (o.target) {
         case ChartOption::HighPair: HighPair = whole; break;
         case ChartOption::QualifiedRankX: Module_Count::qualifiedquads(1) = whole; break;
@@ -164,7 +169,14 @@ ChartHeader ParseChartHeader(std::istream& in) {
             break;
         }
         if (IsBlockHeading(line)) continue;
-        if (h.pays.size() <= static_cast<std::size_t>(kMaxRow)) h.pays.push_back(Fmt::Val(Field(line, 2)));
+        if (h.pays.size() <= static_cast<std::size_t>(kMaxRow)) {
+            // Element 0 is the column heading, whose "Pay" is no number; a
+            // line without a second field (a block's caption) pays 0.
+            const std::string_view pay = Field(line, 2);
+            const std::optional<Double> value = Fmt::ReadSetting(pay);
+            if (!h.pays.empty() && !value && !pay.empty()) h.badPays.push_back({String(Field(line, 1)), String(pay)});
+            h.pays.push_back(value.value_or(0.0));
+        }
     }
     if (!h.hasGarbageRow) return h;
 
@@ -183,9 +195,25 @@ ChartHeader ParseChartHeader(std::istream& in) {
 
 bool ReadChartHeader(const std::filesystem::path& file, ChartHeader& header) {
     header = {};
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return false;
+    // A folder, a pipe or a device named like a chart is no chart: reading
+    // one fails or never ends.
+    if (!std::filesystem::is_regular_file(status)) {
+        Platform::MsgBox(kNotAChartHeader);
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    header = ParseChartHeader(in);
+    try {
+        header = ParseChartHeader(in);
+    } catch (const std::exception&) {
+        // A read that fails part way leaves no header to trust.
+        header = {};
+        Platform::MsgBox(kNotAChartHeader);
+        return false;
+    }
     return true;
 }
 
@@ -208,12 +236,21 @@ bool CheckChartHeader(ChartHeader& header) {
         Platform::MsgBox(kNotAChartHeader);
         return false;
     }
+    // A pay that is no number, or one too large to compute with, would
+    // leave the paytable wrong: the header is not imported at all.
+    if (!header.badPays.empty()) {
+        for (const auto& [label, text] : header.badPays) Platform::MsgBox(kOutOfRange + label + " " + text);
+        return false;
+    }
     std::erase_if(header.options, [&](const ChartOptionValue& o) {
+        if (!ChartOptionApplies(o.target, header.gamekind)) return false;
         const std::optional<Range> range = AcceptedRange(o.target);
-        if (!range || !ChartOptionApplies(o.target, header.gamekind)) return false;
-        const Integer whole = Fmt::ValInt(o.text);
-        if (whole >= range->lo && whole <= range->hi) return false;
-        Platform::MsgBox("Value out of range, not imported: " + o.label + " " + o.text);
+        const std::optional<Double> value = Fmt::ReadSetting(o.text);
+        if (value) {
+            const Double whole = std::trunc(*value);
+            if (!range || (whole >= range->lo && whole <= range->hi)) return false;
+        }
+        Platform::MsgBox(kOutOfRange + o.label + " " + o.text);
         return true;
     });
     return true;

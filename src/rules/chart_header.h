@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -46,7 +47,7 @@ enum class ChartOption {
 struct ChartOptionValue {
     ChartOption target;
     String label;  // field 1 of the line, as the file has it
-    String text;   // field 2, read leniently when applied
+    String text;   // field 2
 };
 
 struct ChartHeader {
@@ -57,20 +58,29 @@ struct ChartHeader {
     // row are counted but not kept.
     std::vector<Double> pays;
     std::vector<ChartOptionValue> options;  // in file order; the later of two wins
+    // Pay lines whose pay is there but is no number or too large
+    // (Fmt::ReadSetting): the hand name and the pay text; such a pay, and an
+    // empty one, is kept as 0 in `pays`.
+    std::vector<std::pair<String, String>> badPays;
 };
 
-// Gathers the header from a text stream or a file. A file that cannot be
-// opened gives false and an empty header.
+// Gathers the header from a text stream or a file. A file that does not
+// exist or cannot be opened gives false and an empty header silently; a
+// folder, pipe or device, or a file whose reading fails part way, gives
+// false with the message kNotAChartHeader.
 ChartHeader ParseChartHeader(std::istream& in);
 bool ReadChartHeader(const std::filesystem::path& file, ChartHeader& header);
 
 // Whether an option line of this kind is applied in this game.
 bool ChartOptionApplies(ChartOption target, Integer gamekind);
 
-// Refuses a text that is no chart header with a message (false). Otherwise
-// removes each option value that the chart's game would apply but that lies
-// outside the range its dialog accepts (high-pair rank 0..13, ranks X, Y, Z
-// 1..13, qualified cards 1..52), one message each, and returns true.
+// Refuses a text that is no chart header with a message (false), and one
+// with a pay that is no number or lies beyond Fmt::kMaxSettingMagnitude
+// ("Value out of range, not imported: " with the row and its text, false).
+// Otherwise removes each option value that the chart's game would apply but
+// that is no number, is too large, or lies outside the range its dialog
+// accepts (high-pair rank 0..13, ranks X, Y, Z 1..13, qualified cards 1..52),
+// one message each, and returns true.
 bool CheckChartHeader(ChartHeader& header);
 
 // With the chart's game loaded: the pays of rows 1..N - 1 (a row without a

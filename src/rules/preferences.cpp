@@ -21,6 +21,10 @@ constexpr Integer kValueSlots = 20;
 
 bool IsComment(const std::string& line) { return line.size() >= 2 && line[0] == '/' && line[1] == '/'; }
 
+// No value line comes near this; the rest of a longer one (a file that is
+// no preferences file) is skipped, so reading never holds more than this.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
 // Reads one line ended by LF, CR LF or a lone CR; false at the end of the file.
 bool ReadLine(std::istream& in, std::string& line) {
     line.clear();
@@ -33,7 +37,7 @@ bool ReadLine(std::istream& in, std::string& line) {
             if (in.peek() == '\n') in.get();
             return true;
         }
-        line.push_back(static_cast<char>(c));
+        if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(c));
     }
     return any;
 }
@@ -41,6 +45,8 @@ bool ReadLine(std::istream& in, std::string& line) {
 Integer SeparatorCode(Integer v) { return std::clamp<Integer>(v, 0, kPrefMaxSeparator); }
 
 Integer FontSize(Integer v) { return v <= 0 ? 0 : std::clamp<Integer>(v, kPrefMinFontSize, kPrefMaxFontSize); }
+
+std::string PreferencesText();
 
 Integer StrategyArraySize(Integer v) {
     return v > 0 ? std::min(v, kPrefMaxStrategyArraySize) : kPrefDefaultStrategyArraySize;
@@ -54,8 +60,10 @@ void Read_Preferences() {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    bool missing = false;
     if (!in.is_open()) {
         Platform::MsgBox("Pref1 is not exsist.");
+        missing = !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
     } else {
         Integer count = 0;
         std::string line;
@@ -73,9 +81,23 @@ void Read_Preferences() {
     V_FontSize_Strategy = FontSize(slot(7));
     V_FontSize_HandDetail = FontSize(slot(8));
     V_StrategyArraySize = StrategyArraySize(slot(9));
+    // The defaults are written at once, so the message shows at the first
+    // start only. A folder that takes no file is no reason for a second
+    // message: the next start simply tries again.
+    if (missing) Platform::ReplaceTextFile(path, PreferencesText());
 }
 
 bool Write_Preferences() {
+    const bool ok = Platform::ReplaceTextFile(Platform::AppFile(kFileName), PreferencesText());
+    if (!ok) {
+        Platform::MsgBox("Pref1 could not be saved.");
+    }
+    return ok;
+}
+
+namespace {
+
+std::string PreferencesText() {
     auto value = [](Integer v) { return Fmt::Str(v); };
     const std::string lines[] = {
         "//Tessarine QUIL Preferences",
@@ -119,11 +141,9 @@ bool Write_Preferences() {
 
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
-    const bool ok = Platform::ReplaceTextFile(Platform::AppFile(kFileName), text);
-    if (!ok) {
-        Platform::MsgBox("Pref1 could not be saved.");
-    }
-    return ok;
+    return text;
 }
+
+}  // namespace
 
 }  // namespace Module1

@@ -7,7 +7,8 @@ namespace Module1 {
 
 // Reads "Pref1" into the nine settings. A missing or unreadable file shows
 // "Pref1 is not exsist." and leaves every setting 0 but the strategy array
-// size, which is then 50000.
+// size, which is then 50000; a missing file is then written with those
+// values, so that the next start finds it.
 void Read_Preferences();
 
 // Replaces "Pref1" with the settings as they are in memory. The file is

@@ -1,5 +1,8 @@
 #include "rules/rule_options.h"
 
+#include <cmath>
+#include <optional>
+
 #include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -38,9 +41,9 @@ bool Store_HighPair(const std::string& text) {
     if (RefuseWhileBusy()) return false;
     // The evaluators and counters index their rank tables by this value:
     // only 0 (no paying pair) and the ranks themselves are taken.
-    const Integer rank = Fmt::ValInt(text);
-    if (rank < 0 || rank > kHighestRank) return Report(1);
-    HighPair = rank;
+    const std::optional<Integer> rank = Fmt::ReadWholeSetting(text);
+    if (!rank || *rank < 0 || *rank > kHighestRank) return Report(1);
+    HighPair = *rank;
     return true;
 }
 
@@ -54,9 +57,9 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
     if (RefuseWhileBusy()) return false;
     Integer failed = 0;
     for (Integer n = 1; n <= 3; ++n) {
-        const Integer rank = Fmt::ValInt(texts[n - 1]);
-        if (rank >= kLowestRank && rank <= kHighestRank) {
-            Module_Count::qualifiedquads(n) = rank;
+        const std::optional<Integer> rank = Fmt::ReadWholeSetting(texts[n - 1]);
+        if (rank && *rank >= kLowestRank && *rank <= kHighestRank) {
+            Module_Count::qualifiedquads(n) = *rank;
         } else {
             failed = n;  // the highest-numbered failing field is named
         }
@@ -72,9 +75,21 @@ std::array<std::string, 3> Fields_JokerMulti() {
 
 bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
     if (RefuseWhileBusy()) return false;
-    const Double single = Fmt::Val(texts[0]);
-    for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = single;
-    for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = Fmt::Val(texts[k - 1]);
+    // A multiplier that is no number, or one so large that the EVs would
+    // overflow, refuses the whole press: nothing is stored.
+    std::array<Double, 3> values{};
+    Integer failed = 0;
+    for (Integer k = 1; k <= 3; ++k) {
+        const std::optional<Double> v = Fmt::ReadSetting(texts[k - 1]);
+        if (v) {
+            values[k - 1] = *v;
+        } else {
+            failed = k;
+        }
+    }
+    if (failed != 0) return Report(failed);
+    for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = values[0];
+    for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = values[k - 1];
     return true;
 }
 
@@ -87,14 +102,25 @@ bool Store_PowerAces(const std::array<std::string, 5>& texts) {
     if (RefuseWhileBusy()) return false;
     const Integer game = Module_Count::gamekind;
     if (game != 12 && game != 13) return true;  // the values belong to these two games only
+    // A field that is no number, or one so large that the pays would
+    // overflow, refuses the whole press: nothing is stored.
+    std::array<Double, 5> values{};
+    Integer failed = 0;
+    for (Integer i = 1; i <= 5; ++i) {
+        const std::optional<Double> v = Fmt::ReadSetting(texts[i - 1]);
+        if (v) {
+            values[i - 1] = i <= 3 ? std::trunc(*v) : *v;  // the constants are whole numbers
+        } else {
+            failed = i;
+        }
+    }
+    if (failed != 0) return Report(failed);
     B_PayAdd.Clear();
-    const Integer fourAces = Fmt::ValInt(texts[0]);
-    const Integer threeAces = Fmt::ValInt(texts[1]);
-    for (Integer row : {4, 5, 6}) B_PayAdd(row) = fourAces;
-    for (Integer row : {19, 23}) B_PayAdd(row) = threeAces;
-    B_PayAdd(0) = Fmt::ValInt(texts[2]);
-    A_PayMulti(1) = Fmt::Val(texts[3]);
-    A_PayMulti(2) = Fmt::Val(texts[4]);
+    for (Integer row : {4, 5, 6}) B_PayAdd(row) = static_cast<Integer>(values[0]);
+    for (Integer row : {19, 23}) B_PayAdd(row) = static_cast<Integer>(values[1]);
+    B_PayAdd(0) = static_cast<Integer>(values[2]);
+    A_PayMulti(1) = values[3];
+    A_PayMulti(2) = values[4];
     return true;
 }
 
@@ -107,15 +133,21 @@ bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
     if (RefuseWhileBusy()) return false;
     Integer failed = 0;
     for (Integer i = 1; i <= 2; ++i) {
-        const Integer card = Fmt::ValInt(texts[i - 1]);
-        if (card >= kLowestCard && card <= kHighestCard) {
-            Module_Count::qualifiedpowercard(i) = card;
+        const std::optional<Integer> card = Fmt::ReadWholeSetting(texts[i - 1]);
+        if (card && *card >= kLowestCard && *card <= kHighestCard) {
+            Module_Count::qualifiedpowercard(i) = *card;
         } else {
             failed = i;  // a refused second card is the one named
         }
     }
-    A_PayMulti(1) = Fmt::Val(texts[2]);
-    A_PayMulti(2) = Fmt::Val(texts[3]);
+    // Each multiplier that is a number of sane size is stored, like the cards.
+    for (Integer i = 1; i <= 2; ++i) {
+        if (const std::optional<Double> multi = Fmt::ReadSetting(texts[i + 1])) {
+            A_PayMulti(i) = *multi;
+        } else {
+            failed = i + 2;
+        }
+    }
     return Report(failed);
 }
 

@@ -6,8 +6,8 @@
 // typed into its fields to Store_*; a "Done" that returns false keeps the
 // dialog open.
 //
-// Texts are read leniently (text that is not a number reads as 0). A field
-// out of range sounds the beep and shows "Invalid value in <n>th field.",
+// A field must hold a number and nothing else (whole-number fields drop a
+// fraction); one that does not, or one out of range, sounds the beep and shows "Invalid value in <n>th field.",
 // naming the highest-numbered failing field. Nothing is stored while a game
 // analysis runs: the rules must not change under it.
 #include <array>
@@ -38,7 +38,9 @@ std::array<std::string, 3> Fields_QualifiedQuads();
 bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
 
 // The joker multipliers `J_PayMulti(1..3)`; the one-joker multiplier also
-// goes into `RHOM` on every paytable row. Any number is accepted. The array
+// goes into `RHOM` on every paytable row. Any number up to
+// Fmt::kMaxSettingMagnitude in size is accepted; a field that fails stores
+// nothing of the three. The array
 // method derives its joker pays from them at every preparation, so its
 // tables stay valid.
 std::array<std::string, 3> Fields_JokerMulti();
@@ -47,8 +49,9 @@ bool Store_JokerMulti(const std::array<std::string, 3>& texts);
 // The power aces of games 12 and 13: the constants of the four-aces rows
 // (`B_PayAdd(4..6)`), of the three-aces rows (`B_PayAdd(19)`, `(23)`) and of
 // both black aces (`B_PayAdd(0)`), then the multipliers `A_PayMulti(1..2)`,
-// which the qualified power cards of games 45 and 58 share. Any number is
-// accepted; a constant beyond 32 bits is held at the nearest 32-bit value.
+// which the qualified power cards of games 45 and 58 share. Any number up to
+// Fmt::kMaxSettingMagnitude in size is accepted (a constant drops its
+// fraction); a field that fails stores nothing of the five.
 // Only games 12 and 13 store anything: every other element of `B_PayAdd`
 // becomes 0. The array method forms the power-ace pays from these values at
 // every preparation, so its tables stay valid.
@@ -57,8 +60,9 @@ bool Store_PowerAces(const std::array<std::string, 5>& texts);
 
 // The qualified power cards of games 45 and 58, card numbers 1..52 in
 // `Module_Count::qualifiedpowercard(1..2)`, then the multipliers
-// `A_PayMulti(1..2)`. A card in range is stored at once, also when the other
-// fails; the multipliers are stored without a check; every press marks the
+// `A_PayMulti(1..2)`. A card in range, and a multiplier that is a number up
+// to Fmt::kMaxSettingMagnitude in size, is stored at once, also when another
+// field fails (the highest failing field is named); every press marks the
 // array method's tables for refilling, since they are filled by these cards.
 std::array<std::string, 4> Fields_QualifiedCards();
 bool Store_QualifiedCards(const std::array<std::string, 4>& texts);

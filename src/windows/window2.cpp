@@ -420,11 +420,18 @@ void Form::Check_GUI() {
     F_Simulate = CheckBox5->isChecked();
     Module2::F_ArrayMethod = CheckBox6->isChecked();
     Module2::F_CompressedMemory = CheckBox7->isChecked();
-    n_Simulate = Fmt::ValInt(EditField2->text().toStdString());
+    // A deals field that is no count keeps the count of the last run.
+    if (const std::optional<Integer> deals = SimulatedDeals()) n_Simulate = *deals;
     k_Strategies = Fmt::ValInt(EditField3->text().toStdString());
     k_Progress = 0;
     Set_t_Progress("");
     F_Refresh = true;
+}
+
+std::optional<Integer> Form::SimulatedDeals() const {
+    const std::optional<Integer> deals = Fmt::ReadWholeSetting(EditField2->text().toStdString());
+    if (!deals || *deals < 1) return std::nullopt;
+    return deals;
 }
 
 void Form::PushButton1_Action() {
@@ -436,6 +443,14 @@ void Form::PushButton1_Action() {
         Set_t_Progress("");
         F_Refresh = true;
         Module_Count::F_Analyze_Stop = true;
+        return;
+    }
+    if (CheckBox5->isChecked() && !SimulatedDeals()) {
+        Platform::MsgBox(kInvalidDeals + EditField2->text().toStdString());
+        return;
+    }
+    if (Module1::n_BatchJobs > 0 && !CheckBox5->isChecked() && !AnyBatchJobTicked()) {
+        Platform::MsgBox(kNoJobTicked);
         return;
     }
     Check_GUI();
@@ -583,11 +598,15 @@ void Form::EndOfRunRefresh() {
     if (state_ == RunState::Aborted) {
         // What the run had counted is incomplete: no return is claimed.
         Set_t_Progress(kAbortMessage);
+    } else if (!LastRunCounted()) {
+        // The last game was refused: the counts are another game's, and
+        // priced with this game's pays they would give a false return.
     } else if (views.Show_Results_Total) {
         views.Show_Results_Total();
-    } else if (LastRunCounted()) {
+    } else {
         Calc_Gamepayout();
-        Set_t_Progress(Fmt::Str(Module_Count::T_Analyze_Phase(30) / 60.0) + "sec.  " +
+        Set_t_Progress(Fmt::Str(Module_Count::T_Analyze_Phase(30) / 60.0) +
+                       (F_Simulate ? "sec. (Simulation)  " : "sec.  ") +
                        Fmt::FormatMask(r_totalpayout * 100.0, "##0.0000") + "%");
     }
     if (Window_Main::Form* main = Window_Main::Existing()) main->drawcurrentpay();

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "app/menu.h"
@@ -101,6 +102,9 @@ public:
 
     // Methods.
     void Check_GUI();
+    // The deals field read as a count of deals (1 or more, fraction
+    // dropped); none when it holds anything else.
+    std::optional<Integer> SimulatedDeals() const;
     void Draw_BatchList();
     void delete_batchjob(Integer which);
     void check_all(bool value);
@@ -145,6 +149,11 @@ void RegisterWindowCommands();
 
 // The messages of the run control.
 inline constexpr const char* kAbortMessage = "Breaked by user. Shown results are incorrect.";
+// "Analyze" with jobs in the batch list but none of them ticked.
+inline constexpr const char* kNoJobTicked = "No batch job is checked. Check the jobs to run in the Batch List.";
+// A simulation asked for with a deals field that is no count of deals; the
+// field's text follows.
+inline constexpr const char* kInvalidDeals = "Invalid number of deals: ";
 inline constexpr const char* kForegroundHint = "Press Control-P to pause analysis and Com-. to cancel to run.";
 
 }  // namespace Window2

@@ -194,6 +194,13 @@ void simulate_analyze_game() {
 
 bool LastRunCounted() { return g_counted; }
 
+bool AnyBatchJobTicked() {
+    std::lock_guard<std::mutex> guard(BatchJobsLock());
+    for (Integer i = 1; i <= Module1::n_BatchJobs; ++i)
+        if (Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) return true;
+    return false;
+}
+
 std::mutex& BatchJobsLock() {
     static std::mutex lock;
     return lock;
@@ -251,6 +258,9 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
                 if (!Module1::batchjoblist.at(static_cast<std::size_t>(i)).submit) continue;
             }
             F_Refresh = true;
+            // Whether the run counted anything is the last job's alone: a
+            // refused job after a counted one has no return.
+            g_counted = false;
             Read_BatchData(i);
             RunningJob running(i);
             const bool ran = run_analyze_game();

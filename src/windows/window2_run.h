@@ -68,9 +68,13 @@ void Read_BatchData(Integer k);
 // start and 300 ms at the end.
 void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
 
-// Whether the last run (simulation, or batch runner with its jobs) ran an
-// analyser at all; a run whose every game was refused counted nothing.
+// Whether the last run (simulation, the current game, or the last job the
+// batch runner took) ran an analyser; a refused game counted nothing, and
+// the counts of an earlier job are not its own.
 bool LastRunCounted();
+
+// Whether any job of the batch queue is ticked to run.
+bool AnyBatchJobTicked();
 
 // The return of the game last analysed into r_totalpayout (0 when nothing
 // has been counted).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <functional>
 
 #include "analysis/analysis_setup.h"
@@ -73,6 +74,35 @@ TEST(ChartRoundTrip, AWrittenFullChartRestoresItsGamePaysAndOptions) {
         for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), 3.25 * r + 1) << r;
         EXPECT_EQ(Module1::RHO(n), 0.0);
         c.expectOptions();
+        EXPECT_TRUE(host.messages.empty());
+    }
+}
+
+// Pays and a joker multiplier with more than seven significant digits come
+// back from a written chart as the same numbers, not rounded ones.
+TEST(ChartRoundTrip, PaysWithManyDigitsComeBackUnchanged) {
+    TestSupport::RecordingHost host;
+    Module1::Set_Hands();
+    const Double pays[] = {800.123456789, 123456789, 0.1234567891, 999999999.5, -12.000000001, 1e9};
+    for (Integer game : {3, 14}) {
+        SCOPED_TRACE(game);
+        Load(game);
+        const Integer n = Module1::N_HandswithReturn;
+        for (Integer r = 1; r < n; ++r) Module1::RHO(r) = pays[(r - 1) % std::size(pays)];
+        if (game == 14) Module1::RHOM.Fill(1.23456789);
+        Module_Count::Total_Count.Fill(1.0);
+        Module_Count::Total_Count_J.Fill(0.5);
+        Window2::k_Strategies = 50000;
+        Module_Count::Analyze_Initialize();
+        const std::filesystem::path chart = host.folder / "Strategy_F0";
+        ASSERT_TRUE(Module_Count::Write_Chart_Full(chart.string()));
+
+        Load(1);
+        ASSERT_TRUE(Module1::ImportChartHeader(chart));
+        for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), pays[(r - 1) % std::size(pays)]) << r;
+        if (game == 14) {
+            EXPECT_EQ(Module1::RHOM(1), 1.23456789);
+        }
         EXPECT_TRUE(host.messages.empty());
     }
 }

@@ -179,6 +179,7 @@ TEST_F(Simulation, PauseResumesWhereItStoppedAndAbortWritesNothing) {
             Platform::RequestPause();
             *resumerPtr = std::thread([] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                StubDriver::host->ticks += 100000;  // time paused: no running time, the chart's seconds stay
                 resumed = true;
                 Platform::RequestResume();
             });

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/pay_schedule.h"
+#include "app/window_main.h"
 #include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
@@ -34,8 +35,17 @@ protected:
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the view commits the text after the key
-        ASSERT_EQ(cell(row, 1), text);
+        if (expectShown) {
+            ASSERT_EQ(cell(row, 1), text);
+        }
     }
+    // Types text without checking what the cell shows afterwards.
+    void typeUnchecked(int row, const QString& text) {
+        expectShown = false;
+        type(row, text);
+        expectShown = true;
+    }
+    bool expectShown = true;
     int rowOf(const QString& handName) {
         for (int r = 0; r < form->Listbox1->rowCount(); ++r) {
             if (cell(r, 0) == handName) return r;
@@ -60,19 +70,51 @@ TEST_F(PaySchedule, ListsEveryPayingRowAndNeverTheLastOne) {
     }
 }
 
-TEST_F(PaySchedule, LettersStoreZeroAndStayAsTyped) {
+// Text that is no number, or a number too large to compute with, stores
+// nothing: the cell shows the pay in force again and a message says why.
+TEST_F(PaySchedule, BadNumbersAreRefusedAndTheCellShowsThePayInForce) {
     selectGame(1);
     const Integer n = Module1::N_HandswithReturn;
-    const Double second = Module1::RHO(2);
+    const auto pays = Module1::RHO;
     const auto multipliers = Module1::RHOM;
-    type(0, "abc");
-    EXPECT_EQ(Module1::RHO(1), 0.0);
-    EXPECT_EQ(cell(0, 1), "abc");
-    EXPECT_EQ(Module1::RHO(2), second);
+    const QString shown = cell(0, 1);
+    for (const char* text : {"abc", "5x", "1,000", "1e999", "-1e999", "1e308", "7.5x"}) {
+        SCOPED_TRACE(text);
+        host.messages.clear();
+        typeUnchecked(0, text);
+        EXPECT_EQ(Module1::RHO, pays);
+        EXPECT_EQ(Module1::RHOM, multipliers);
+        EXPECT_EQ(cell(0, 1), shown);
+        EXPECT_EQ(host.messages, std::vector<std::string>{std::string(Window_Main::kInvalidPay) + text});
+    }
+    // A half-typed number says nothing until the cell is left.
+    host.messages.clear();
+    type(1, "-5");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Module1::RHO(2), -5.0);
     EXPECT_EQ(Module1::RHO(n), 0.0);
-    EXPECT_EQ(Module1::RHOM, multipliers);
-    type(1, "7.5x");
-    EXPECT_EQ(Module1::RHO(2), 7.5);
+    // A pay set directly in the cell (not typed) is judged at once.
+    host.messages.clear();
+    form->Listbox1->item(2, 1)->setText("1e999");
+    EXPECT_EQ(Module1::RHO(3), pays(3));
+    EXPECT_EQ(cell(2, 1).toStdString(), Fmt::Str(pays(3)));
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// The cell shows the pay in force to the last digit, so a pay with more
+// than seven significant digits survives scaling and reading back.
+TEST_F(PaySchedule, ACellShowsThePayInForceToTheLastDigit) {
+    selectGame(1);
+    type(0, "800.123456789");
+    EXPECT_EQ(Module1::RHO(1), 800.123456789);
+    typeUnchecked(1, "0.50");
+    EXPECT_EQ(cell(1, 1), "0.5");
+    host.messages.clear();
+    selectGame(2);
+    selectGame(1);
+    Module1::RHO(1) = 123456789.5;
+    form->drawcurrentpay();
+    EXPECT_EQ(cell(0, 1), "123456789.5");
 }
 
 TEST_F(PaySchedule, ScalingGoesThroughTheShownText) {
@@ -87,9 +129,13 @@ TEST_F(PaySchedule, ScalingGoesThroughTheShownText) {
     choose("Edit_To10times");
     EXPECT_EQ(cell(1, 1), "5");
     EXPECT_EQ(Module1::RHO(2), 5.0);
-    type(2, "abc");
+    // Ten times a pay at the limit would pass it: nothing is scaled.
+    typeUnchecked(2, "1e9");
+    host.messages.clear();
+    const auto pays = Module1::RHO;
     choose("Edit_To10times");
-    EXPECT_EQ(cell(2, 1), "0");
+    EXPECT_EQ(Module1::RHO, pays);
+    EXPECT_EQ(host.messages.size(), 1u);
 }
 
 // A pay takes effect as it is typed: a command given before the cell is left

@@ -97,6 +97,8 @@ inline std::vector<Int64> BruteForceCell(Integer game, const std::vector<Integer
 // A random ascending set of k cards of the deck, with the listed cards put in
 // first (jokers, wild or power cards), then filled at random.
 inline std::vector<Integer> RandomSet(std::mt19937& rng, int k, std::vector<Integer> with = {}) {
+    EXPECT_GE(Module2::D_Cards, 52) << "no tables prepared to draw from";
+    if (Module2::D_Cards < 52) return {};
     std::uniform_int_distribution<Integer> card(1, Module2::D_Cards);
     std::vector<Integer> s;
     for (Integer c : with)

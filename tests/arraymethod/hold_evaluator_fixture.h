@@ -20,6 +20,7 @@ inline bool Evaluate(std::array<Integer, 5> cards, Int64 weight = 0) {
 inline std::array<Integer, 5> RandomDeal(std::mt19937& rng, std::vector<Integer> with = {}) {
     const std::vector<Integer> s = RandomSet(rng, 5, std::move(with));
     std::array<Integer, 5> d{};
+    if (s.size() != 5) return d;
     for (int i = 0; i < 5; ++i) d[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(i)];
     return d;
 }
@@ -48,7 +49,11 @@ inline std::string FirstCountNotAddingUp() {
 
 // Every hold and result index against the oracle (the oracle's paytable row
 // is the result index).
+// Games 12 and 13 without Power Aces read as 10 and 11; 51 and 52 read as 53
+// in the array method.
 inline std::string FirstDifferenceFromOracle(Integer game) {
+    if ((game == 12 || game == 13) && Module2::N_Blocks == 1) game -= 2;
+    if (game == 51 || game == 52) game = 53;
     const std::vector<TestSupport::DrawCounts> all = TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(game));
     for (Integer h = 0; h <= 31; ++h)
         for (Integer e = 1; e <= Module2::Q_Results; ++e)

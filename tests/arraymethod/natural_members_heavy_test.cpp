@@ -161,11 +161,11 @@ TEST_F(NaturalMembersHeavy, AgreesWithTheOrdinaryMethod) {
 
 // Power Aces off, games 12 and 13 are games 10 and 11 hold for hold.
 TEST_F(NaturalMembersHeavy, Game12WithoutPowerAcesValuesAsGame10) {
+    Prepared(10);  // the deals are drawn from the deck the tables were sized for
     std::mt19937 rng(12);
     std::vector<std::array<Integer, 5>> deals;
     for (int i = 0; i < 20; ++i) deals.push_back(RandomDeal(rng));
     std::vector<std::array<Int64, 32>> ev10;
-    Prepared(10);
     for (const auto& d : deals) {
         ASSERT_TRUE(Evaluate(d));
         std::array<Int64, 32> v{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/format.h"
 
@@ -103,6 +104,41 @@ TEST(LenientReading, IntegerReadingTruncatesAndClamps) {
     EXPECT_EQ(Fmt::ValInt("99999999999999999999"), 2147483647);
     EXPECT_EQ(Fmt::ValInt("-1e300"), -2147483647 - 1);
     EXPECT_EQ(Fmt::ValInt("1e999"), 2147483647);
+}
+
+TEST(StrictReading, TakesOnlyAWholeFiniteNumberOfSaneSize) {
+    const struct {
+        const char* text;
+        std::optional<double> v;
+    } cases[] = {{"800", 800},        {" 0.3 ", 0.3},       {"-2.25", -2.25},   {"+4", 4},
+                 {".5", 0.5},         {"5.", 5},            {"1e3", 1000},      {"1E9", 1e9},
+                 {"-1e9", -1e9},      {"0", 0},             {"\t7\t", 7},
+                 {"", std::nullopt},  {" ", std::nullopt},  {"abc", std::nullopt}, {"5x", std::nullopt},
+                 {"1,000", std::nullopt}, {"1e999", std::nullopt}, {"-1e999", std::nullopt},
+                 {"1e308", std::nullopt}, {"1000000001", std::nullopt}, {"inf", std::nullopt},
+                 {"nan", std::nullopt}, {"1e", std::nullopt},  {"-", std::nullopt},  {".", std::nullopt},
+                 {"3.5.6", std::nullopt}, {"- 5", std::nullopt}, {"0x10", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(Fmt::ReadSetting(c.text), c.v) << '"' << c.text << '"';
+}
+
+TEST(StrictReading, WholeNumbersDropTheFraction) {
+    EXPECT_EQ(Fmt::ReadWholeSetting("12.9"), 12);
+    EXPECT_EQ(Fmt::ReadWholeSetting("-5"), -5);
+    EXPECT_EQ(Fmt::ReadWholeSetting("abc"), std::nullopt);
+    EXPECT_EQ(Fmt::ReadWholeSetting("1e999"), std::nullopt);
+}
+
+TEST(ExactForm, KeepsTheDefaultFormWhereItReadsBackAndWidensItElsewhere) {
+    const struct {
+        double v;
+        const char* s;
+    } cases[] = {{800, "800"}, {0.3, "0.3"}, {0.5, "0.5"}, {-2.25, "-2.25"}, {1e9, "1.000000e+9"},
+                 {800.123456789, "800.123456789"}, {123456789, "123456789"}, {0.1234567891, "0.1234567891"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fmt::StrExact(c.v), c.s) << c.v;
+        EXPECT_EQ(Fmt::Val(Fmt::StrExact(c.v)), c.v) << c.v;
+    }
+    for (double v : {1e-20, 123.456e-10, 987654321.123}) EXPECT_EQ(Fmt::Val(Fmt::StrExact(v)), v) << v;
 }
 
 }  // namespace

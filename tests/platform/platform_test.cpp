@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/platform.h"
+#include "platform/run_control.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -60,6 +61,35 @@ TEST(PlatformLayer, SeededGeneratorRepeatsAndStaysInRange) {
         EXPECT_LT(x, 1.0);
     }
     EXPECT_GT(std::set<double>(first.begin(), first.end()).size(), 990u);
+}
+
+}  // namespace
+
+namespace {
+
+// The run clock stands still while the run waits out a pause, so elapsed
+// times of a run count running time only. (The wait in RunCheckPoint is
+// covered by the simulation's pause test.)
+TEST(RunClock, PausedTimeIsNotCounted) {
+    TestSupport::RecordingHost host;
+    host.ticks = 1000;
+    const std::int64_t start = Platform::RunTicks();
+    host.ticks += 150;  // 2.5 s running
+    EXPECT_EQ(Platform::RunTicks() - start, 150);
+    {
+        const Platform::PausedSpan paused;  // the pause message of a foreground run
+        host.ticks += 693;                  // 11.55 s behind the message
+        EXPECT_EQ(Platform::RunTicks() - start, 150);
+        {
+            const Platform::PausedSpan inner;
+            host.ticks += 7;
+        }
+        EXPECT_EQ(Platform::RunTicks() - start, 150);
+        host.ticks += 100;
+    }
+    EXPECT_EQ(Platform::RunTicks() - start, 150);
+    host.ticks += 30;
+    EXPECT_EQ(Platform::RunTicks() - start, 180);
 }
 
 }  // namespace

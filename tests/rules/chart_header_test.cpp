@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "counting/rule_maps.h"
 #include "rules/chart_header.h"
 #include "rules/game_state.h"
@@ -355,6 +357,98 @@ TEST_F(ChartImport, TheCheckComesBeforeTheGameIsLoaded) {
     }));
     EXPECT_EQ(loads, 1);
     ExpectChartPays();
+}
+
+// A number that is no number, or one so large that the EVs would overflow,
+// is refused in an option line like a value out of range.
+TEST_F(ChartImport, OptionValuesThatAreNoSaneNumberAreSkippedWithAMessage) {
+    struct Case {
+        Integer game;
+        std::string line;
+        Double (*read)();
+    };
+    const Case cases[] = {
+        {43, "HighPair H:\tabc", [] { return static_cast<Double>(Module1::HighPair); }},
+        {43, "HighPair: abc", [] { return static_cast<Double>(Module1::HighPair); }},
+        {43, "HighPair H:\t5x", [] { return static_cast<Double>(Module1::HighPair); }},
+        {51, "X:\t1,000", [] { return static_cast<Double>(Module_Count::qualifiedquads(1)); }},
+        {14, "Single Joker Multi\t1e999", [] { return Module1::J_PayMulti(1); }},
+        {14, "2 Jokers Multi\t-1e999", [] { return Module1::J_PayMulti(2); }},
+        {14, "3 Jokers Multi\t1e308", [] { return Module1::J_PayMulti(3); }},
+        {14, "Joker Multi\tINF", [] { return Module1::RHOM(1); }},
+        {4, "4 Aces Constant\tabc", [] { return static_cast<Double>(Module1::B_PayAdd(4)); }},
+        {45, "1 Power Ace Multi\t5x", [] { return Module1::A_PayMulti(1); }},
+        {45, "2 Power Aces Multi\t1e999", [] { return Module1::A_PayMulti(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(Import(Chart(c.game, {})));
+        const Double without = c.read();
+        host.messages.clear();
+        ASSERT_TRUE(Import(Chart(c.game, {c.line})));
+        EXPECT_EQ(c.read(), without);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].rfind("Value out of range, not imported: ", 0), 0u) << host.messages[0];
+        EXPECT_EQ(Module_Count::gamekind, c.game);
+        ExpectChartPays();
+    }
+}
+
+// A pay that is no number or too large refuses the whole header: the
+// paytable would otherwise hold infinity, or 0 where the chart paid.
+TEST_F(ChartImport, APayThatIsNoSaneNumberRefusesTheHeader) {
+    for (const char* pay : {"1e999", "-1e999", "1e308", "INF", "NaN", "abc", "5x", "1,000"}) {
+        SCOPED_TRACE(pay);
+        std::vector<std::string> lines = Chart(2, {});
+        lines[4] = std::string("Hand 2\t") + pay + "\t0.0123";
+        Load(3);
+        const State before = Now();
+        host.messages.clear();
+        EXPECT_FALSE(Module1::ImportChartHeader(Write(lines)));
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(host.messages, std::vector<std::string>{std::string("Value out of range, not imported: Hand 2 ") + pay});
+    }
+}
+
+// A folder or a pipe named like a chart is refused at once: reading a folder
+// fails part way, reading a pipe would wait for a writer for ever.
+TEST_F(ChartImport, AFolderOrAPipeIsNoChart) {
+    const fs::path folder = host.folder / "x.txt";
+    fs::create_directory(folder);
+    const fs::path pipe = host.folder / "y.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& file : {folder, pipe}) {
+        SCOPED_TRACE(file.string());
+        const State before = Now();
+        host.messages.clear();
+        EXPECT_FALSE(Module1::ImportChartHeader(file));
+        EXPECT_EQ(Now(), before);
+        EXPECT_EQ(host.messages, std::vector<std::string>{Module1::kNotAChartHeader});
+    }
+}
+
+// A read that fails part way gives no header and no exception: the kernel
+// refuses to read this process's memory from address 0.
+TEST_F(ChartImport, AReadErrorPartWayIsNoChart) {
+    const fs::path mem = "/proc/self/mem";
+    if (!fs::is_regular_file(mem)) GTEST_SKIP() << "no " << mem;
+    const State before = Now();
+    EXPECT_FALSE(Module1::ImportChartHeader(mem));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Module1::kNotAChartHeader});
+}
+
+TEST_F(ChartImport, AnUnreadableFileChangesNothing) {
+    const fs::path file = Write(Chart(2, {}));
+    fs::permissions(file, fs::perms::none);
+    const bool readable = std::ifstream(file).is_open();  // root reads it all the same
+    const State before = Now();
+    const bool imported = Module1::ImportChartHeader(file);
+    fs::permissions(file, fs::perms::owner_all);
+    if (readable) GTEST_SKIP() << "permissions do not bind this user";
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(Now(), before);
+    EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

@@ -114,7 +114,26 @@ TEST_F(Preferences, MissingFileGivesTheMessageAndDefaults) {
     Module1::Read_Preferences();
     EXPECT_EQ(host.messages, std::vector<std::string>{"Pref1 is not exsist."});
     EXPECT_EQ(Current(), (Settings{0, 0, 0, 0, 0, 0, 0, 0, 50000}));
-    EXPECT_FALSE(std::filesystem::exists(File()));  // reading never creates the file
+    // The defaults are written, so the next start is quiet.
+    host.messages.clear();
+    Assign({7, 7, 7, 7, 7, 7, 7, 7, 7});
+    EXPECT_EQ(ReadQuietly(), (Settings{0, 0, 0, 0, 0, 0, 0, 0, 50000}));
+}
+
+TEST_F(Preferences, MissingFileInAFolderThatTakesNoFileShowsOneMessage) {
+    host.folder /= "no-such-folder";
+    Module1::Read_Preferences();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Pref1 is not exsist."});
+    EXPECT_EQ(Current(), (Settings{0, 0, 0, 0, 0, 0, 0, 0, 50000}));
+}
+
+// A file without line ends is no preferences file: it is read in bounded
+// memory and its one line gives the first value only.
+TEST_F(Preferences, AHugeLineIsCutNotHeldWhole) {
+    WriteFile("12" + std::string(8 * 1024 * 1024, '7') + "\n3\n");
+    const Settings s = ReadQuietly();
+    EXPECT_EQ(s[0], 2147483647);  // the kept 64 KB still read as a (clamped) number
+    EXPECT_EQ(s[1], 3);
 }
 
 TEST_F(Preferences, FolderNamedPref1CountsAsMissing) {
@@ -122,6 +141,7 @@ TEST_F(Preferences, FolderNamedPref1CountsAsMissing) {
     Module1::Read_Preferences();
     EXPECT_EQ(host.messages, std::vector<std::string>{"Pref1 is not exsist."});
     EXPECT_EQ(Current(), (Settings{0, 0, 0, 0, 0, 0, 0, 0, 50000}));
+    EXPECT_TRUE(std::filesystem::is_directory(File()));  // a folder is left as it is
 }
 
 TEST_F(Preferences, ValueLinesAreCountedAsTheyCome) {

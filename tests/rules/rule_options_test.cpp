@@ -60,7 +60,7 @@ TEST_F(RuleOptions, HighPairStoresRanksZeroToThirteen) {
     const struct {
         const char* text;
         Integer stored;
-    } cases[] = {{"10", 10}, {"1", 1}, {"0", 0}, {"13", 13}, {"", 0}, {"abc", 0}, {" 7.9", 7}, {"11", 11}};
+    } cases[] = {{"10", 10}, {"1", 1}, {"0", 0}, {"13", 13}, {" 7.9", 7}, {"11", 11}, {"1e1", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Module1::HighPair = 5;
@@ -75,7 +75,8 @@ TEST_F(RuleOptions, HighPairStoresRanksZeroToThirteen) {
 
 // A rank outside 0..13 would index the evaluators' rank tables out of bounds.
 TEST_F(RuleOptions, HighPairRefusesRanksOutsideTheTable) {
-    for (const char* text : {"-3", "14", "20", "-1", "99999999999"}) {
+    for (const char* text : {"-3", "14", "20", "-1", "99999999999", "", "abc", "5x", "1,000", "1e999", "-1e999",
+                             "1e308"}) {
         SCOPED_TRACE(text);
         host.beeps = 0;
         host.messages.clear();
@@ -119,7 +120,7 @@ TEST_F(RuleOptions, QualifiedQuadsStoreFieldsInRangeAndNameTheHighestFailing) {
 }
 
 TEST_F(RuleOptions, JokerMultipliersGoToEveryPaytableRowAndTheThreeBlocks) {
-    EXPECT_TRUE(Module1::Store_JokerMulti({"2.5", "abc", "-1"}));
+    EXPECT_TRUE(Module1::Store_JokerMulti({"2.5", "0", "-1"}));
     for (Integer row = 1; row <= 4; ++row) EXPECT_EQ(Module1::RHOM(row), 2.5) << row;
     EXPECT_EQ(Module1::RHOM(0), 2);  // the product of the rows is the run's to compute
     EXPECT_EQ(Module1::RHOM(5), 2);  // rows beyond the paytable are left alone
@@ -129,6 +130,27 @@ TEST_F(RuleOptions, JokerMultipliersGoToEveryPaytableRowAndTheThreeBlocks) {
     EXPECT_TRUE(Module2::F_AlreadyFillArray.load());  // the joker pays are derived at every preparation
     EXPECT_EQ(host.beeps, 0);
     EXPECT_TRUE(host.messages.empty());
+}
+
+// A multiplier that is no number, or so large that the EVs would overflow,
+// stores nothing of the three and names the highest failing field.
+TEST_F(RuleOptions, JokerMultipliersRefuseBadNumbersAndStoreNothing) {
+    const struct {
+        Texts texts;
+        Integer failed;
+    } cases[] = {{{"1e999", "2", "3"}, 1}, {{"4", "-1e999", "3"}, 2}, {{"4", "2", "1e308"}, 3},
+                 {{"abc", "2", "3"}, 1},   {{"4", "5x", "3"}, 2},     {{"4", "2", "1,000"}, 3},
+                 {{"", "x", "3"}, 2},      {{"inf", "2", "nan"}, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts[0] + "," + c.texts[1] + "," + c.texts[2]);
+        SetUp();
+        host.beeps = 0;
+        host.messages.clear();
+        EXPECT_FALSE(Module1::Store_JokerMulti(c.texts));
+        for (Integer k = 1; k <= 3; ++k) EXPECT_EQ(Module1::J_PayMulti(k), k);
+        for (Integer row = 0; row <= 6; ++row) EXPECT_EQ(Module1::RHOM(row), 2);
+        expectRefused(c.failed);
+    }
 }
 
 TEST_F(RuleOptions, NothingIsStoredWhileAGameAnalysisRuns) {

@@ -457,13 +457,19 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
     EXPECT_EQ(w->Listbox4->item(3, 1)->text(), "-");
     EXPECT_EQ(w->Listbox4->item(0, 0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(Module_Count::gamekind, 31);  // the last job's game is in force
+    // The last job was refused: the counts are job 2's, and priced with
+    // game 31's pays they would give a false return.
+    EXPECT_EQ(w->StaticText3->text(), "");
 
-    // Nothing ticked: nothing runs, and the game in force stays current.
+    // Nothing ticked: nothing runs, the game in force stays current, and a
+    // message says why.
     royalPays.clear();
+    host.messages.clear();
     press();
     ASSERT_TRUE(finished());
     EXPECT_TRUE(royalPays.empty());
     EXPECT_EQ(Module_Count::gamekind, 31);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kNoJobTicked});
 
     w->PushButton8_Action();  // "Check All"
     for (Integer k = 1; k <= 4; ++k) EXPECT_TRUE(jobs[static_cast<std::size_t>(k)].submit);
@@ -475,6 +481,93 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
     EXPECT_EQ(w->Listbox4->rowCount(), 0);
     w->PushButton9_Action();  // nothing left to delete
     EXPECT_EQ(Module1::n_BatchJobs, 0);
+}
+
+// The batch sequence of a counted job followed by a refused one, in every
+// order: the status line claims a return only when the last job counted.
+TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
+    ordinaryTotalsOnly();
+    setBox(w->CheckBox2, false);
+    Window2::SetAnalyserStandIn([] {
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        Module_Count::Total_Count(1) = 1;
+        Module_Count::T_Analyze_Phase(30) = 90;
+    });
+    const struct {
+        std::vector<Integer> games;
+        bool returnShown;
+    } cases[] = {{{1, 31}, false}, {{31, 1}, true}, {{1, 4, 17}, false}, {{1}, true}, {{17}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.games.size());
+        w->PushButton7_Action();  // "Delete All"
+        for (Integer game : c.games) {
+            loadGame(game);
+            menu().WindowActivated(form);
+            choose("Batch_Add");
+        }
+        w->Draw_BatchList();
+        press();
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(w->StaticText3->text().contains('%'), c.returnShown) << w->StaticText3->text().toStdString();
+        for (Integer k = 1; k <= Module1::n_BatchJobs; ++k) {
+            const auto& job = Module1::batchjoblist[static_cast<std::size_t>(k)];
+            EXPECT_EQ(job.status == 2, job.gamekind <= 9) << job.gamekind;
+        }
+    }
+}
+
+// A simulation's return is labelled as one; an exact run's is not.
+TEST_F(GameWindow, ASimulatedReturnSaysSo) {
+    loadGame(1);
+    ordinaryTotalsOnly();
+    setBox(w->CheckBox2, false);
+    Window2::SetAnalyserStandIn([] {
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        Module_Count::Total_Count(1) = 1;
+        Module_Count::T_Analyze_Phase(30) = 150;
+    });
+    setBox(w->CheckBox5, true);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec. (Simulation)  ")) << w->StaticText3->text().toStdString();
+    setBox(w->CheckBox5, false);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec.  ")) << w->StaticText3->text().toStdString();
+}
+
+// A deals field that is no count of deals refuses the simulation with a
+// message: nothing runs and the count of the last run stays.
+TEST_F(GameWindow, ASimulationWithNoCountOfDealsIsRefused) {
+    loadGame(1);
+    setBox(w->CheckBox2, false);
+    setBox(w->CheckBox5, true);
+    std::atomic<int> ran{0};
+    Window2::SetAnalyserStandIn([&] { ++ran; });
+    Window2::n_Simulate = 777;
+    for (const char* text : {"-5", "0", "abc", "5x", "1,000", "1e999", "-1e999", "1e308", ""}) {
+        SCOPED_TRACE(text);
+        w->EditField2->setText(text);
+        host.messages.clear();
+        press();
+        EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kInvalidDeals + std::string(text)});
+        EXPECT_EQ(Window2::n_Simulate, 777);
+        EXPECT_FALSE(Module1::F_Game_Busy);
+    }
+    EXPECT_EQ(ran, 0);
+    // With "Simulate" off the field does not matter.
+    setBox(w->CheckBox5, false);
+    ordinaryTotalsOnly();
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Window2::n_Simulate, 777);
+    w->EditField2->setText("250.7");
+    setBox(w->CheckBox5, true);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(Window2::n_Simulate, 250);
 }
 
 }  // namespace

@@ -344,25 +344,52 @@ TEST_F(PowerAcesDialog, StoresTheConstantsOnTheirRowsAndTheMultipliersInGames12A
     }
 }
 
-TEST_F(PowerAcesDialog, ReadsFieldsLenientlyAndHoldsHugeConstantsTo32Bits) {
+// A field that is no number, or one so large that the pays would overflow,
+// refuses the press: nothing is stored, the highest failing field is named
+// and the dialog stays open. A constant drops its fraction.
+TEST_F(PowerAcesDialog, RefusesFieldsThatAreNoSaneNumberAndStoresNothing) {
     selectGame(12);
     switchOnAndUse([&](Window_pa::Form* d) {
-        typeAll(d, {"abc", "-5", "99999999999", "", "-1.5"});
+        typeAll(d, {"8", "2", "1", "3", "6"});
         click(d->PushButton1);
     });
-    EXPECT_EQ(Module1::B_PayAdd(4), 0);
-    EXPECT_EQ(Module1::B_PayAdd(6), 0);
+    const auto before = Module1::B_PayAdd;
+    const struct {
+        std::array<QString, 5> values;
+        const char* message;
+    } cases[] = {
+        {{"abc", "-5", "99999999999", "", "-1.5"}, "Invalid value in 4th field."},
+        {{"1e999", "1", "1", "1", "1"}, "Invalid value in 1th field."},
+        {{"1", "-1e999", "1", "1", "1"}, "Invalid value in 2th field."},
+        {{"1", "1", "1,000", "1", "1"}, "Invalid value in 3th field."},
+        {{"1", "1", "1", "5x", "1"}, "Invalid value in 4th field."},
+        {{"1", "1", "1", "1", "1e308"}, "Invalid value in 5th field."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        host.messages.clear();
+        switchOnAndUse([&](Window_pa::Form* d) {
+            typeAll(d, c.values);
+            click(d->PushButton1);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(host.messages, std::vector<std::string>{c.message});
+            click(d->PushButton2);
+        });
+        EXPECT_EQ(Module1::B_PayAdd, before);
+        EXPECT_EQ(Module1::A_PayMulti(1), 3);
+        EXPECT_EQ(Module1::A_PayMulti(2), 6);
+    }
+    host.messages.clear();
+    switchOnAndUse([&](Window_pa::Form* d) {
+        typeAll(d, {"7.9", "-5", "1e9", "0", "-1.5"});
+        click(d->PushButton1);
+    });
+    EXPECT_EQ(Module1::B_PayAdd(4), 7);
     EXPECT_EQ(Module1::B_PayAdd(19), -5);
-    EXPECT_EQ(Module1::B_PayAdd(23), -5);
-    EXPECT_EQ(Module1::B_PayAdd(0), std::numeric_limits<Integer>::max());
+    EXPECT_EQ(Module1::B_PayAdd(0), 1000000000);
     EXPECT_EQ(Module1::A_PayMulti(1), 0);
     EXPECT_EQ(Module1::A_PayMulti(2), -1.5);
     EXPECT_TRUE(host.messages.empty());
-    switchOnAndUse([&](Window_pa::Form* d) {
-        EXPECT_EQ(d->EditField1(1)->text(), "-5");
-        EXPECT_EQ(d->EditField1(2)->text(), "2147483647");
-        click(d->PushButton2);
-    });
 }
 
 TEST_F(PowerAcesDialog, CancelKeepsTheValuesAndTheCheckMark) {
@@ -445,24 +472,28 @@ TEST_F(OptionDialogs, QualifiedCardsStoreTheCardsInRangeAndNameTheLastRefusedFie
         type(d->EditField1(1), "40");
         type(d->EditField2(0), "3");
         type(d->EditField2(1), "x");
+        const Double multi2 = Module1::A_PayMulti(2);
         click(d->PushButton1);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->EditField1(0)->text(), "0");
         EXPECT_EQ(host.beeps, 1);
-        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 1th field."});
+        // A multiplier that is no number is refused like a card out of range.
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 4th field."});
         EXPECT_EQ(Module_Count::qualifiedpowercard(1), 12);
         EXPECT_EQ(Module_Count::qualifiedpowercard(2), 40);
         EXPECT_EQ(Module1::A_PayMulti(1), 3);
-        EXPECT_EQ(Module1::A_PayMulti(2), 0);
+        EXPECT_EQ(Module1::A_PayMulti(2), multi2);
         EXPECT_FALSE(Module2::F_AlreadyFillArray.load());
 
         host.messages.clear();
         type(d->EditField1(0), "53");
         type(d->EditField1(1), "");
+        type(d->EditField2(0), "1e999");
         type(d->EditField2(1), "1.5");
         click(d->PushButton1);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 2th field."});
+        EXPECT_EQ(host.messages, std::vector<std::string>{"Invalid value in 3th field."});
+        EXPECT_EQ(Module1::A_PayMulti(1), 3);
         EXPECT_EQ(Module_Count::qualifiedpowercard(1), 12);
         EXPECT_EQ(Module_Count::qualifiedpowercard(2), 40);
         EXPECT_EQ(Module1::A_PayMulti(2), 1.5);

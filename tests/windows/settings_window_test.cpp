@@ -113,6 +113,7 @@ TEST_F(SettingsWindow, ValuesWithoutAnEntryShowNoSelectionAndAreKept) {
 TEST_F(SettingsWindow, PickingAnEntryWritesItsSettingAtOnce) {
     SetCurrent({0, 0, 0, 0, 0, 0, 0});
     Window_Settings::Form* d = open();
+    std::filesystem::remove(prefFile());  // the defaults a first start writes
     const std::array<int, 7> picks{2, 4, 0, 3, 1, 2, 0};
     for (int n = 1; n <= 7; ++n) d->PopupMenu(n)->setCurrentIndex(picks[static_cast<std::size_t>(n - 1)]);
     EXPECT_EQ(Current(), (Settings7{2, 5, 1, 12, 10, 11, 9}));
@@ -123,6 +124,7 @@ TEST_F(SettingsWindow, SetDefaultResetsTheSettingsAndTheDefaultPalette) {
     SetCurrent({0, 5, 1, 9, 9, 9, 9});
     for (int s = 0; s <= 20; ++s) Module1::PenColor(s) = {1, 2, 3};
     Window_Settings::Form* d = open();
+    std::filesystem::remove(prefFile());  // the defaults a first start writes
     d->PushButton2->click();
     EXPECT_EQ(Current(), (Settings7{1, 2, 2, 10, 12, 12, 10}));
     EXPECT_EQ(shown(d), (QStringList{"System", "Thin Dotted Line", "Thin Dotted Line", "10", "12", "12", "10"}));
