@@ -10,6 +10,8 @@
 #include "counting/holds.h"
 #include "counting/labels.h"
 #include "counting/strategy_state.h"
+#include "counting/rule_maps.h"
+#include "rules/cards.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/hand_state.h"
