@@ -15,6 +15,9 @@
 namespace Module2 {
 namespace {
 
+// Result indexes of the largest tables (game 91: 170).
+constexpr Integer kMaxResults = 170;
+
 // Hold pattern of each subset mask of the five positions (bit p - 1: position p).
 constexpr std::array<int, 32> kPatternOfMask = [] {
     std::array<int, 32> p{};
@@ -112,18 +115,42 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
 
     // Values on the scale L, and the best hold: the scan starts below every
     // value, ties go to the highest hold index.
+    // When every pay is whole and |pay| x L < 2^53, each value term is the
+    // exact product count x pay x factor: the sums are taken in integers and
+    // multiplied by the factor once, the same integers as term by term.
+    Int64 wholePay[kMaxResults + 1];
+    Int64 paying[kMaxResults + 1];
+    bool whole = q <= kMaxResults;
+    const Double limit = 9007199254740992.0 / static_cast<Double>(k_drawLCM(31));  // 2^53 / L
+    for (Integer e = 1; whole && e <= q; ++e) {
+        const Double pay = Module1::RHO(e);
+        whole = std::fabs(pay) < limit && pay == std::trunc(pay);
+        wholePay[e] = whole ? static_cast<Int64>(pay) : 0;
+        paying[e] = pay > 0 ? 1 : 0;
+    }
     Int64 best = std::numeric_limits<Int64>::min();
     Integer bestHold = 0;
     for (Integer h = 0; h <= 31; ++h) {
         const Int64 f = k_drawLCM(h);
         const Int64* c = &C_Count(h, 0);
         Int64 ev = 0, hit = 0, mom = 0;
-        for (Integer e = 1; e <= q; ++e) {
-            if (c[e] == 0) continue;
-            const Double pay = Module1::RHO(e);
-            ev += ValueTerm(c[e], pay, f);
-            mom += c[e] * e * f;
-            if (pay > 0) hit += c[e] * f;
+        if (whole) {
+            for (Integer e = 1; e <= q; ++e) {
+                ev += c[e] * wholePay[e];
+                mom += c[e] * e;
+                hit += c[e] * paying[e];
+            }
+            ev *= f;
+            mom *= f;
+            hit *= f;
+        } else {
+            for (Integer e = 1; e <= q; ++e) {
+                if (c[e] == 0) continue;
+                const Double pay = Module1::RHO(e);
+                ev += ValueTerm(c[e], pay, f);
+                mom += c[e] * e * f;
+                if (pay > 0) hit += c[e] * f;
+            }
         }
         C_EV(h) = ev;
         C_Hit(h) = hit;
