@@ -9,12 +9,12 @@
 
 #include "arraymethod/fill.h"
 #include "arraymethod/hold_evaluator.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "quiet_host.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace {
 

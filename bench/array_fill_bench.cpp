@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "arraymethod/fill.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "quiet_host.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // table fills and the brute-force checks call one per hand.
 #include <benchmark/benchmark.h>
 
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 
 namespace {
 

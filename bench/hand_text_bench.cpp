@@ -3,7 +3,7 @@
 
 #include "platform/platform.h"
 #include "rules/cards.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
 
 static void BM_DealAndPrint(benchmark::State& state) {
     Platform::SeedRandom(1);

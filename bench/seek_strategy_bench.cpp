@@ -14,15 +14,15 @@
 #include "counting/dead_cards.h"
 #include "counting/kicker_counter.h"
 #include "counting/qualified_counter.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
 
 namespace {
 

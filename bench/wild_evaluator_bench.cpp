@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "rules/evaluators_wild.h"
-#include "rules/hand_state.h"
 #include "rules/setters.h"
+#include "state/hand_state.h"
 
 namespace {
 

@@ -5,21 +5,21 @@
 #include <cstdint>
 
 #include "analysis/strategy_elements.h"
-#include "arraymethod/module2_state.h"
 #include "counting/binomial.h"
-#include "counting/holds.h"
 #include "counting/hold_core.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
+#include "counting/holds.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace Module_Count {
 
@@ -105,6 +105,16 @@ void Hold_Detail() {
     const Integer kept = Holds::CardsKept(h);
     for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row)
         F_count_d(row, kept) += static_cast<UInt64>(C_Count(h, Inv_C(row)));
+}
+
+void Hold_Detail_JW() {
+    const Integer h = maxEVstrategy;
+    const Integer kept = Holds::CardsKept(h);
+    for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+        F_count_d(row, kept) += static_cast<UInt64>(C_Count_T(h, row) - C_Count_Multi(h, row));
+        F_count_d_J(row, kept) += static_cast<UInt64>(C_Count_Multi(h, row));
+        Platform::YieldPoint();
+    }
 }
 
 Integer Phase_Weight(Integer p, PhaseWeights weights) {

@@ -2,8 +2,8 @@
 // Services every whole-game analysis of the ordinary method shares: the
 // set-up of a run, the phase report, the cards-kept detail and the totals by
 // cards kept.
-#include "counting/totals.h"
 #include "platform/types.h"
+#include "state/totals.h"
 
 namespace Module_Count {
 
@@ -53,6 +53,11 @@ Integer Whole_Percent(Integer done, Integer total);
 // Adds the best hold's draw counts of every paytable row to
 // F_count_d(row, cards the hold keeps).
 void Hold_Detail();
+
+// The same for a one-joker driver's best hold: its draws whose final hand
+// lacks the joker (C_Count_T - C_Count_Multi) to F_count_d, those holding it
+// (C_Count_Multi) to F_count_d_J. Raw counts, not weighted.
+void Hold_Detail_JW();
 
 // How the saved phases are weighted by the totals by cards kept and the
 // phase check file: by the phase weight table (suit-class analyses) or 1

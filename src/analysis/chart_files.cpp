@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-#include "platform/window_state.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace Module_Count {
 namespace {

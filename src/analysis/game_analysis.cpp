@@ -5,14 +5,14 @@
 #include "analysis/strategy_elements.h"
 #include "analysis/suit_classes.h"
 #include "counting/hold_core.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace Module_Count {
 namespace {
@@ -89,51 +89,79 @@ protected:
 
 class ChartRun final : public TotalsRun {
 public:
-    ChartRun(const DealDriver& driver, ChartProgress progress) : TotalsRun(driver), progress_(progress) {}
+    ChartRun(const DealDriver& driver, ChartProgress progress, SuitClassDeck deck = SuitClassDeck::Natural)
+        : TotalsRun(driver, deck), progress_(progress), lastPhase_(joker_ ? kPhasesOneJoker : kSuitClassPhases) {}
 
     void PhaseStart(Integer p, Integer w) override {
         TotalsRun::PhaseStart(p, w);
+        phase_ = p;
         for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row)
-            for (Integer kept = 0; kept <= 5; ++kept) F_count_d(row, kept) = 0;
+            for (Integer kept = 0; kept <= 5; ++kept) {
+                F_count_d(row, kept) = 0;
+                if (joker_) F_count_d_J(row, kept) = 0;
+            }
     }
 
+    // The detailed report also inside the long phases: 3, 5, 10 and 11 and
+    // phase 8's first two nests for the natural games; 3, 5, 7 and 11 and
+    // phase 8's nests with one joker.
     void OuterPassEnd(Integer p) override {
-        if (progress_ == ChartProgress::Detailed) Report(p);
+        if (progress_ != ChartProgress::Detailed) return;
+        if (p == (joker_ ? 10 : 7)) return;
+        Report(p);
     }
 
     void Finish() {
-        if (progress_ == ChartProgress::Detailed) T_Analyze_Phase(kSuitClassPhases) = Elapsed();
-        T_Analyze_Phase(30) = T_Analyze_Phase(kSuitClassPhases);
-        Write_Prepare_Total_Count(kSuitClassPhases);
+        T_Analyze_Phase(lastPhase_) = Elapsed();
+        T_Analyze_Phase(30) = T_Analyze_Phase(lastPhase_);
+        if (joker_ && handcount != totalanalyzehand)
+            Platform::MsgBox("Analysis Terminated." + Fmt::Str(handcount.load()));
+        Write_Prepare_Total_Count(lastPhase_);
         Write_Chart_Full("Strategy_F0");
-        Check_Write(kSuitClassPhases);
+        Check_Write(lastPhase_);
         if (progress_ == ChartProgress::PhaseEnds) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
         Window2::k_Progress = -1;
     }
 
 private:
     void AfterDriver() override {
-        Make_Chart();
-        Hold_Detail();
+        if (!joker_) {
+            Make_Chart();
+            Hold_Detail();
+            return;
+        }
+        if (phase_ <= kPhasesNatural)
+            Make_Chart();
+        else
+            Make_Chart_JW();
+        Hold_Detail_JW();
     }
 
     void SavePhase(Integer p) override {
         for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
             p_f_count(p, row) = F_Count(row);
-            for (Integer kept = 0; kept <= 5; ++kept) p_t_count_d(p, row, kept) = F_count_d(row, kept);
+            for (Integer kept = 0; kept <= 5; ++kept) {
+                p_t_count_d(p, row, kept) = F_count_d(row, kept);
+                if (joker_) p_t_count_d_J(p, row, kept) = F_count_d_J(row, kept);
+            }
         }
     }
 
+    // The last phase is timed in Finish (and with the detailed report, the
+    // natural phase 11 is reported inside).
     void PhaseProgress(Integer p) override {
+        if (p >= lastPhase_) return;
         if (progress_ == ChartProgress::Detailed) {
-            if (p < kSuitClassPhases) Report(p);  // phase 11 reported inside, timed in Finish
+            Report(p);
             return;
         }
         T_Analyze_Phase(p) = Elapsed();
-        if (p < kSuitClassPhases) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
+        Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     }
 
     ChartProgress progress_;
+    Integer lastPhase_;
+    Integer phase_ = 0;
 };
 
 }  // namespace
@@ -157,6 +185,13 @@ void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress) {
     ChartRun run(driver, progress);
     run.Start();
     Enumerate_Suit_Classes(DealLayout::Positional, run);
+    run.Finish();
+}
+
+void Analyze_GameChart_OneJoker(const DealDriver& driver, ChartProgress progress) {
+    ChartRun run(driver, progress, SuitClassDeck::OneJoker);
+    run.Start();
+    Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
     run.Finish();
 }
 

@@ -48,6 +48,15 @@ enum class ChartProgress {
 // "CheckWrite". An aborted run unwinds before either file is written.
 void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress);
 
+// The chart run over the 53-card deck of the one-joker games: as above over
+// phases 1..21 (natural elements in 1..11, joker elements in 12..21, the
+// cards-kept detail with the joker part apart), T_Analyze_Phase(30) =
+// T_Analyze_Phase(21); "Analysis Terminated." and the count when the count of
+// deals is wrong. The progress at the ends of phases 1..20: the bar only
+// (PhaseEnds), or Report with its status line, also inside phases 3, 5, 7
+// and 11 and after phase 8's first two nests (Detailed).
+void Analyze_GameChart_OneJoker(const DealDriver& driver, ChartProgress progress);
+
 // The members by game family, with their drivers.
 void Analyze_Gametotal_BP();   // games 1-3
 void Analyze_GameChart_BP();   // games 1-3
@@ -57,5 +66,8 @@ void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
 void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
 void Analyze_Gametotal_JW();   // game 14, over the 53-card deck
+void Analyze_GameChart_JW();   // game 14
+void Analyze_GameChart_JK();   // game 15 (no totals-only run)
+void Analyze_GameChart_JX();   // game 16 (no totals-only run)
 
 }  // namespace Module_Count

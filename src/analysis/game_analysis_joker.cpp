@@ -7,8 +7,15 @@ namespace Module_Count {
 
 namespace {
 const DealDriver kJokerWildDriver = {Initialize_Discards, Seek_Strategy_JW};
-}
+const DealDriver kJokerDeluxeDriver = {Initialize_Discards, Seek_Strategy_JK};
+const DealDriver kRanked3KDriver = {Initialize_Discards, Seek_Strategy_JX};
+}  // namespace
 
 void Analyze_Gametotal_JW() { Analyze_Gametotal_OneJoker(kJokerWildDriver); }
+
+// Game 14 and game 16 move the bar only; game 15 reports with its status line.
+void Analyze_GameChart_JW() { Analyze_GameChart_OneJoker(kJokerWildDriver, ChartProgress::PhaseEnds); }
+void Analyze_GameChart_JK() { Analyze_GameChart_OneJoker(kJokerDeluxeDriver, ChartProgress::Detailed); }
+void Analyze_GameChart_JX() { Analyze_GameChart_OneJoker(kRanked3KDriver, ChartProgress::PhaseEnds); }
 
 }  // namespace Module_Count

@@ -8,15 +8,15 @@
 #include "analysis/chart_files.h"
 #include "analysis/strategy_elements.h"
 #include "counting/hold_core.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
 #include "rules/cards.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace Module_Count {
 

@@ -4,15 +4,16 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
 #include "analysis/analysis_setup.h"
-#include "counting/results.h"
-#include "counting/strategy_state.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/strategy_state.h"
 
 namespace Module_Count {
 namespace {
@@ -42,66 +43,113 @@ struct HoldIndex {
     Integer indexed = 0;                              // elements 1..indexed are in the map
 };
 
-std::array<HoldIndex, 33> g_index;
-std::array<bool, 33> g_capShown{};
+// One kind of strategy elements (natural, or deals holding the joker): its
+// tables, its cap per hold, its message, and the lookup index per hold.
+class ElementRecorder {
+public:
+    struct Tables {
+        DynArr2<Double>& ev;
+        DynArr2<Double>& mom;
+        DynArr2<Double>& hit;
+        DynArr2<Integer>& count;
+        DynArr2<String>& hand;
+        Arr<Integer, 32>& n;
+    };
 
-// Brings hold h's index up to the elements recorded: rebuilt when elements
-// were taken away behind its back, extended when some were added.
-HoldIndex& Synced(Integer h) {
-    HoldIndex& ix = g_index[static_cast<std::size_t>(h)];
-    const Integer n = N_Strategy_lastEV(h);
-    if (ix.indexed > n) {
-        ix.first.clear();
-        ix.indexed = 0;
+    ElementRecorder(Tables t, Integer cap) : t_(t), cap_(cap) {}
+
+    void Reset() {
+        for (HoldIndex& ix : index_) {
+            ix.first.clear();
+            ix.indexed = 0;
+        }
+        capShown_.fill(false);
     }
-    while (ix.indexed < n) {
-        ++ix.indexed;
-        const Integer i = ix.indexed;
-        ix.first.try_emplace(KeyOf(lastEV(h, i), lastMom(h, i), lastHit(h, i)), i);
+
+    // Files the deal in D_cards under maxEVstrategy with the weight phase. A
+    // new element that finds the hold's room full is left out; the first
+    // such deal of a hold in a run shows capMessage(hold).
+    void Record(const std::function<String(Integer)>& capMessage) {
+        const Integer h = maxEVstrategy;
+        HoldIndex& ix = Synced(h);
+        const Key key = KeyOf(C_EV(h), C_Mom(h), C_Hit(h));
+        if (auto it = ix.first.find(key); it != ix.first.end()) {
+            t_.count(h, it->second) += phase;
+            return;
+        }
+        const Integer n = t_.n(h);
+        // The room the set-up gave the arrays, never beyond the cap.
+        const Integer room = std::min<Integer>(cap_, static_cast<Integer>(t_.ev.UBound2()));
+        if (n >= room) {
+            if (!capShown_[static_cast<std::size_t>(h)]) {
+                capShown_[static_cast<std::size_t>(h)] = true;
+                Platform::MsgBox(capMessage(h));
+            }
+            return;
+        }
+        const Integer i = n + 1;
+        t_.ev(h, i) = C_EV(h);
+        t_.hit(h, i) = C_Hit(h);
+        t_.mom(h, i) = C_Mom(h);
+        t_.count(h, i) = phase;
+        String text;
+        for (Integer k = 1; k <= 5; ++k) text += std::to_string(Module1::D_cards(k)) + "\t";
+        Module1::Textize_5Cards();
+        t_.hand(h, i) = text + Module1::Dealthand_long;
+        t_.n(h) = i;
+        ix.first.emplace(key, i);
+        ix.indexed = i;
     }
-    return ix;
+
+private:
+    // Brings hold h's index up to the elements recorded: rebuilt when
+    // elements were taken away behind its back, extended when some were
+    // added.
+    HoldIndex& Synced(Integer h) {
+        HoldIndex& ix = index_[static_cast<std::size_t>(h)];
+        const Integer n = t_.n(h);
+        if (ix.indexed > n) {
+            ix.first.clear();
+            ix.indexed = 0;
+        }
+        while (ix.indexed < n) {
+            ++ix.indexed;
+            const Integer i = ix.indexed;
+            ix.first.try_emplace(KeyOf(t_.ev(h, i), t_.mom(h, i), t_.hit(h, i)), i);
+        }
+        return ix;
+    }
+
+    Tables t_;
+    Integer cap_;
+    std::array<HoldIndex, 33> index_;
+    std::array<bool, 33> capShown_{};
+};
+
+ElementRecorder& Natural() {
+    static ElementRecorder r({lastEV, lastMom, lastHit, count, hand_Strategy, N_Strategy_lastEV}, kStrategyCap);
+    return r;
+}
+
+ElementRecorder& Joker() {
+    static ElementRecorder r({lastEV_J, lastMom_J, lastHit_J, count_J, hand_Strategy_J, N_Strategy_lastEV_J},
+                             kStrategyCap_J);
+    return r;
 }
 
 }  // namespace
 
 void Reset_Strategy_Index() {
-    for (HoldIndex& ix : g_index) {
-        ix.first.clear();
-        ix.indexed = 0;
-    }
-    g_capShown.fill(false);
+    Natural().Reset();
+    Joker().Reset();
 }
 
 void Make_Chart() {
-    const Integer h = maxEVstrategy;
-    HoldIndex& ix = Synced(h);
-    const Key key = KeyOf(C_EV(h), C_Mom(h), C_Hit(h));
-    if (auto it = ix.first.find(key); it != ix.first.end()) {
-        count(h, it->second) += phase;
-        return;
-    }
-    const Integer n = N_Strategy_lastEV(h);
-    // The room Analyze_Initialize gave the arrays, never beyond the cap.
-    const Integer room = std::min<Integer>(kStrategyCap, static_cast<Integer>(lastEV.UBound2()));
-    if (n >= room) {
-        if (!g_capShown[static_cast<std::size_t>(h)]) {
-            g_capShown[static_cast<std::size_t>(h)] = true;
-            Platform::MsgBox("Over 4000 Strategies in Make_Chart, maxStr:" + std::to_string(h));
-        }
-        return;
-    }
-    const Integer i = n + 1;
-    lastEV(h, i) = C_EV(h);
-    lastHit(h, i) = C_Hit(h);
-    lastMom(h, i) = C_Mom(h);
-    count(h, i) = phase;
-    String text;
-    for (Integer k = 1; k <= 5; ++k) text += std::to_string(Module1::D_cards(k)) + "\t";
-    Module1::Textize_5Cards();
-    hand_Strategy(h, i) = text + Module1::Dealthand_long;
-    N_Strategy_lastEV(h) = i;
-    ix.first.emplace(key, i);
-    ix.indexed = i;
+    Natural().Record([](Integer h) { return "Over 4000 Strategies in Make_Chart, maxStr:" + std::to_string(h); });
+}
+
+void Make_Chart_JW() {
+    Joker().Record([](Integer) { return String("Over1000 Strategies in Make_Chart"); });
 }
 
 }  // namespace Module_Count

@@ -18,8 +18,15 @@ namespace Module_Count {
 // in recorded order would find.
 void Make_Chart();
 
-// Forgets the lookup index and the cap messages shown: the next Make_Chart
-// rebuilds its index from the element arrays. Analyze_Initialize calls it.
+// The same for a deal holding the joker, into the joker elements (lastEV_J
+// ...): at most min(2000, the room Analyze_Initialize_J gave) per hold; the
+// first deal of a hold in a run that finds no room shows "Over1000
+// Strategies in Make_Chart". A left-out deal still counts in every total.
+void Make_Chart_JW();
+
+// Forgets the lookup indexes and the cap messages shown: the next Make_Chart
+// or Make_Chart_JW rebuilds its index from the element arrays.
+// Analyze_Initialize calls it.
 void Reset_Strategy_Index();
 
 }  // namespace Module_Count

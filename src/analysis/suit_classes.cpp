@@ -142,7 +142,7 @@ public:
         // Phase 7: the spades {a, b} and the diamonds {a, y} share the rank a
         // only, b < y; b may lie below a, so these cards need not rise.
         Phase(7, [&] {
-            for (Integer a = 1; a <= 13; ++a)
+            for (Integer a = 1; a <= 13; ++a) {
                 for (Integer b = 1; b <= 12; ++b) {
                     if (b != a) {
                         for (Integer y = b + 1; y <= 13; ++y) {
@@ -152,6 +152,8 @@ public:
                     }
                     Block(7);  // also for the pass that skips b = a
                 }
+                v_.OuterPassEnd(7);
+            }
         });
         // Phase 8: four ranks r1 < r2 < r3 < r4 split between two spades (r1
         // always among them) and two diamonds, in three nests.

@@ -59,10 +59,11 @@ public:
     // After each pass of the loop at whose end the ordinary method pauses:
     // 4,021 times per run.
     virtual void BlockEnd(Integer /*phase*/) {}
-    // After each value of the outermost loop of phases 3, 5, 10 and 11, and
-    // after the first and the second nest of phase 8: where the chart
-    // analysis reports its progress inside a phase. (The joker phases 12..21
-    // have none.)
+    // After each value of the outermost loop of phases 3, 5, 7, 10 and 11,
+    // and after the first and the second nest of phase 8: where the chart
+    // analyses report their progress inside a phase (the natural games in 3,
+    // 5, 8, 10 and 11, "Joker Wild Deluxe" in 3, 5, 7, 8 and 11). The joker
+    // phases 12..21 have none.
     virtual void OuterPassEnd(Integer /*phase*/) {}
     virtual void PhaseEnd(Integer /*phase*/, Integer /*weight*/) {}
 };

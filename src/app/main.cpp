@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/qt_host.h"
 #include "app/startup.h"
+#include "shell/qt_host.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -3,10 +3,10 @@
 #include <cassert>
 
 #include "arraymethod/members.h"
-#include "arraymethod/module2_state.h"
 #include "arraymethod/tables.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace Module2 {
 namespace {

@@ -3,14 +3,14 @@
 #include <new>
 
 #include "arraymethod/block_rules.h"
-#include "arraymethod/module2_state.h"
 #include "arraymethod/tables.h"
 #include "counting/binomial.h"
-#include "counting/rule_maps.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace Module2 {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "arraymethod/module2_state.h"
 #include "arraymethod/tables.h"
 #include "counting/holds.h"
-#include "counting/results.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/results.h"
 
 namespace Module2 {
 namespace {

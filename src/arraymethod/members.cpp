@@ -1,10 +1,10 @@
 #include "arraymethod/members.h"
 
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
 #include "rules/evaluators_wild.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace Module2 {
 namespace {

@@ -3,11 +3,11 @@
 #include <cassert>
 #include <numeric>
 
-#include "arraymethod/module2_state.h"
 #include "counting/binomial.h"
 #include "counting/holds.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace Module2 {
 

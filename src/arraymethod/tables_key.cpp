@@ -1,9 +1,9 @@
 #include "arraymethod/tables_key.h"
 
 #include "arraymethod/tables.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 
 namespace Module2 {
 

@@ -2,8 +2,8 @@
 // The key of the array method's subset-count tables: what they depend on.
 #include <vector>
 
-#include "arraymethod/module2_state.h"
 #include "platform/types.h"
+#include "state/module2_state.h"
 
 namespace Module2 {
 

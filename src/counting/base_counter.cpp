@@ -3,8 +3,8 @@
 #include "counting/draw_counting.h"
 #include "counting/hold_core.h"
 #include "counting/hold_members.h"
-#include "counting/results.h"
 #include "rules/evaluators.h"
+#include "state/results.h"
 
 namespace Module_Count {
 

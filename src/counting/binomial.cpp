@@ -1,6 +1,6 @@
 #include "counting/binomial.h"
 
-#include "counting/tables.h"
+#include "state/tables.h"
 
 namespace Module_Count {
 

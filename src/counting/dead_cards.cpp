@@ -1,6 +1,6 @@
 #include "counting/dead_cards.h"
 
-#include "counting/deal_state.h"
+#include "state/deal_state.h"
 
 namespace Module_Count {
 

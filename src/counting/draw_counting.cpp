@@ -4,10 +4,10 @@
 #include <bit>
 
 #include "counting/binomial.h"
-#include "counting/deal_state.h"
-#include "counting/results.h"
-#include "counting/tables.h"
-#include "rules/game_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/results.h"
+#include "state/tables.h"
 
 namespace Module_Count {
 

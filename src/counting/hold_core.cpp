@@ -7,17 +7,17 @@
 #include <string>
 #include <utility>
 
-#include "counting/deal_state.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 
 namespace Module_Count {
 

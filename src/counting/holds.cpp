@@ -1,7 +1,7 @@
 #include "counting/holds.h"
 
-#include "counting/results.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
 
 namespace Module_Count {
 

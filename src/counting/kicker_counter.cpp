@@ -3,7 +3,7 @@
 #include "counting/hold_core.h"
 #include "counting/hold_members.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Module_Count {
 

@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <span>
 
-#include "counting/deal_state.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
 
 namespace Module_Count {
 namespace {

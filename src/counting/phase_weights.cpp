@@ -1,6 +1,6 @@
 #include "counting/phase_weights.h"
 
-#include "counting/tables.h"
+#include "state/tables.h"
 
 namespace Module_Count {
 

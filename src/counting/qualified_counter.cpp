@@ -3,9 +3,9 @@
 #include "counting/hold_core.h"
 #include "counting/hold_members.h"
 #include "counting/kicker_counter.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 
 namespace Module_Count {
 

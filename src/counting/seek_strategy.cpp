@@ -1,9 +1,9 @@
 #include "counting/seek_strategy.h"
 
 #include "counting/dead_cards.h"
-#include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "platform/platform.h"
+#include "state/deal_state.h"
 
 namespace Module_Count {
 

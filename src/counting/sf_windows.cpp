@@ -1,6 +1,6 @@
 #include "counting/sf_windows.h"
 
-#include "counting/tables.h"
+#include "state/tables.h"
 
 namespace Module_Investigating {
 namespace {

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "counting/dead_cards.h"
-#include "counting/deal_state.h"
 #include "counting/draw_counting.h"
 #include "counting/hold_members.h"
 #include "joker/joker_tables.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 
 namespace Module_Count_J {
 

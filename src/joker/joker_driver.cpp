@@ -1,20 +1,20 @@
 #include "joker/joker_driver.h"
 
 #include "counting/base_counter.h"
-#include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
 #include "counting/kicker_counter.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
 #include "joker/joker_counter.h"
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
 #include "rules/evaluators_wild.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/tables.h"
+#include "state/totals.h"
 
 namespace Module_Count {
 

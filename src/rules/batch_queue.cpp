@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "platform/format.h"
-#include "rules/game_state.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
 
 namespace Module1 {
 

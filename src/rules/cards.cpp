@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "counting/deal_state.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 
 namespace Module1 {
 

@@ -3,7 +3,7 @@
 // hand id. Filled once at start-up; ids without an entry read as empty text.
 #include "platform/arrays.h"
 #include "platform/types.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Module1 {
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
 #include "rules/game_table.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 
 namespace Module1 {
 namespace {

@@ -7,13 +7,13 @@
 //
 // Everything here is inline and allocation-free: the array method and the
 // brute-force checks call an evaluator once for every hand of the deck.
-#include "counting/deal_state.h"
-#include "counting/rule_maps.h"
 #include "platform/platform.h"
 #include "platform/types.h"
 #include "rules/cards.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 
 namespace EvalCore {
 

@@ -10,7 +10,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
 
 namespace Module1 {
 namespace {

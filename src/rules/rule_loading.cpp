@@ -2,10 +2,11 @@
 
 #include <initializer_list>
 
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
 #include "rules/game_table.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace Module1 {
 namespace {

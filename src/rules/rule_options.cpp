@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <optional>
-
-#include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
 
 namespace Module1 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 
 namespace Module1::SetterScheme {
 

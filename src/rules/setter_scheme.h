@@ -10,7 +10,7 @@
 #include <span>
 
 #include "platform/types.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Module1::SetterScheme {
 

@@ -2,10 +2,10 @@
 // kicker, trips by rank group, the wheel straight flush and two pair with
 // jacks or better. The QFH variants add a row for aces full (hand id 56)
 // above the full house.
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
 #include "rules/setter_scheme.h"
 #include "rules/setters.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 
 namespace Module1 {
 namespace {

@@ -10,10 +10,10 @@
 //
 // Everything here is inline and allocation-free: the array method classifies
 // every hand of the deck with these members each time it fills its tables.
-#include "counting/deal_state.h"
 #include "rules/evaluator_core.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 
 namespace WildCore {
 

@@ -1,8 +1,8 @@
 #include "rules/wild_rules.h"
 
-#include "counting/rule_maps.h"
-#include "joker/joker_tables.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/joker_state.h"
+#include "state/rule_maps.h"
 
 namespace Module1 {
 

@@ -1,6 +1,6 @@
 #include "windows/window1.h"
 
-#include "app/single_window.h"
+#include "shell/single_window.h"
 
 #include <atomic>
 #include <chrono>
@@ -22,21 +22,21 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "app/pay_schedule.h"
-#include "app/window_main.h"
 #include "arraymethod/fill.h"
 #include "arraymethod/hold_evaluator.h"
-#include "arraymethod/module2_state.h"
-#include "platform/run_control.h"
-#include "counting/rule_maps.h"
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
+#include "platform/run_control.h"
 #include "rules/cards.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "session/pay_schedule.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/window_state.h"
+#include "windows/window_main.h"
 
 namespace Window1 {
 namespace {

@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <array>
 
-#include "app/menu.h"
 #include "platform/types.h"
+#include "shell/menu.h"
 #include "windows/window1_hand.h"
 
 class QCheckBox;

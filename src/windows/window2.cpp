@@ -1,6 +1,6 @@
 #include "windows/window2.h"
 
-#include "app/single_window.h"
+#include "shell/single_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,20 +22,20 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/main_commands.h"
-#include "app/window_main.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
+#include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2_run.h"
+#include "windows/window_main.h"
 
 namespace Window2 {
 namespace {

@@ -13,8 +13,8 @@
 #include <optional>
 #include <thread>
 
-#include "app/menu.h"
 #include "platform/types.h"
+#include "shell/menu.h"
 
 class QCheckBox;
 class QLabel;

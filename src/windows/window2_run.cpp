@@ -7,18 +7,18 @@
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
 #include "analysis/strategy_build.h"
-#include "app/pay_schedule.h"
-#include "app/window_main.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "session/pay_schedule.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
+#include "windows/window_main.h"
 
 namespace Window2 {
 namespace {
@@ -107,8 +107,10 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
         return OrdinaryRoute{nullptr, Analyze_GameChart_XB, &High_Pair_Kicker_Driver()};
     if (gamekind == 51 || gamekind == 52)
         return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
-    // "Joker Wild": the totals run only until its chart run exists.
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, nullptr};
+    // The one-joker games over the 53-card deck (no strategy build yet).
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW};
+    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK};
+    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX};
     return std::nullopt;
 }
 

@@ -11,17 +11,17 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/main_commands.h"
-#include "app/single_window.h"
-#include "counting/deal_state.h"
 #include "counting/sf_windows.h"
-#include "counting/tables.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_options.h"
-#include "rules/settings_state.h"
+#include "shell/single_window.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/settings_state.h"
+#include "state/tables.h"
+#include "windows/main_commands.h"
 #include "windows/window1.h"
 
 namespace Window_Advanced {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Window_JokerMulti {
 namespace {

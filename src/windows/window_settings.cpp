@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/single_window.h"
 #include "platform/platform.h"
 #include "rules/preferences.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "shell/single_window.h"
 
 namespace Window_Settings {
 namespace {

@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/menu.h"
-#include "rules/settings_state.h"
+#include "shell/menu.h"
+#include "state/settings_state.h"
 
 class QComboBox;
 class QLabel;

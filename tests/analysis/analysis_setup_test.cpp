@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "analysis/analysis_setup.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
+#include "joker/joker_tables.h"
+#include "state/game_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -42,6 +43,42 @@ TEST(AnalyzeInitialize, SizesTheElementsFromTheStrategiesValue) {
         EXPECT_EQ(handcount, 0);
         EXPECT_EQ(C_Variation(0), 1533939);
         EXPECT_EQ(C_Variation(31), 1);
+    }
+    Window2::k_Strategies = 50000;
+}
+
+// The one-joker set-up: the natural elements as above, joker elements of
+// min(2000, Int(0.1 x k)) per hold, a joker list of Int(0.5 x k), the
+// 53-card draws per hold, and nothing of the last run's elements left.
+TEST(AnalyzeInitialize, SizesTheJokerElementsFromTheStrategiesValue) {
+    const struct {
+        Integer strategies, room, roomJ, listJ;
+    } cases[] = {
+        {50000, 4000, 2000, 25000}, {50005, 4000, 2000, 25002}, {20000, 4000, 2000, 10000}, {5000, 1000, 500, 2500},
+        {9, 1, 0, 4},               {0, 0, 0, 0},               {3000000, 4000, 2000, 1000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strategies);
+        Window2::k_Strategies = c.strategies;
+        N_Strategy_lastEV_J(5) = 9;
+        Analyze_Initialize_J();
+        if (c.roomJ > 0) {
+            EXPECT_EQ(lastEV_J(5, 1), 0.0);
+            EXPECT_EQ(hand_Strategy_J(5, 1), "");
+        }
+        lastEV_J(5, c.roomJ) = 1.5;  // left for the next set-up to clear
+        hand_Strategy_J(5, c.roomJ) = "1\t";
+        EXPECT_EQ(Strategy_Room(), c.room);
+        EXPECT_EQ(Strategy_Room_J(), c.roomJ);
+        for (auto ub : {lastEV_J.UBound2(), lastMom_J.UBound2(), lastHit_J.UBound2(), count_J.UBound2(),
+                        hand_Strategy_J.UBound2()})
+            EXPECT_EQ(ub, c.roomJ);
+        EXPECT_EQ(lastEV.UBound2(), c.room);
+        for (auto ub : {elem_EV_J.UBound(), elem_Strategy_J.UBound(), elem_count_J.UBound(), elem_predrawhand_J.UBound()})
+            EXPECT_EQ(ub, c.listJ);
+        EXPECT_EQ(N_Strategy_lastEV_J(5), 0);
+        EXPECT_EQ(Module_Count_J::C_Variation_J(0), 1712304.0);
+        EXPECT_EQ(Module_Count_J::C_Variation_J(26), 48.0);
     }
     Window2::k_Strategies = 50000;
 }

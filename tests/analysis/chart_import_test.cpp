@@ -8,16 +8,16 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/text_file.h"
-#include "platform/window_state.h"
 #include "rules/catalogue.h"
 #include "rules/chart_header.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "analysis/simulation.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "stub_driver.h"
 #include "support/recording_host.h"
 #include "text_files.h"

@@ -9,10 +9,10 @@
 
 #include "analysis/game_analysis.h"
 #include "analysis/strategy_build.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace StrategyBuildChecks {

@@ -6,10 +6,10 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/strategy_elements.h"
-#include "counting/results.h"
-#include "counting/strategy_state.h"
-#include "platform/window_state.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/strategy_state.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace {

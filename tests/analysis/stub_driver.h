@@ -6,11 +6,11 @@
 #include "counting/binomial.h"
 #include "counting/hold_core.h"
 #include "counting/phase_weights.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/tables.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/tables.h"
 #include "support/recording_host.h"
 
 namespace StubDriver {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/startup.h"
-#include "app/window_about.h"
 #include "shell_fixture.h"
+#include "windows/window_about.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "counting/rule_maps.h"
 #include "shell_fixture.h"
+#include "state/rule_maps.h"
 
 namespace {
 

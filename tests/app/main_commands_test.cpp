@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_commands.h"
-#include "counting/rule_maps.h"
 #include "rules/chart_header.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
 #include "shell_fixture.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "windows/main_commands.h"
 
 namespace {
 

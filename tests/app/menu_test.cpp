@@ -8,8 +8,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "counting/rule_maps.h"
 #include "shell_fixture.h"
+#include "state/rule_maps.h"
 
 namespace {
 

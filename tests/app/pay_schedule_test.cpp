@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/pay_schedule.h"
-#include "app/window_main.h"
-#include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
-#include "rules/settings_state.h"
+#include "session/pay_schedule.h"
 #include "shell_fixture.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "windows/window_main.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QTableWidget>
 #include <filesystem>
 
-#include "app/menu.h"
 #include "app/startup.h"
-#include "app/window_main.h"
-#include "arraymethod/module2_state.h"
-#include "rules/settings_state.h"
+#include "shell/menu.h"
+#include "state/module2_state.h"
+#include "state/settings_state.h"
 #include "support/recording_host.h"
+#include "windows/window_main.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

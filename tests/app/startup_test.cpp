@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <fstream>
 
-#include "app/resources.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
+#include "shell/resources.h"
 #include "shell_fixture.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "arraymethod/fill.h"
 #include "arraymethod/members.h"
-#include "arraymethod/module2_state.h"
 #include "arraymethod/tables.h"
 #include "counting/binomial.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"
 

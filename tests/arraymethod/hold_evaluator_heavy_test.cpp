@@ -4,9 +4,9 @@
 
 #include "counting/dead_cards.h"
 #include "counting/kicker_counter.h"
-#include "counting/results.h"
 #include "hold_evaluator_fixture.h"
 #include "rules/game_table.h"
+#include "state/results.h"
 #include "support/counter_checks.h"
 
 namespace ArrayTest {

@@ -7,9 +7,9 @@
 
 #include "counting/dead_cards.h"
 #include "counting/kicker_counter.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
 #include "hold_evaluator_fixture.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
 #include "support/counter_checks.h"
 
 namespace ArrayTest {

@@ -6,9 +6,9 @@
 #include "counting/dead_cards.h"
 #include "counting/high_pair_counter.h"
 #include "counting/qualified_counter.h"
-#include "counting/results.h"
 #include "counting/seek_strategy.h"
 #include "hold_evaluator_fixture.h"
+#include "state/results.h"
 #include "support/counter_checks.h"
 
 namespace ArrayTest {

@@ -2,8 +2,8 @@
 
 #include "counting/binomial.h"
 #include "counting/holds.h"
-#include "counting/tables.h"
 #include "joker/joker_tables.h"
+#include "state/tables.h"
 
 namespace {
 

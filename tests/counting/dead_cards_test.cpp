@@ -5,13 +5,13 @@
 #include <string>
 
 #include "counting/dead_cards.h"
-#include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
 #include "rules/cards.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "counting/binomial.h"
-#include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
 #include "rules/cards.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "counting/holds.h"
-#include "counting/results.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
 
 namespace {
 

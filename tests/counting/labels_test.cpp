@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "counting/deal_state.h"
 #include "counting/holds.h"
 #include "counting/labels.h"
-#include "counting/strategy_state.h"
 #include "rules/cards.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/strategy_state.h"
 #include "support/natural_games.h"
 #include "support/recording_host.h"
 

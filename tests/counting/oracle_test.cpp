@@ -9,8 +9,8 @@
 #include "counting/holds.h"
 #include "rules/cards.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 #include "support/game_rules.h"
 #include "support/oracle.h"
 

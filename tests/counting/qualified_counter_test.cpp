@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "counting/qualified_counter.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/totals.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/totals.h"
 #include "support/counter_checks.h"
 #include "support/counter_rules.h"
 #include "support/game_rules.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "counting/deal_state.h"
 #include "counting/phase_weights.h"
 #include "counting/sf_windows.h"
-#include "counting/tables.h"
+#include "state/deal_state.h"
+#include "state/tables.h"
 
 namespace {
 

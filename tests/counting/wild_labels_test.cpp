@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "counting/deal_state.h"
+#include "state/deal_state.h"
 #include "counting/holds.h"
 #include "counting/labels.h"
-#include "counting/strategy_state.h"
-#include "counting/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/rule_maps.h"
 #include "rules/cards.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 #include "support/recording_host.h"
 
 namespace {

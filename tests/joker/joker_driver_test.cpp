@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "counting/holds.h"
-#include "counting/results.h"
-#include "counting/totals.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "joker_fixture.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/totals.h"
 #include "support/counter_checks.h"
 #include "support/deal_tally.h"
 #include "support/oracle.h"

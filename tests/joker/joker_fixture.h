@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "counting/dead_cards.h"
-#include "counting/deal_state.h"
-#include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
 #include "joker/joker_tables.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/counter_checks.h"
 #include "support/recording_host.h"
 

@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "counting/deal_state.h"
 #include "counting/holds.h"
-#include "counting/results.h"
 #include "joker/joker_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "joker_fixture.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
 
 namespace {
 

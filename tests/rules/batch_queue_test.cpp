@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "rules/batch_queue.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
 
 namespace {
 

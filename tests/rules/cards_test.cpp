@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "counting/deal_state.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 #include "support/recording_host.h"
 
 namespace {

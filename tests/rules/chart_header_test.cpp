@@ -9,11 +9,10 @@
 #include <vector>
 
 #include <sys/stat.h>
-
-#include "counting/rule_maps.h"
 #include "rules/chart_header.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 #include "support/recording_host.h"
 
 namespace {

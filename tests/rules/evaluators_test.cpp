@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "counting/deal_state.h"
-#include "counting/rule_maps.h"
 #include "rules/cards.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/game_rules.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 #include "support/natural_games.h"
 #include "support/oracle.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "counting/rule_maps.h"
 #include "joker/joker_tables.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/setters.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 #include "support/recording_host.h"
 
 namespace {

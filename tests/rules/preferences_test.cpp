@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rules/preferences.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
 #include "support/recording_host.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
 #include "rules/game_table.h"
-#include "rules/hand_state.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace {
 

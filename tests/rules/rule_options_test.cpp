@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
 #include "rules/rule_options.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
 #include "support/recording_host.h"
 
 namespace {

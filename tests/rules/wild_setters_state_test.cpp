@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "rules/game_state.h"
 #include "rules/setters.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "counting/binomial.h"
 #include "counting/dead_cards.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
-#include "counting/tables.h"
 #include "joker/joker_tables.h"
 #include "rules/cards.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/tables.h"
 
 namespace TestSupport {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 #include "support/game_rules.h"
 #include "support/natural_games.h"
 

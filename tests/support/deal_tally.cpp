@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "counting/holds.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
 
 namespace TestSupport {
 

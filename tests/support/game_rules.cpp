@@ -1,6 +1,6 @@
 #include "support/game_rules.h"
 
-#include "rules/game_state.h"
+#include "state/game_state.h"
 #include "support/natural_games.h"
 
 namespace TestSupport {

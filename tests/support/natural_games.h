@@ -4,8 +4,8 @@
 // paytable each game's setter writes.
 #include <array>
 
-#include "counting/rule_maps.h"
 #include "rules/rule_loading.h"
+#include "state/rule_maps.h"
 
 namespace TestSupport {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "counting/holds.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
 #include "rules/evaluators_wild.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 
 namespace TestSupport {
 

@@ -9,7 +9,7 @@
 
 #include "platform/arrays.h"
 #include "platform/types.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace TestSupport {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
 
 namespace TestSupport {
 

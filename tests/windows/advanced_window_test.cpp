@@ -12,8 +12,8 @@
 #include <array>
 
 #include "app/shell_fixture.h"
-#include "counting/deal_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/hand_state.h"
 #include "windows/window1.h"
 #include "windows/window_advanced.h"
 

@@ -16,14 +16,14 @@
 #include <functional>
 #include <thread>
 
-#include "hand_fixture.h"
 #include "analysis/game_analysis.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
+#include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
-#include "platform/window_state.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "windows/window2.h"
 #include "windows/window2_run.h"
 
@@ -243,9 +243,6 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         {17, false, false, "This version do not support this game.\rCode: -17"},
         {31, false, false, "This version do not support this game.\rCode: -31"},
         {14, false, true, "This version do not support this game.\rCode: -14"},
-        // "Joker Wild" with "Build Strategy and Detail" checked, as the
-        // window opens: no chart run yet.
-        {14, false, false, "This version do not support this game.\rCode: -14"},
         // The ranked QFH games load no engine categories: refused by the
         // ordinary method, analysis and simulation alike.
         {10, false, false, "Not Support: 10"},
@@ -587,7 +584,8 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {4, Analyze_Gametotal_DB, Analyze_GameChart},    {9, Analyze_Gametotal_DB, Analyze_GameChart},
         {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
         {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
-        {14, Analyze_Gametotal_JW, nullptr},
+        {14, Analyze_Gametotal_JW, Analyze_GameChart_JW}, {15, nullptr, Analyze_GameChart_JK},
+        {16, nullptr, Analyze_GameChart_JX},
     };
     for (const auto& s : served) {
         const auto route = Window2::OrdinaryRouteFor(s.game);
@@ -595,7 +593,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->totals, s.totals) << s.game;
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 15, 16, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
 }
 
 }  // namespace

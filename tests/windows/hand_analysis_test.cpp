@@ -11,11 +11,11 @@
 #include <QStyleOptionButton>
 
 #include "counting/holds.h"
-#include "counting/results.h"
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
+#include "state/results.h"
 #include "support/oracle.h"
 #include "windows/window1_hand.h"
 

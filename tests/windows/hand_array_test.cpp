@@ -5,13 +5,13 @@
 #include <QTimer>
 
 #include "arraymethod/fill.h"
-#include "arraymethod/module2_state.h"
-#include "counting/results.h"
 #include "hand_array_fixture.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/rule_loading.h"
+#include "state/module2_state.h"
+#include "state/results.h"
 #include "windows/window1_hand.h"
 
 namespace HandTest {

@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "app/shell_fixture.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "windows/window1.h"
 
 namespace HandTest {

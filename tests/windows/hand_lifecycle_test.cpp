@@ -2,8 +2,8 @@
 // lock of a game analysis, resizing, and the menus while it is in front.
 #include "hand_fixture.h"
 #include "joker/joker_tables.h"
-#include "platform/window_state.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
+#include "state/window_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "hand_fixture.h"
 #include "platform/platform.h"
-#include "rules/settings_state.h"
+#include "state/settings_state.h"
 
 namespace {
 

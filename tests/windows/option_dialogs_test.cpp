@@ -13,10 +13,10 @@
 #include <limits>
 
 #include "app/shell_fixture.h"
-#include "counting/rule_maps.h"
-#include "rules/game_state.h"
-#include "rules/startup.h"
 #include "rules/rule_options.h"
+#include "session/startup.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
 #include "windows/window1.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_pa.h"

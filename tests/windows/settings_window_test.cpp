@@ -12,8 +12,8 @@
 
 #include "app/shell_fixture.h"
 #include "rules/preferences.h"
-#include "rules/settings_state.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/settings_state.h"
 #include "windows/window1.h"
 #include "windows/window_settings.h"
 

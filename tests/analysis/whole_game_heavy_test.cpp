@@ -15,17 +15,17 @@
 #include "analysis/simulation.h"
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
-#include "support/recording_host.h"
+#include "session/startup.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "strategy_build_checks.h"
+#include "support/recording_host.h"
 #include "text_files.h"
 
 namespace {
@@ -61,7 +61,7 @@ void WatchedBaseCounter() {
     Seek_Strategy_BP();
 }
 
-TEST(JacksOrBetter, WholeGameChartAndTotals) {
+TEST(JacksOrBetterHeavy, WholeGameChartAndTotals) {
     TestSupport::RecordingHost host;
     LoadJacksOrBetter();
     Analyze_GameChart_Run({Initialize_Discards, WatchedBaseCounter}, ChartProgress::PhaseEnds);
@@ -130,7 +130,7 @@ TEST(JacksOrBetter, WholeGameChartAndTotals) {
 
 // The simulation's return lands within a few standard errors of the exact
 // 0.995439 found above.
-TEST(JacksOrBetter, SimulationConverges) {
+TEST(JacksOrBetterHeavy, SimulationConverges) {
     TestSupport::RecordingHost host;
     LoadJacksOrBetter();
     Window2::n_Simulate = 20000;

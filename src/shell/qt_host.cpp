@@ -1,4 +1,4 @@
-#include "app/qt_host.h"
+#include "shell/qt_host.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QSoundEffect>
 #include <QThread>
 
-#include "app/resources.h"
+#include "shell/resources.h"
 
 namespace App {
 

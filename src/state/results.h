@@ -3,7 +3,7 @@
 // element 32 is never written).
 #include "platform/arrays.h"
 #include "platform/types.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Module_Count {
 

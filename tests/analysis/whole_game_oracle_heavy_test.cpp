@@ -21,19 +21,19 @@
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
 #include "counting/holds.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/tables.h"
-#include "counting/totals.h"
 #include "platform/format.h"
-#include "platform/window_state.h"
 #include "rules/cards.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/tables.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"
 #include "text_files.h"
@@ -151,7 +151,7 @@ std::string Text(const Deal5& d) {
     return s;
 }
 
-TEST(JacksOrBetterOtherPays, ChartRunAgreesWithAnIndependentAccountAndTheOracle) {
+TEST(JacksOrBetterOtherPaysHeavy, ChartRunAgreesWithAnIndependentAccountAndTheOracle) {
     TestSupport::RecordingHost host;
     Module1::Main_Steps();
     gamekind = 1;

@@ -1,4 +1,4 @@
-#include "app/window_main.h"
+#include "windows/window_main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,17 +22,17 @@
 #include <optional>
 #include <utility>
 
-#include "app/pay_schedule.h"
-#include "app/resources.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
 #include "rules/game_table.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
-#include "rules/settings_state.h"
+#include "session/pay_schedule.h"
+#include "session/startup.h"
+#include "shell/resources.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
 
 namespace Window_Main {
 namespace {

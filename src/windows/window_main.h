@@ -14,9 +14,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/menu.h"
 #include "platform/types.h"
-#include "platform/window_state.h"
+#include "shell/menu.h"
+#include "state/window_state.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,13 +1,13 @@
-#include "app/pay_schedule.h"
+#include "session/pay_schedule.h"
 
 #include <algorithm>
 
-#include "arraymethod/module2_state.h"
 #include "arraymethod/tables_key.h"
-#include "counting/rule_maps.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
 
 namespace Window_Main {
 namespace {

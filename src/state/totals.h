@@ -2,7 +2,7 @@
 // Whole-game totals and timing of the ordinary method.
 #include "platform/arrays.h"
 #include "platform/types.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Module_Count {
 

@@ -1,15 +1,15 @@
-#include "app/window_about.h"
+#include "windows/window_about.h"
 
-#include "app/single_window.h"
+#include "shell/single_window.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
 
-#include "app/resources.h"
-#include "app/startup.h"
-#include "rules/settings_state.h"
+#include "platform/app_version.h"
+#include "shell/resources.h"
+#include "state/settings_state.h"
 
 namespace window_About {
 namespace {
@@ -22,7 +22,7 @@ const QColor kWhite(255, 255, 255);
 
 }  // namespace
 
-QString VersionText() { return "version " + App::ShortVersion() + " for Linux"; }
+QString VersionText() { return "version " + QString::fromStdString(AppInfo::ShortVersion) + " for Linux"; }
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), surface_(kWidth, 100, QImage::Format_ARGB32) {
     setObjectName("Canvas1");

@@ -7,14 +7,14 @@
 
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 
 namespace {
@@ -46,7 +46,7 @@ Outcome Totals() {
     return o;
 }
 
-TEST(KickerBonusWholeGame, SameTotalsAsTheBaseDriverOnDoubleBonus) {
+TEST(KickerBonusWholeGameHeavy, SameTotalsAsTheBaseDriverOnDoubleBonus) {
     TestSupport::RecordingHost host;
     LoadGame(3);
     Analyze_Gametotal_BP();
@@ -57,7 +57,7 @@ TEST(KickerBonusWholeGame, SameTotalsAsTheBaseDriverOnDoubleBonus) {
     EXPECT_NEAR(Totals().total, 2598960.0, 1e-6);
 }
 
-TEST(KickerBonusWholeGame, RankedGameChartTotalsAddUpAndTheSimulationConverges) {
+TEST(KickerBonusWholeGameHeavy, RankedGameChartTotalsAddUpAndTheSimulationConverges) {
     TestSupport::RecordingHost host;
     LoadGame(8);
     Analyze_GameChart();  // the chart run also splits the totals by cards kept

@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "analysis/game_analysis.h"
-#include "counting/rule_maps.h"
-#include "counting/strategy_state.h"
-#include "counting/totals.h"
-#include "platform/window_state.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
 #include "strategy_build_checks.h"
 #include "support/recording_host.h"
 
@@ -28,9 +28,9 @@ struct ChartGame {
     const DealDriver& (*strategyDriver)();
 };
 
-class ChartWholeGame : public ::testing::TestWithParam<ChartGame> {};
+class ChartWholeGameHeavy : public ::testing::TestWithParam<ChartGame> {};
 
-TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
+TEST_P(ChartWholeGameHeavy, TotalsAddUpByCardsKept) {
     TestSupport::RecordingHost host;
     Module1::Main_Steps();
     gamekind = GetParam().game;
@@ -67,7 +67,7 @@ TEST_P(ChartWholeGame, TotalsAddUpByCardsKept) {
     StrategyBuildChecks::BuildAndCheck(GetParam().strategyDriver(), host);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChartWholeGame,
+INSTANTIATE_TEST_SUITE_P(, ChartWholeGameHeavy,
                          ::testing::Values(ChartGame{3, Analyze_GameChart_BP, Kicker_Bonus_Driver},  // "Double Bonus"
                                            ChartGame{43, Analyze_GameChart_AB, High_Pair_Driver},  // "Xs or Better"
                                            ChartGame{52, Analyze_GameChart_96, Qualified_Quads_Driver}  // "6's and 9's"

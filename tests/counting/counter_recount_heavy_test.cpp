@@ -20,15 +20,15 @@
 
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
-#include "counting/deal_state.h"
 #include "counting/hold_core.h"
 #include "counting/holds.h"
 #include "counting/kicker_counter.h"
-#include "counting/results.h"
-#include "counting/rule_maps.h"
-#include "counting/tables.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/tables.h"
 #include "support/counter_checks.h"
 #include "support/counter_rules.h"
 #include "support/game_rules.h"
@@ -373,7 +373,7 @@ const std::vector<DealTally>& JokerDeals() {
     return deals;
 }
 
-class CounterRecount : public ::testing::Test {
+class CounterRecountHeavy : public ::testing::Test {
 protected:
     void SetUp() override { StartCountingRun(); }
     RecordingHost host_;
@@ -383,7 +383,7 @@ protected:
 // every combination of the nine flags the kicker-bonus counter reads, each
 // on a share of the deals, every deal under no flag and under all of them;
 // the base counter under every combination of its four flags.
-TEST_F(CounterRecount, NaturalDealsUnderEveryFlagCombination) {
+TEST_F(CounterRecountHeavy, NaturalDealsUnderEveryFlagCombination) {
     const auto& deals = Deals();
     const std::int64_t draws[] = {1533939, 178365, 16215, 1081, 47, 1};
     for (const DealTally& d : deals) {
@@ -468,7 +468,7 @@ void CountJokerDeal(const std::array<int, 5>& deal, const Module_Count::DrawCoun
     }
 }
 
-TEST_F(CounterRecount, DealsWhoseJokerIsThrownAway) {
+TEST_F(CounterRecountHeavy, DealsWhoseJokerIsThrownAway) {
     const unsigned bits[] = {kKB, kBQ, kWSF, kR3K, kHK, kLK, kAK, kQD, k2PJ};
     std::mt19937 rng(16);
     for (const DealTally& d : JokerDeals()) {

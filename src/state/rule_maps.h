@@ -3,7 +3,7 @@
 // category of each paytable row and the qualified ranks and power cards.
 #include "platform/arrays.h"
 #include "platform/types.h"
-#include "rules/game_state.h"
+#include "state/game_state.h"
 
 namespace Module_Count {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "counting/deal_state.h"
-#include "counting/rule_maps.h"
-#include "counting/tables.h"
 #include "joker/joker_tables.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/rule_events.h"
-#include "rules/settings_state.h"
-#include "rules/startup.h"
+#include "session/startup.h"
+#include "state/deal_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/tables.h"
 #include "support/recording_host.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "counting/binomial.h"
-#include "counting/rule_maps.h"
 #include "rules/evaluators_wild.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
 #include "rules/rule_loading.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/oracle.h"
 #include "support/recording_host.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace TestSupport;
 
-class WildDeck : public ::testing::Test {
+class WildDeckHeavy : public ::testing::Test {
 protected:
     // Loads the game and counts every hand of its deck by hand id, with the
     // checks every game shares.
@@ -79,7 +79,7 @@ constexpr Int64 JokerAloneHands(Int64 rankSets, Int64 jokers) { return rankSets 
 // spans of 3 (10) and 4 (9 x 3), and the ace with three of ten to king (4).
 constexpr Int64 kWindowSets = 10 + 27 + 4;
 
-TEST_F(WildDeck, JokerWildRows) {
+TEST_F(WildDeckHeavy, JokerWildRows) {
     const DrawCounts counts = Walk(14);
     const std::vector<Int64> rows = Rows(counts);
     const Int64 expected[] = {0, 4, 13, 20, 180, 3120, 6552, 7804, 20532, 137280, 123552, 169848, 2400780};
@@ -88,7 +88,7 @@ TEST_F(WildDeck, JokerWildRows) {
     EXPECT_EQ(counts.byId(12), JokerAloneHands(715 - kWindowSets, 1));
 }
 
-TEST_F(WildDeck, JokerRanked3KRows) {
+TEST_F(WildDeckHeavy, JokerRanked3KRows) {
     const std::vector<Int64> rows = Rows(Walk(16));
     EXPECT_EQ(rows[15], 10560);
     EXPECT_EQ(rows[16], 31680);
@@ -96,7 +96,7 @@ TEST_F(WildDeck, JokerRanked3KRows) {
     EXPECT_EQ(rows[18], 31680);
 }
 
-TEST_F(WildDeck, BonusFlushRows) {
+TEST_F(WildDeckHeavy, BonusFlushRows) {
     const DrawCounts counts = Walk(19);
     const std::vector<Int64> rows = Rows(counts);
     EXPECT_EQ(rows[13], 205);
@@ -109,7 +109,7 @@ TEST_F(WildDeck, BonusFlushRows) {
 // Two jokers: the joker alone; five of a kind, per rank 2 x 1 with one joker
 // and 4 with two; wild royals, 4 suits x 5 x 2 with one joker and 4 x 10
 // with two; three and four of a kind always split by rank group.
-TEST_F(WildDeck, DoubleJokers) {
+TEST_F(WildDeckHeavy, DoubleJokers) {
     const DrawCounts counts = Walk(21);
     EXPECT_EQ(counts.byId(12), JokerAloneHands(715 - kWindowSets, 2));
     ExpectIds(counts, 21, {{50, 6}, {51, 18}, {52, 36}, {53, 18}, {10, 4}, {13, 80}, {9, 0}, {7, 0}, {3, 0}}, false);
@@ -118,7 +118,7 @@ TEST_F(WildDeck, DoubleJokers) {
 // Three jokers: five of a kind per rank 3 + 12 + 6; every wild royal, also
 // two royal cards of a suit with three jokers, since the royal outpays every
 // four of a kind.
-TEST_F(WildDeck, TripleJokers) {
+TEST_F(WildDeckHeavy, TripleJokers) {
     const DrawCounts counts = Walk(28);
     ExpectIds(counts, 28, {{50, 21}, {51, 63}, {52, 126}, {53, 63}, {10, 4}, {13, 60 + 120 + 40}}, false);
     EXPECT_EQ(counts.byId(12), JokerAloneHands(715 - kWindowSets, 3));
@@ -128,20 +128,20 @@ TEST_F(WildDeck, TripleJokers) {
 // rank 2 + 4, none of jacks, whose two natural cards make four of a kind at
 // most; the royal flushes of the wild jacks' suits hold their own jack and
 // are natural.
-TEST_F(WildDeck, NamedWildCards) {
+TEST_F(WildDeckHeavy, NamedWildCards) {
     ExpectIds(Walk(25), 25, {{50, 6}, {51, 12}, {52, 36}, {53, 18}, {10, 4}, {3, 0}, {7, 0}, {9, 0}}, false);
 }
 
 // The four sevens by the fifth card; four natural cards of a rank with one of
 // the five wild cards; the four sevens and the joker.
-TEST_F(WildDeck, SevensWildPlusJoker) {
+TEST_F(WildDeckHeavy, SevensWildPlusJoker) {
     ExpectIds(Walk(38), 38,
               {{67, 4}, {68, 12}, {69, 12}, {59, 20}, {81, 5}, {82, 15}, {83, 25}, {84, 15}, {60, 1}}, false);
 }
 
 // Loose deuces: natural four of a kind split by a kicker of A, 3 or 4 (the
 // deuces are wild, so 44 natural kickers stand beside every four of a kind).
-TEST_F(WildDeck, LooseDeucesKickers) {
+TEST_F(WildDeckHeavy, LooseDeucesKickers) {
     const DrawCounts counts = Walk(35);
     ExpectIds(counts, 35,
               {{33, 8}, {31, 36}, {32, 16}, {47, 72}, {42, 72}, {41, 192}, {48, 36}, {30, 96}, {67, 4}, {68, 12},
@@ -172,11 +172,11 @@ const IdCounts& PlusJokerCommon() {
     return ids;
 }
 
-TEST_F(WildDeck, DeucesWildById) {
+TEST_F(WildDeckHeavy, DeucesWildById) {
     ExpectIds(Walk(31), 31, With(DeucesCommon(), {{7, 31552}, {8, 2068}, {9, 624}, {13, 480}, {59, 48}}), true);
 }
 
-TEST_F(WildDeck, DeucesDeluxeById) {
+TEST_F(WildDeckHeavy, DeucesDeluxeById) {
     ExpectIds(Walk(32), 32,
               With(DeucesCommon(), {{8, 2068},  {13, 480}, {18, 2880}, {26, 7008}, {27, 12736}, {29, 8400},
                                     {30, 132},  {31, 44},  {41, 220},  {47, 132},  {50, 48},    {51, 144},
@@ -185,7 +185,7 @@ TEST_F(WildDeck, DeucesDeluxeById) {
               true);
 }
 
-TEST_F(WildDeck, ThreeDeucesById) {
+TEST_F(WildDeckHeavy, ThreeDeucesById) {
     ExpectIds(Walk(34), 34,
               With(DeucesCommon(), {{8, 1572},  {13, 320}, {18, 2288}, {26, 6864}, {27, 11440}, {29, 6864},
                                     {30, 132},  {31, 44},  {41, 220},  {47, 132},  {50, 24},    {51, 72},
@@ -195,14 +195,14 @@ TEST_F(WildDeck, ThreeDeucesById) {
               true);
 }
 
-TEST_F(WildDeck, DeucesPlusJokerById) {
+TEST_F(WildDeckHeavy, DeucesPlusJokerById) {
     ExpectIds(Walk(37), 37,
               With(PlusJokerCommon(), {{8, 3648}, {13, 980}, {18, 5000}, {26, 10920}, {27, 20840}, {29, 14400},
                                        {50, 100}, {51, 300}, {52, 564}, {53, 348}}),
               true);
 }
 
-TEST_F(WildDeck, ThreeDeucesPlusJokerById) {
+TEST_F(WildDeckHeavy, ThreeDeucesPlusJokerById) {
     ExpectIds(Walk(39), 39,
               With(PlusJokerCommon(), {{7, 5352},  {8, 3152},  {13, 740}, {18, 3520}, {26, 10560}, {27, 17600},
                                        {29, 10560}, {50, 76},  {51, 228}, {52, 380},  {53, 228},   {66, 3568},
@@ -215,7 +215,7 @@ TEST_F(WildDeck, ThreeDeucesPlusJokerById) {
 // and a natural card are the royal 40 for an ace or ten to king under the
 // default pays, 24 for six to nine and 25 for three to five (4 ways to pick
 // the deuces); no four of a kind is left unsplit.
-TEST_F(WildDeck, ThreeWilds) {
+TEST_F(WildDeckHeavy, ThreeWilds) {
     ExpectIds(Walk(40), 40,
               {{40, 4 * 20}, {24, 4 * 16}, {25, 4 * 12}, {22, 0}, {23, 0}, {92, 60}, {93, 180}, {94, 300},
                {95, 180}, {60, 1}, {67, 4}, {68, 12}, {69, 12}, {59, 20}, {9, 0}, {7, 0}},

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/game_state.h"
-#include "rules/hand_state.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/game_rules.h"
 #include "support/natural_games.h"
 #include "support/recording_host.h"
@@ -378,9 +378,9 @@ std::string Compare(const int (&cards)[5], Member m, const Rules& r) {
 // Every hand of the deck in the games whose member or rules no other
 // whole-deck count covers, each as its setter loads it (every natural game
 // agrees; these are kept to hold the test time down).
-class EvaluatorRecountGame : public ::testing::TestWithParam<int> {};
+class EvaluatorRecountGameHeavy : public ::testing::TestWithParam<int> {};
 
-TEST_P(EvaluatorRecountGame, EveryHandOfTheDeck) {
+TEST_P(EvaluatorRecountGameHeavy, EveryHandOfTheDeck) {
     RecordingHost host;
     const int game = GetParam();
     ASSERT_TRUE(LoadNaturalGame(game));
@@ -404,7 +404,7 @@ TEST_P(EvaluatorRecountGame, EveryHandOfTheDeck) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EvaluatorRecountGame, ::testing::Values(41, 43, 45, 51, 54, 55, 57, 58, 62, 63, 72));
+INSTANTIATE_TEST_SUITE_P(Games, EvaluatorRecountGameHeavy, ::testing::Values(41, 43, 45, 51, 54, 55, 57, 58, 62, 63, 72));
 
 // A random hand of a chosen kind: nothing, a straight, a flush, a straight
 // flush or royal, one pair, two pair, trips, a full house, quads.
@@ -458,7 +458,7 @@ void ShapedHand(std::mt19937& rng, int (&cards)[5]) {
 
 // Flags, high-pair ranks, qualified ranks (equal ones included) and power
 // cards drawn at random, each member on shaped hands.
-TEST(EvaluatorRecount, RandomRulesOnShapedHands) {
+TEST(EvaluatorRecountHeavy, RandomRulesOnShapedHands) {
     RecordingHost host;
     std::mt19937 rng(20240601);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

@@ -7,7 +7,7 @@
 
 #include "platform/arrays.h"
 #include "platform/types.h"
-#include "rules/batch_job.h"
+#include "state/batch_job.h"
 
 struct RGBColor {
     std::uint8_t r = 0, g = 0, b = 0;

@@ -1,4 +1,4 @@
-#include "app/main_commands.h"
+#include "windows/main_commands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,19 +10,19 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/menu.h"
-#include "app/pay_schedule.h"
-#include "app/window_about.h"
-#include "app/window_main.h"
-#include "arraymethod/module2_state.h"
-#include "counting/rule_maps.h"
 #include "platform/platform.h"
-#include "platform/window_state.h"
 #include "rules/batch_queue.h"
 #include "rules/chart_header.h"
-#include "rules/game_state.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "session/pay_schedule.h"
+#include "shell/menu.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/window_state.h"
+#include "windows/window_about.h"
+#include "windows/window_main.h"
 
 namespace Window_Main {
 namespace {

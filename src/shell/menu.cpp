@@ -1,4 +1,4 @@
-#include "app/menu.h"
+#include "shell/menu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "counting/rule_maps.h"
 #include "rules/evaluators.h"
-#include "rules/hand_state.h"
+#include "state/hand_state.h"
+#include "state/rule_maps.h"
 #include "support/game_rules.h"
 #include "support/oracle.h"
 
@@ -72,7 +72,7 @@ const std::vector<DeckRow>& DeckRows() {
     return rows;
 }
 
-TEST(WholeDeck, CountsByHandId) {
+TEST(WholeDeckHeavy, CountsByHandId) {
     for (const DeckRow& row : DeckRows()) {
         ASSERT_TRUE(SetGameFlags(row.game));
         const DrawCounts counts = CountWholeDeck(EvaluatorOfGame(row.game));
@@ -90,7 +90,7 @@ TEST(WholeDeck, CountsByHandId) {
 
 // Every four of a kind of rank q with kicker k has its own id 13q + 87 + k;
 // the four suits of the kicker give it 4 hands.
-TEST(WholeDeck, PerKickerQuadsIds) {
+TEST(WholeDeckHeavy, PerKickerQuadsIds) {
     for (int game : {60, 91}) {
         SetGameFlags(game);
         const DrawCounts counts = CountWholeDeck(EvaluatorOfGame(game));
@@ -104,7 +104,7 @@ TEST(WholeDeck, PerKickerQuadsIds) {
 }
 
 // Pairs of members that must give the same id for every hand.
-TEST(WholeDeck, MembersThatAgreeHandByHand) {
+TEST(WholeDeckHeavy, MembersThatAgreeHandByHand) {
     const struct {
         int game;
         void (*a)();

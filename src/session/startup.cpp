@@ -1,18 +1,18 @@
-#include "rules/startup.h"
+#include "session/startup.h"
 
 #include <atomic>
 
 #include "counting/binomial.h"
 #include "counting/phase_weights.h"
-#include "counting/rule_maps.h"
 #include "counting/sf_windows.h"
 #include "joker/joker_tables.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/game_table.h"
 #include "rules/preferences.h"
 #include "rules/rule_loading.h"
-#include "rules/settings_state.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
 
 namespace Module1 {
 

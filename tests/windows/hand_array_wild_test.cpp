@@ -1,7 +1,8 @@
-// The hand window's array road on every wild-card and joker game: a deal
-// with wild cards per game, its list against brute force and its summary.
-#include "arraymethod/module2_state.h"
-#include "counting/results.h"
+// The hand window's array road on wild-card and joker games: a deal with
+// wild cards per member and block count, its list against brute force and its
+// summary (every game of the members: tests/arraymethod, heavy tier).
+#include "state/module2_state.h"
+#include "state/results.h"
 #include "hand_array_fixture.h"
 #include "rules/catalogue.h"
 #include "support/oracle.h"
@@ -9,10 +10,10 @@
 namespace HandTest {
 namespace {
 
-class HandArrayHeavy : public HandArray {};
+class HandArrayWild : public HandArray {};
 
-TEST_F(HandArrayHeavy, WildAndJokerGamesListWhatBruteForceCounts) {
-    for (Integer game : {14, 15, 16, 17, 18, 19, 21, 22, 23, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40}) {
+TEST_F(HandArrayWild, WildAndJokerGamesListWhatBruteForceCounts) {
+    for (Integer game : {14, 21, 31, 35, 40}) {
         SCOPED_TRACE(game);
         selectGame(game);
         // The deck's jokers (two at most) and two cards of the wild rank, then
