@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "counting/results.h"
+#include "state/results.h"
 #include "counting/sf_windows.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
@@ -153,6 +153,32 @@ TEST_F(WildEvaluatorHeavy, OneJokerGamesAgreeWithTheOrdinaryMethod) {
         EXPECT_GT(unique, 40);
     }
     EXPECT_TRUE(host.messages.empty());
+}
+
+// The deuces and sevens games with a joker pay block 1 at J_PayMulti(1)
+// times block 0 (2 by default): a hold keeping the joker is worth exactly
+// twice its value at multiplier 1, and the tables are not filled again.
+TEST_F(WildEvaluatorHeavy, TheJokerMultiplierScalesTheHoldsKeepingTheJoker) {
+    for (Integer game : {38, 39, 40}) {
+        SCOPED_TRACE(game);
+        Prepared(game);
+        EXPECT_EQ(Module1::J_PayMulti(1), 2);
+        const std::array<Integer, 5> deal{4, 20, 29, 45, 53};
+        Module1::J_PayMulti(1) = 1;
+        ASSERT_FALSE(Module2::TablesNeedFill());
+        ASSERT_TRUE(Module2::Prepare_Genius());
+        ASSERT_TRUE(Evaluate(deal));
+        std::array<Int64, 32> once{};
+        for (Integer h = 0; h <= 31; ++h) once[static_cast<std::size_t>(h)] = Module2::C_EV(h);
+        Module1::J_PayMulti(1) = 2;
+        ASSERT_FALSE(Module2::TablesNeedFill());
+        ASSERT_TRUE(Module2::Prepare_Genius());
+        ASSERT_TRUE(Evaluate(deal));
+        for (Integer h = 0; h <= 31; ++h) {
+            const Int64 expected = (Holds::Keeps(h, 5) ? 2 : 1) * once[static_cast<std::size_t>(h)];
+            EXPECT_EQ(Module2::C_EV(h), expected) << h;
+        }
+    }
 }
 
 }  // namespace

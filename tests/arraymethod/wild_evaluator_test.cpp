@@ -20,6 +20,7 @@ struct WorkedDeal {
     std::array<Integer, 5> cards;
     Integer id;  // the evaluator's id, -1: not fixed here
     Integer block;
+    Integer dealt = 0;  // the dealt hand's result index, 0: not fixed here
 };
 
 // Cases of one game stand together: each game fills once.
@@ -27,7 +28,6 @@ constexpr WorkedDeal kWorkedDeals[] = {
     {14, {3, 17, 22, 40, 51}, -1, 0},   // 3s 4d 9d As Ah: no joker, block 0
     {14, {3, 17, 22, 40, 53}, -1, 1},   // the joker dealt: block 1
     {31, {2, 15, 30, 33, 48}, 3, 0},    // two deuces, 4c 7c 9h: three of a kind, deuces shift nothing
-    {32, {2, 15, 30, 33, 48}, 3, 0},
     {33, {7, 20, 4, 17, 31}, -1, 0},    // sevens wild: no shift
     {34, {2, 15, 28, 26, 48}, 66, 0},   // three deuces, Kd 9h: four of a kind
     {34, {2, 5, 7, 15, 28}, 90, 0},     // 5s 7s: straight flush
@@ -37,9 +37,9 @@ constexpr WorkedDeal kWorkedDeals[] = {
     {34, {2, 8, 15, 21, 28}, 94, 0},
     {34, {2, 12, 15, 25, 28}, 95, 0},
     {35, {2, 5, 15, 28, 41}, 59, 0},    // four deuces and a 5: "Four Wilds" with a 5 to 10
-    {39, {2, 15, 28, 33, 53}, 94, 1},   // 2s 2d 2c 7c + joker: e0 56
+    {39, {2, 15, 28, 33, 53}, 94, 1, 56},  // 2s 2d 2c 7c + joker
     {39, {2, 15, 28, 33, 41}, -1, 0},   // a fourth deuce in the joker's place stays in block 0
-    {40, {2, 15, 28, 41, 53}, 60, 1},   // four deuces + joker: five wild cards, row 37
+    {40, {2, 15, 28, 41, 53}, 60, 1, 37},  // four deuces + joker: five wild cards
     {40, {2, 15, 28, 30, 53}, 25, 1},   // three deuces + joker + 4c
     {40, {2, 15, 28, 48, 53}, 24, 1},   // ... + 9h
     {40, {2, 15, 28, 52, 53}, 40, 1},   // ... + Kh: the wild royal pays above five kings
@@ -64,15 +64,26 @@ TEST_F(WildEvaluator, WorkedDealsAreMarkedInTheBlockOfTheirJokers) {
         EXPECT_EQ(Module1::HRank / 100, c.block);
         EXPECT_EQ(Module2::C_Dealt, Module1::InvRH(Module1::HRank));
         EXPECT_EQ((Module2::C_Dealt - 1) / n, c.block);
+        if (c.dealt > 0) {
+            EXPECT_EQ(Module2::C_Dealt, c.dealt);
+        }
         EXPECT_EQ(FirstCountNotAddingUp(), "");
     }
-    Prepared(39);
-    ASSERT_TRUE(Evaluate({2, 15, 28, 33, 53}));
-    EXPECT_EQ(Module2::C_Dealt, 56);
-    Prepared(40);
-    ASSERT_TRUE(Evaluate({2, 15, 28, 41, 53}));
-    EXPECT_EQ(Module2::C_Dealt, 37);
     EXPECT_TRUE(host.messages.empty());
+}
+
+// A few seeded deals against brute force (every game and more deals: the
+// heavy tier).
+TEST_F(WildEvaluator, SeededDealsAgreeWithBruteForce) {
+    for (Integer game : {40, 14}) {
+        SCOPED_TRACE(game);
+        Prepared(game);
+        std::mt19937 rng(static_cast<unsigned>(2400 + game));
+        for (const auto& deal : WildDeals(game, rng, 2)) {
+            ASSERT_TRUE(Evaluate(deal));
+            EXPECT_EQ(FirstDifferenceFromOracle(game), "") << Text(deal);
+        }
+    }
 }
 
 // Games 14 and 19: the joker dealt puts its keepers in block 1 and the other
@@ -95,46 +106,6 @@ TEST_F(WildEvaluator, OneJokerSplitsTheHoldsBetweenTheBlocks) {
         ASSERT_TRUE(Evaluate({3, 17, 22, 40, 53}));
         EXPECT_EQ(BlockCount(5, 1), 194580);
         for (Integer j = 1; j <= Module2::N_Rows; ++j) EXPECT_EQ(Module2::C_Count(5, j), 0) << j;
-    }
-}
-
-// The deuces and sevens games with a joker pay block 1 at J_PayMulti(1)
-// times block 0 (2 by default): a hold keeping the joker is worth exactly
-// twice its value at multiplier 1, and the tables are not filled again.
-TEST_F(WildEvaluator, TheJokerMultiplierScalesTheHoldsKeepingTheJoker) {
-    for (Integer game : {38, 39, 40}) {
-        SCOPED_TRACE(game);
-        Prepared(game);
-        EXPECT_EQ(Module1::J_PayMulti(1), 2);
-        const std::array<Integer, 5> deal{4, 20, 29, 45, 53};
-        Module1::J_PayMulti(1) = 1;
-        ASSERT_FALSE(Module2::TablesNeedFill());
-        ASSERT_TRUE(Module2::Prepare_Genius());
-        ASSERT_TRUE(Evaluate(deal));
-        std::array<Int64, 32> once{};
-        for (Integer h = 0; h <= 31; ++h) once[static_cast<std::size_t>(h)] = Module2::C_EV(h);
-        Module1::J_PayMulti(1) = 2;
-        ASSERT_FALSE(Module2::TablesNeedFill());
-        ASSERT_TRUE(Module2::Prepare_Genius());
-        ASSERT_TRUE(Evaluate(deal));
-        for (Integer h = 0; h <= 31; ++h) {
-            const Int64 expected = (Holds::Keeps(h, 5) ? 2 : 1) * once[static_cast<std::size_t>(h)];
-            EXPECT_EQ(Module2::C_EV(h), expected) << h;
-        }
-    }
-}
-
-// A few seeded deals of the 52-card wild games and game 14 against brute
-// force (every game and more deals: the heavy tier).
-TEST_F(WildEvaluator, SeededDealsAgreeWithBruteForce) {
-    for (Integer game : {14, 31, 35}) {
-        SCOPED_TRACE(game);
-        Prepared(game);
-        std::mt19937 rng(static_cast<unsigned>(2400 + game));
-        for (const auto& deal : WildDeals(game, rng, 2)) {
-            ASSERT_TRUE(Evaluate(deal));
-            EXPECT_EQ(FirstDifferenceFromOracle(game), "") << Text(deal);
-        }
     }
 }
 
