@@ -20,6 +20,10 @@ const DealDriver& Kicker_Bonus_Driver();
 const DealDriver& High_Pair_Driver();
 const DealDriver& High_Pair_Kicker_Driver();
 const DealDriver& Qualified_Quads_Driver();
+// The one-joker drivers of games 14, 15 and 16.
+const DealDriver& Joker_Wild_Driver();
+const DealDriver& Joker_Deluxe_Driver();
+const DealDriver& Ranked3K_Joker_Driver();
 
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the

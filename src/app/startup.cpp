@@ -14,6 +14,7 @@
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window2_run.h"
+#include "windows/window2_views.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_main.h"
@@ -69,6 +70,7 @@ void StartUp() {
     Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
+    Window2::RegisterStandardResultViews();
     Window_Main::Instance();
 }
 

@@ -35,6 +35,7 @@
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2_run.h"
+#include "windows/window2_views.h"
 #include "windows/window_main.h"
 
 namespace Window2 {
@@ -60,6 +61,19 @@ QTableWidget* MakeList(QWidget* parent, const char* name, const QStringList& hea
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return list;
+}
+
+QTableView* MakeView(QWidget* parent, const char* name, ResultListModel* model, ResultListDelegate* delegate) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->verticalHeader()->hide();
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSortingEnabled(false);
+    return view;
 }
 
 QPushButton* MakeButton(const char* caption, const char* name) {
@@ -187,11 +201,18 @@ void Form::CreateControls() {
     outer->addWidget(TabPanel1, 1);
 
     // Payout, Strategy, Hold Detail.
-    ListBox1 = MakeList(TabPanel1->widget(0), "ListBox1",
-                        {"Hand Ranking", "Payoff", "Frequency", "Prob.%", "Ave. Cycle", "Return%"});
-    ListBox2 = MakeList(TabPanel1->widget(1), "ListBox2", {"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"});
-    ListBox3 = MakeList(TabPanel1->widget(2), "ListBox3",
-                        {"Hand Rank", "5C Hold", "4C Hold", "3C Hold", "2C Hold", "1C Hold", "Redraw", "Total"});
+    using Paint = ResultListDelegate::Kind;
+    PayoutModel = new ResultListModel({"Hand Ranking", "Payoff", "Frequency", "Prob.%", "Ave. Cycle", "Return%"}, this);
+    StrategyModel = new ResultListModel({"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"}, this);
+    HoldDetailModel = new ResultListModel(
+        {"Hand Rank", "5C Hold", "4C Hold", "3C Hold", "2C Hold", "1C Hold", "Redraw", "Total"}, this);
+    ListBox1 = MakeView(TabPanel1->widget(0), "ListBox1", PayoutModel,
+                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_Paytable, this));
+    ListBox2 = MakeView(TabPanel1->widget(1), "ListBox2", StrategyModel,
+                        new ResultListDelegate(Paint::Strategy, &Module1::V_FontSize_Strategy, this));
+    ListBox3 = MakeView(TabPanel1->widget(2), "ListBox3", HoldDetailModel,
+                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
+    ListBox1->setShowGrid(false);
     ListBox3->setShowGrid(false);
     for (int t = 0; t < 3; ++t) {
         auto* l = new QVBoxLayout(TabPanel1->widget(t));
@@ -245,6 +266,7 @@ void Form::CreateControls() {
                         {" ", "Return", "Duration", "Game", "#", "Payoffs", "H", "J1", "J2", "J3", "X", "Y", "Z", "4A",
                          "3A", "2bA", "A1", "A2", "Q1", "Q2", "full", "File"});
     Listbox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Listbox4->setItemDelegate(new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
     {
         const int widths[] = {20, 60, 60, 100, 25, 200, 20, 25, 20, 20, 20, 20, 20, 30, 30, 30, 25, 25, 25, 25, 40, 60};
         for (int c = 0; c < 22; ++c) Listbox4->setColumnWidth(c, widths[c]);
@@ -329,7 +351,12 @@ void Form::Event_Open() {
     StrategyHasChanged = false;
     const char* captions[] = {"Payout", "Strategy", "Hold Detail", "Expert Features", "Batch List"};
     for (int i = 0; i < 5; ++i) TabPanel1->setTabText(i, captions[i]);
-    for (QTableWidget* list : {ListBox1, ListBox3, Listbox4}) list->setSortingEnabled(false);
+    for (QTableView* list : {ListBox1, ListBox2, ListBox3, static_cast<QTableView*>(Listbox4)})
+        list->setSortingEnabled(false);
+    ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false);
+    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
+    ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false);
+    ApplyListSettings(Listbox4, Module1::V_FontSize_HandDetail, false);
     for (QWidget* w : std::initializer_list<QWidget*>{PushButton3, PushButton4, PushButton5, PushButton6, CheckBox1,
                                                       CheckBox2, CheckBox4, CheckBox5, CheckBox6, CheckBox7,
                                                       EditField2, EditField3})
@@ -369,6 +396,21 @@ void Form::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    if (StrategyHasChanged) {
+        switch (AskSaveChanges(this)) {
+            case SaveAnswer::Cancel: e->ignore(); return;
+            case SaveAnswer::DontSave: break;
+            case SaveAnswer::Save:
+                // A cancelled dialog or a failed write keeps the window and
+                // its text rather than losing it.
+                if (!SaveFile(Module1::Rule_Name, false)) {
+                    e->ignore();
+                    return;
+                }
+                break;
+        }
+    }
+    delete_batchjob(-1);
     Window_Main::F_Window2_Opened = false;
     e->accept();
 }
@@ -389,6 +431,10 @@ void Form::EnableMenuItems() {
 bool Form::HandleMenuCommand(const QString& itemName) {
     if (itemName == "File_Close") {
         close();
+        return false;
+    }
+    if (itemName == "File_Save" || itemName == "File_SaveAs") {
+        SaveFile(Module1::Rule_Name, itemName == "File_SaveAs");
         return false;
     }
     if (itemName == "Analyze_Hand") {
@@ -601,13 +647,15 @@ void Form::EndOfRunRefresh() {
     } else if (!LastRunCounted()) {
         // The last game was refused: the counts are another game's, and
         // priced with this game's pays they would give a false return.
-    } else if (views.Show_Results_Total) {
-        views.Show_Results_Total();
     } else {
         Calc_Gamepayout();
-        Set_t_Progress(Fmt::Str(Module_Count::T_Analyze_Phase(30) / 60.0) +
-                       (F_Simulate ? "sec. (Simulation)  " : "sec.  ") +
-                       Fmt::FormatMask(r_totalpayout * 100.0, "##0.0000") + "%");
+        if (views.Show_Results_Total) {
+            views.Show_Results_Total();
+        } else {
+            Set_t_Progress(Fmt::Str(Module_Count::T_Analyze_Phase(30) / 60.0) +
+                           (F_Simulate ? "sec. (Simulation)  " : "sec.  ") +
+                           Fmt::FormatMask(r_totalpayout * 100.0, "##0.0000") + "%");
+        }
     }
     if (Window_Main::Form* main = Window_Main::Existing()) main->drawcurrentpay();
     PushButton1->setText("Analyze");

@@ -22,11 +22,14 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTextEdit;
 class QTimer;
 
 namespace Window2 {
+
+class ResultListModel;
 
 // Where a run stands, as the window sees it.
 enum class RunState { Idle, Running, Paused, Aborting, Aborted, Ended };
@@ -52,11 +55,11 @@ public:
     QTabWidget* TabPanel1 = nullptr;
     QPushButton* PushButton3 = nullptr;  // "Read Strategy"
     QPushButton* PushButton4 = nullptr;  // "Refurbish"
-    QTableWidget* ListBox1 = nullptr;    // Payout
+    QTableView* ListBox1 = nullptr;      // Payout
     QCheckBox* CheckBox1 = nullptr;      // "Build Perfect Strategy"
-    QTableWidget* ListBox2 = nullptr;    // Strategy
+    QTableView* ListBox2 = nullptr;      // Strategy
     QPushButton* PushButton5 = nullptr;  // "Build Detail"
-    QTableWidget* ListBox3 = nullptr;    // Hold Detail
+    QTableView* ListBox3 = nullptr;      // Hold Detail
     QPushButton* PushButton6 = nullptr;  // "Adopt Strategy"
     QCheckBox* CheckBox4 = nullptr;      // "Create Refurbish Log"
     QLineEdit* EditField2 = nullptr;     // deals to simulate
@@ -79,7 +82,17 @@ public:
     QLabel* StaticText3 = nullptr;       // status line
     QTimer* Timer1 = nullptr;
 
+    // The lists' models over the engine's result rows.
+    ResultListModel* PayoutModel = nullptr;
+    ResultListModel* StrategyModel = nullptr;
+    ResultListModel* HoldDetailModel = nullptr;
+
+    // The window chart text (CR line ends, kept byte for byte), whether it
+    // changed since it was last saved, and the file it was last saved to
+    // (empty: none chosen in this opening of the window).
+    String ChartText;
     Boolean StrategyHasChanged = false;
+    QString StrategyChart;
 
     // Handlers.
     void PushButton1_Action();
@@ -108,6 +121,17 @@ public:
     void Draw_BatchList();
     void delete_batchjob(Integer which);
     void check_all(bool value);
+
+    // The result views (window2_views.cpp).
+    void Draw_BasicItem();
+    void Show_Results_Total();
+    void Show_Strategy();
+    void Show_HoldDetail();
+    void Fill_StrategyChart();
+    // Writes the chart text: to the file chosen before, or (none chosen, or
+    // saveAs) to the one picked in the save dialog proposing `proposed`.
+    // False when cancelled or the write failed ("<name> could not be saved.").
+    bool SaveFile(const String& proposed, bool saveAs);
 
     RunState State() const { return state_; }
     // The worker thread is running (started and not yet joined).

@@ -18,6 +18,7 @@
 #include "state/window_state.h"
 #include "support/recording_host.h"
 #include "text_files.h"
+#include "three_row_game.h"
 
 namespace {
 
@@ -28,45 +29,10 @@ using namespace Module_Count;
 class ChartFixture : public testing::Test {
 protected:
     void SetUp() override {
-        saved_[0] = Module1::HS(0);
-        saved_[1] = Module1::HS(1);
-        saved_[2] = Module1::HS(2);
-        savedVersion_ = AppInfo::LongVersion;
-        Module1::HS(0) = "Garbage";
-        Module1::HS(1) = "Big";
-        Module1::HS(2) = "Small";
-        Module1::Rule_Name = "TEST POKER";
-        AppInfo::LongVersion = "QUIL test 9.9";
-        gamekind = 1;
-        Module1::N_Jokers = 0;
-        Module1::N_HandswithReturn = 3;
-        const int ids[] = {1, 2, 0};
-        const double pays[] = {10, 1, 0};
-        const double totals[] = {100, 300, 600};
-        for (int r = 1; r <= 3; ++r) {
-            Module1::RH(r) = ids[r - 1];
-            Module1::RHO(r) = pays[r - 1];
-            Module1::RHOM(r) = 1;
-            Total_Count(r) = totals[r - 1];
-        }
-        Module1::RHOM(0) = 1;
-        Total_Count_d.Clear();
-        Total_Count_d(1, 5) = 40;
-        Total_Count_d(1, 4) = 60;
-        Total_Count_d(2, 3) = 299.5;
-        Total_Count_d(2, 1) = 0.5;
-        Total_Count_d(3, 0) = 600;
-        T_Analyze_Phase(30) = 90;
-        Window2::k_Strategies = 50000;
         Analyze_Initialize();
         AddElement(0, "10\t20\t30\t40\t50\tTs7d4cAhJh", 12, 0.3);
         AddElement(31, "1\t2\t3\t4\t5\tAs2s3s4s5s", 4, 10);
         AddElement(31, "14\t15\t16\t17\t18\tAd2d3d4d5d", 8, 1.25);
-    }
-    void TearDown() override {
-        for (int i = 0; i < 3; ++i) Module1::HS(i) = saved_[i];
-        AppInfo::LongVersion = savedVersion_;
-        Module1::N_Jokers = 0;
     }
     static void AddElement(int h, const std::string& hand, int weight, double ev) {
         const Integer j = ++N_Strategy_lastEV(h);
@@ -75,9 +41,8 @@ protected:
         lastEV(h, j) = ev;
     }
 
+    TestSupport::ThreeRowGame game_;
     TestSupport::RecordingHost host;
-    std::string saved_[3];
-    std::string savedVersion_;
 };
 
 const char* const kGoldenChart =

@@ -27,6 +27,29 @@ void Load(Integer game) {
     ASSERT_TRUE(Module1::Set_Rule_Batch());
 }
 
+// Loads the game with made-up pays and results, sets its options, writes a
+// chart with `write`, loads game 1 and imports the chart: its game and pays
+// must come back; the caller checks the options.
+void RoundTrip(Integer game, const std::function<void()>& setOptions,
+               const std::function<void(const std::filesystem::path&)>& write, const std::filesystem::path& chart) {
+    Load(game);
+    const Integer n = Module1::N_HandswithReturn;
+    for (Integer r = 1; r < n; ++r) Module1::RHO(r) = 3.25 * r + 1;
+    setOptions();
+    Module_Count::Total_Count.Fill(1.0);
+    Module_Count::Total_Count_J.Fill(0.5);
+    Window2::k_Strategies = 50000;
+    Module_Count::Analyze_Initialize();
+    write(chart);
+
+    Load(1);
+    ASSERT_TRUE(Module1::ImportChartHeader(chart));
+    EXPECT_EQ(Module_Count::gamekind, game);
+    EXPECT_EQ(Module1::N_HandswithReturn, n);
+    for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), 3.25 * r + 1) << r;
+    EXPECT_EQ(Module1::RHO(n), 0.0);
+}
+
 TEST(ChartRoundTrip, AWrittenFullChartRestoresItsGamePaysAndOptions) {
     TestSupport::RecordingHost host;
     Module1::Set_Hands();
@@ -56,23 +79,10 @@ TEST(ChartRoundTrip, AWrittenFullChartRestoresItsGamePaysAndOptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
-        Load(c.game);
-        const Integer n = Module1::N_HandswithReturn;
-        for (Integer r = 1; r < n; ++r) Module1::RHO(r) = 3.25 * r + 1;
-        c.setOptions();
-        Module_Count::Total_Count.Fill(1.0);
-        Module_Count::Total_Count_J.Fill(0.5);
-        Window2::k_Strategies = 50000;
-        Module_Count::Analyze_Initialize();
-        const std::filesystem::path chart = host.folder / "Strategy_F0";
-        ASSERT_TRUE(Module_Count::Write_Chart_Full(chart.string()));
-
-        Load(1);
-        ASSERT_TRUE(Module1::ImportChartHeader(chart));
-        EXPECT_EQ(Module_Count::gamekind, c.game);
-        EXPECT_EQ(Module1::N_HandswithReturn, n);
-        for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), 3.25 * r + 1) << r;
-        EXPECT_EQ(Module1::RHO(n), 0.0);
+        RoundTrip(
+            c.game, c.setOptions,
+            [](const std::filesystem::path& chart) { ASSERT_TRUE(Module_Count::Write_Chart_Full(chart.string())); },
+            host.folder / "Strategy_F0");
         c.expectOptions();
         EXPECT_TRUE(host.messages.empty());
     }
@@ -183,31 +193,23 @@ TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions)
     for (const Case& c : cases) {
         for (const bool window : {false, true}) {
             SCOPED_TRACE(std::to_string(c.game) + (window ? " window" : " file"));
-            Load(c.game);
-            const Integer n = Module1::N_HandswithReturn;
-            for (Integer r = 1; r < n; ++r) Module1::RHO(r) = 3.25 * r + 1;
-            Module2::F_PowerAces = c.powerAces;
-            c.setOptions();
-            Module_Count::Total_Count.Fill(1.0);
-            Module_Count::Total_Count_J.Fill(0.5);
-            Window2::k_Strategies = 50000;
-            Module_Count::Analyze_Initialize();
-            Module_Count::Record_Totals(c.arrayMethod);
-            const std::filesystem::path chart = host.folder / "Elem_Strategy";
-            if (window) {
-                ASSERT_TRUE(Platform::ReplaceTextFile(chart, Module_Count::Strategy_Chart_Text(
-                                                                 Module_Count::ChartForm::Window)));
-            } else {
-                ASSERT_TRUE(Module_Count::Write_Chart(chart.string()));
-            }
-            Module2::F_PowerAces = false;
-
-            Load(1);
-            ASSERT_TRUE(Module1::ImportChartHeader(chart));
-            EXPECT_EQ(Module_Count::gamekind, c.game);
-            EXPECT_EQ(Module1::N_HandswithReturn, n);
-            for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), 3.25 * r + 1) << r;
-            EXPECT_EQ(Module1::RHO(n), 0.0);
+            auto write = [&](const std::filesystem::path& chart) {
+                Module_Count::Record_Totals(c.arrayMethod);
+                if (window) {
+                    ASSERT_TRUE(Platform::ReplaceTextFile(
+                        chart, Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window)));
+                } else {
+                    ASSERT_TRUE(Module_Count::Write_Chart(chart.string()));
+                }
+                Module2::F_PowerAces = false;
+            };
+            RoundTrip(
+                c.game,
+                [&] {
+                    Module2::F_PowerAces = c.powerAces;
+                    c.setOptions();
+                },
+                write, host.folder / "Elem_Strategy");
             if (!window || c.windowCarriesOptions) c.expectOptions();
             EXPECT_TRUE(host.messages.empty());
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "state/window_state.h"
 #include "support/recording_host.h"
 #include "text_files.h"
+#include "three_row_game.h"
 
 namespace {
 
@@ -29,40 +31,12 @@ using namespace Module_Count;
 class StrategyChartFixture : public testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 3; ++i) saved_[i] = Module1::HS(i);
-        savedVersion_ = AppInfo::LongVersion;
-        Module1::HS(0) = "Garbage";
-        Module1::HS(1) = "Big";
-        Module1::HS(2) = "Small";
-        Module1::Rule_Name = "TEST POKER";
-        AppInfo::LongVersion = "QUIL test 9.9";
-        gamekind = 1;
-        Module1::N_Jokers = 0;
-        Module1::N_HandswithReturn = 3;
         Module2::F_PowerAces = false;
         Module2::F_ArrayMethod = false;
         Module1::RHO.Clear();
-        Total_Count.Clear();
         Total_Count_J.Clear();
-        Total_Count_d.Clear();
         Total_Count_d_J.Clear();
-        const int ids[] = {1, 2, 0};
-        const double pays[] = {10, 1, 0};
-        const double totals[] = {100, 300, 600};
-        for (int r = 1; r <= 3; ++r) {
-            Module1::RH(r) = ids[r - 1];
-            Module1::RHO(r) = pays[r - 1];
-            Module1::RHOM(r) = 1;
-            Total_Count(r) = totals[r - 1];
-        }
-        Module1::RHOM(0) = 1;
-        Total_Count_d(1, 5) = 40;
-        Total_Count_d(1, 4) = 60;
-        Total_Count_d(2, 3) = 299.5;
-        Total_Count_d(2, 1) = 0.5;
-        Total_Count_d(3, 0) = 600;
-        T_Analyze_Phase(30) = 90;
-        Window2::k_Strategies = 50000;
+        game_ = std::make_unique<TestSupport::ThreeRowGame>();
         Window2::r_totalpayout = 0;
         Analyze_Initialize();
         Record_Totals(false);
@@ -78,12 +52,16 @@ protected:
         totalstrategycount_J = 0;
     }
     void TearDown() override {
-        for (int i = 0; i < 3; ++i) Module1::HS(i) = saved_[i];
-        AppInfo::LongVersion = savedVersion_;
-        Module1::N_Jokers = 0;
+        game_.reset();
         Module2::F_PowerAces = false;
         Module2::F_ArrayMethod = false;
         Totals_Record = {};
+    }
+    static void JokerListRoom() {
+        for (auto* a : {&elem_Strategy_J, &elem_predrawhand_J}) a->Redim(25000);
+        elem_EV_J.Redim(25000);
+        elem_count_J.Redim(25000);
+        sortlabels_J.Redim(25000);
     }
     static void AddEntry(const std::string& text, const std::string& label, double ev, int weight) {
         const Integer e = ++totalstrategycount;
@@ -127,9 +105,8 @@ protected:
     }
     static std::string Window() { return Strategy_Chart_Text(ChartForm::Window); }
 
+    std::unique_ptr<TestSupport::ThreeRowGame> game_;
     TestSupport::RecordingHost host;
-    std::string saved_[3];
-    std::string savedVersion_;
 };
 
 std::string Cr(std::string text) {
@@ -142,6 +119,16 @@ const std::string kHeader =
     "TEST POKER\t57\tQUIL test 9.9\t1.5\tsec.\n"
     "Hand Rank\tPay\tFrequency\tProb.%\tAve. Cycle\tReturn%\n";
 const std::string kDetailHeading = "Hand Rank\t5 Cards\t4 Cards\t3 Cards\t2 Cards\t1 Card\tRedraw\n";
+// The window form's detail table of the three-row game and its list.
+const std::string kWindowDetail = kDetailHeading +
+                                  "Big\t40\t60\t0\t0\t0\t0\n"
+                                  "Small\t0\t0\t299.5\t0\t0.5\t0\n"
+                                  "Garbage\t0\t0\t0\t0\t0\t600\n";
+const std::string kWindowList =
+    "---\n"
+    "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
+    "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
+    "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n";
 
 TEST_F(StrategyChartFixture, NaturalGameWithRuleLines) {
     gamekind = 57;
@@ -180,14 +167,7 @@ TEST_F(StrategyChartFixture, NaturalGameWithRuleLines) {
                            "Y:\t8\n"
                            "Z:\t12\n"
                            "Detail:\n" +
-                           kDetailHeading +
-                           "Big\t40\t60\t0\t0\t0\t0\n"
-                           "Small\t0\t0\t299.5\t0\t0.5\t0\n"
-                           "Garbage\t0\t0\t0\t0\t0\t600\n"
-                           "---\n"
-                           "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
-                           "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
-                           "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"));
+                           kWindowDetail + kWindowList));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -259,14 +239,7 @@ TEST_F(StrategyChartFixture, PowerAcesBlocks) {
                            "Garbage\t0\t520\t56.52174%\t1.769231\t0%\n"
                            "Total\t \t920\t \t \t1.413043\n"
                            "Detail:\n" +
-                           kDetailHeading +
-                           "Big\t40\t60\t0\t0\t0\t0\n"
-                           "Small\t0\t0\t299.5\t0\t0.5\t0\n"
-                           "Garbage\t0\t0\t0\t0\t0\t600\n"
-                           "---\n"
-                           "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
-                           "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
-                           "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"));
+                           kWindowDetail + kWindowList));
 }
 
 TEST_F(StrategyChartFixture, QualifiedCardBlocks) {
@@ -314,11 +287,7 @@ TEST_F(StrategyChartFixture, OneJokerOrdinaryWithMultiplier) {
     Total_Count_d_J(1, 5) = 50;
     Total_Count_d_J(2, 2) = 100;
     Total_Count_d_J(3, 0) = 100;
-    elem_Strategy_J.Redim(25000);
-    elem_predrawhand_J.Redim(25000);
-    elem_EV_J.Redim(25000);
-    elem_count_J.Redim(25000);
-    sortlabels_J.Redim(25000);
+    JokerListRoom();
     elem_Strategy_J(1) = "W As2s3s4s\tWA234";
     elem_predrawhand_J(1) = "Wild + 4SF";
     elem_EV_J(1) = 3.5;
@@ -489,11 +458,8 @@ TEST_F(StrategyChartFixture, ThreeJokersArrayMethodBlocks) {
                            kDetailHeading +
                            "Big\t0\t0\t0\t0\t5\t0\n"
                            "Small\t0\t0\t0\t0\t5\t0\n"
-                           "Garbage\t0\t0\t0\t0\t0\t40\n"
-                           "---\n"
-                           "As2s3s4s5s\tA2345\tDealt Straight Flush\t50\n"
-                           "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
-                           "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"));
+                           "Garbage\t0\t0\t0\t0\t0\t40\n" +
+                           kWindowList));
 }
 
 TEST_F(StrategyChartFixture, PowerAcesLeftOnThenAnotherGameKeepsTheNaturalLayout) {
@@ -553,11 +519,7 @@ TEST_F(StrategyChartFixture, WindowThinningCarriesIntoTheJokerList) {
     AddEntry("AsAdAh2h3s\tAAA--", "Trips", 4, 1);
     AddEntry("KsKd2c3h4s\tKK---", "High Pair", 1.5, 1);
     for (Integer e = 1; e <= 3; ++e) sortlabels(e) = e;
-    elem_Strategy_J.Redim(25000);
-    elem_predrawhand_J.Redim(25000);
-    elem_EV_J.Redim(25000);
-    elem_count_J.Redim(25000);
-    sortlabels_J.Redim(25000);
+    JokerListRoom();
     elem_Strategy_J(1) = "W AdAc2h3s\tWAA--";
     elem_predrawhand_J(1) = "Trips";
     elem_EV_J(1) = 4;

@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_setup.h"
 #include "analysis/game_analysis.h"
+#include "analysis/result_views.h"
 #include "analysis/simulation.h"
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
@@ -119,6 +120,15 @@ TEST(JacksOrBetterHeavy, WholeGameChartAndTotals) {
     EXPECT_EQ(elements, 1628);
     EXPECT_EQ(totalstrategycount, 753);
     EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
+
+    // The payout list: probabilities add up to 100 % and the Total row shows
+    // the return in percent.
+    const auto payout = Payout_Rows(true);
+    ASSERT_EQ(payout.size(), 12u);
+    double percent = 0;
+    for (std::size_t i = 1; i <= 10; ++i) percent += Fmt::Val(payout[i][3]);
+    EXPECT_NEAR(percent, 100.0, 1e-4);
+    EXPECT_EQ(payout[11][5].substr(0, 7), "99.5439") << payout[11][5];
 
     // The totals-only run visits the same deals with the same driver.
     Arr<Double, 10> chartTotals;

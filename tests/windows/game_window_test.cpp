@@ -1,6 +1,7 @@
 // The game analysis window: its controls at opening, the run on the worker
 // thread with its locks, pause and abort, the dispatcher's refusals and the
 // batch runner.
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,7 +320,11 @@ TEST_F(GameWindow, APausedRunHoldsTheWorkerAndEndsWithTheWholeGame) {
     EXPECT_EQ(std::round(paid / deals * 1e6), 995439.0);
     EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
     EXPECT_NE(w->StaticText3->text().indexOf("sec."), -1) << w->StaticText3->text().toStdString();
-    EXPECT_NE(w->StaticText3->text().indexOf("99.5439"), -1) << w->StaticText3->text().toStdString();
+    // The return shows in the payout list's Total row.
+    const QAbstractItemModel* payout = w->ListBox1->model();
+    ASSERT_EQ(payout->rowCount(), 12);
+    EXPECT_EQ(payout->index(11, 0).data().toString(), "Total :");
+    EXPECT_TRUE(payout->index(11, 5).data().toString().startsWith("99.5439")) << payout->index(11, 5).data().toString().toStdString();
     EXPECT_TRUE(w->ProgressBar1->isHidden());
 }
 
@@ -481,7 +486,8 @@ TEST_F(GameWindow, TheBatchRunnerRunsTheTickedJobsWithTheirOwnPays) {
 }
 
 // The batch sequence of a counted job followed by a refused one, in every
-// order: the status line claims a return only when the last job counted.
+// order: the payout list claims a return (its "Total :" row) only when the
+// last job counted.
 TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
     ordinaryTotalsOnly();
     setBox(w->CheckBox2, false);
@@ -505,7 +511,11 @@ TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
         w->Draw_BatchList();
         press();
         ASSERT_TRUE(finished());
-        EXPECT_EQ(w->StaticText3->text().contains('%'), c.returnShown) << w->StaticText3->text().toStdString();
+        const QAbstractItemModel* payout = w->ListBox1->model();
+        const bool totalRow = payout->rowCount() > 0 &&
+                              payout->index(payout->rowCount() - 1, 0).data().toString() == "Total :";
+        EXPECT_EQ(totalRow, c.returnShown);
+        EXPECT_EQ(w->StaticText3->text().contains("sec."), c.returnShown) << w->StaticText3->text().toStdString();
         for (Integer k = 1; k <= Module1::n_BatchJobs; ++k) {
             const auto& job = Module1::batchjoblist[static_cast<std::size_t>(k)];
             EXPECT_EQ(job.status == 2, job.gamekind <= 9) << job.gamekind;
@@ -526,11 +536,11 @@ TEST_F(GameWindow, ASimulatedReturnSaysSo) {
     setBox(w->CheckBox5, true);
     press();
     ASSERT_TRUE(finished());
-    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec. (Simulation)  ")) << w->StaticText3->text().toStdString();
+    EXPECT_EQ(w->StaticText3->text(), "2.5sec. (Simulation)");
     setBox(w->CheckBox5, false);
     press();
     ASSERT_TRUE(finished());
-    EXPECT_TRUE(w->StaticText3->text().startsWith("2.5sec.  ")) << w->StaticText3->text().toStdString();
+    EXPECT_EQ(w->StaticText3->text(), "2.5sec.");
 }
 
 // A deals field that is no count of deals refuses the simulation with a
@@ -594,6 +604,10 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
     for (Integer game : {0, 10, 11, 12, 13, 17, 45, 53, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    // The one-joker games build their strategy with their own drivers.
+    EXPECT_EQ(Window2::OrdinaryRouteFor(14)->strategy, &Joker_Wild_Driver());
+    EXPECT_EQ(Window2::OrdinaryRouteFor(15)->strategy, &Joker_Deluxe_Driver());
+    EXPECT_EQ(Window2::OrdinaryRouteFor(16)->strategy, &Ranked3K_Joker_Driver());
 }
 
 }  // namespace

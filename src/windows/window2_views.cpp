@@ -1,0 +1,238 @@
+#include "windows/window2_views.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+#include "analysis/chart_files.h"
+#include "analysis/result_views.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "state/game_state.h"
+#include "state/settings_state.h"
+#include "state/window_state.h"
+#include "windows/window2.h"
+
+namespace Window2 {
+namespace {
+
+std::function<QString(const QString&)>& SaveDialogSeam() {
+    static std::function<QString(const QString&)> seam;
+    return seam;
+}
+std::function<SaveAnswer(QWidget*)>& PromptSeam() {
+    static std::function<SaveAnswer(QWidget*)> seam;
+    return seam;
+}
+
+QColor Pen(Integer i) {
+    const RGBColor c = Module1::PenColor(i);
+    return QColor(c.r, c.g, c.b);
+}
+
+QString Q(const String& s) { return QString::fromStdString(s); }
+
+// A grid line of a strategy-list separator setting: 1 none, 2 thin dotted,
+// 3 thin solid, 4 thick solid, 5 thin double.
+void GridLine(QPainter* p, Integer code, QPoint a, QPoint b, QPoint step) {
+    if (code < 2 || code > 5) return;
+    QPen pen(Qt::gray, code == 4 ? 2 : 1, code == 2 ? Qt::DotLine : Qt::SolidLine);
+    p->setPen(pen);
+    p->drawLine(a, b);
+    if (code == 5) p->drawLine(a - 2 * step, b - 2 * step);
+}
+
+}  // namespace
+
+// ---- model ----
+
+ResultListModel::ResultListModel(QStringList headings, QObject* parent)
+    : QAbstractTableModel(parent), headings_(std::move(headings)) {}
+
+void ResultListModel::Reset(int rows, Cell cell) {
+    beginResetModel();
+    rows_ = rows;
+    cell_ = std::move(cell);
+    endResetModel();
+}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int ResultListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || !cell_ || index.row() >= rows_) return {};
+    return cell_(index.row(), index.column());
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < headings_.size())
+        return headings_[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+// ---- painting ----
+
+QColor StrategyRowColor(const QString& label) { return Pen(Module_Count::Strategy_Pen_Index(label.toStdString())); }
+
+ResultListDelegate::ResultListDelegate(Kind kind, const Integer* fontSize, QObject* parent)
+    : QStyledItemDelegate(parent), kind_(kind), fontSize_(fontSize) {}
+
+void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    const bool selected = opt.state & QStyle::State_Selected;
+    if (*fontSize_ > 0) opt.font.setPointSize(*fontSize_);
+    QColor fill;
+    if (kind_ == Kind::Striped) {
+        fill = index.row() % 2 == 0 ? QColor(255, 255, 255) : QColor(248, 248, 248);
+    } else {
+        fill = StrategyRowColor(index.sibling(index.row(), 2).data().toString());
+        const QColor text = selected ? Pen(0) : Pen(20);
+        opt.palette.setColor(QPalette::Text, text);
+        opt.palette.setColor(QPalette::HighlightedText, text);
+    }
+    if (!selected) painter->fillRect(opt.rect, fill);
+    QStyledItemDelegate::paint(painter, opt, index);
+    if (kind_ == Kind::Strategy) {
+        painter->save();
+        const QRect r = opt.rect;
+        GridLine(painter, Module1::V_StrategyHSeparator, r.bottomLeft(), r.bottomRight(), QPoint(0, 1));
+        GridLine(painter, Module1::V_StrategyVSeparator, r.topRight(), r.bottomRight(), QPoint(1, 0));
+        painter->restore();
+    }
+}
+
+void ApplyListSettings(QTableView* list, const Integer& fontSize, bool strategy) {
+    QFont f = list->font();
+    f.setPointSize(fontSize > 0 ? fontSize : QApplication::font().pointSize());
+    list->setFont(f);
+    if (strategy) {
+        // 0 keeps the toolkit's grid; the other codes are drawn by the delegate.
+        list->setShowGrid(Module1::V_StrategyHSeparator == 0 && Module1::V_StrategyVSeparator == 0);
+    }
+}
+
+// ---- saving and the save-changes prompt ----
+
+void SetSaveDialog(std::function<QString(const QString&)> dialog) { SaveDialogSeam() = std::move(dialog); }
+void SetSaveChangesPrompt(std::function<SaveAnswer(QWidget*)> prompt) { PromptSeam() = std::move(prompt); }
+
+SaveAnswer AskSaveChanges(QWidget* parent) {
+    if (PromptSeam()) return PromptSeam()(parent);
+    QDialog d(parent);
+    d.setWindowTitle("Save Changes Caution");
+    d.setWindowModality(Qt::WindowModal);
+    d.setFixedSize(360, 135);
+    d.setWindowFlags(d.windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto* icon = new QLabel(&d);
+    icon->setGeometry(15, 15, 46, 46);
+    icon->setPixmap(d.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(46, 46));
+    auto* text = new QLabel("Save changes before closing?", &d);
+    text->setGeometry(80, 15, 255, 20);
+    auto* dontSave = new QPushButton("Don't Save", &d);
+    dontSave->setGeometry(20, 100, 90, 20);
+    auto* cancel = new QPushButton("Cancel", &d);
+    cancel->setGeometry(160, 100, 80, 20);
+    auto* save = new QPushButton("Save", &d);
+    save->setGeometry(260, 100, 80, 20);
+    save->setDefault(true);
+    SaveAnswer answer = SaveAnswer::Cancel;  // Escape rejects: "Cancel"
+    QObject::connect(dontSave, &QPushButton::clicked, &d, [&] {
+        answer = SaveAnswer::DontSave;
+        d.accept();
+    });
+    QObject::connect(cancel, &QPushButton::clicked, &d, [&] {
+        answer = SaveAnswer::Cancel;
+        d.reject();
+    });
+    QObject::connect(save, &QPushButton::clicked, &d, [&] {
+        answer = SaveAnswer::Save;
+        d.accept();
+    });
+    d.exec();
+    return answer;
+}
+
+// ---- the window's views ----
+
+void Form::Draw_BasicItem() {
+    auto rows = std::make_shared<std::vector<Module_Count::PayoutRow>>(Module_Count::Payout_Rows(false));
+    PayoutModel->Reset(static_cast<int>(rows->size()),
+                       [rows](int r, int c) { return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]); });
+}
+
+void Form::Show_Results_Total() {
+    auto rows = std::make_shared<std::vector<Module_Count::PayoutRow>>(Module_Count::Payout_Rows(true));
+    PayoutModel->Reset(static_cast<int>(rows->size()),
+                       [rows](int r, int c) { return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]); });
+    StaticText3->show();
+    Set_t_Progress(Module_Count::Payout_Status(CheckBox5->isChecked()));
+}
+
+void Form::Show_Strategy() {
+    auto rows = std::make_shared<std::vector<Module_Count::StrategyRow>>(Module_Count::Strategy_Rows());
+    StrategyModel->Reset(static_cast<int>(rows->size()), [rows](int r, int c) {
+        return Q(Module_Count::Strategy_Cell((*rows)[static_cast<std::size_t>(r)], c));
+    });
+    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
+}
+
+void Form::Show_HoldDetail() {
+    auto rows = std::make_shared<std::vector<Module_Count::HoldDetailRow>>(Module_Count::Hold_Detail_Rows());
+    HoldDetailModel->Reset(static_cast<int>(rows->size()), [rows](int r, int c) {
+        return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    });
+}
+
+void Form::Fill_StrategyChart() {
+    ChartText = Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window);
+    StrategyHasChanged = true;
+}
+
+bool Form::SaveFile(const String& proposed, bool saveAs) {
+    if (StrategyChart.isEmpty() || saveAs) {
+        QString name = Q(proposed);
+        name.replace('/', '_');
+        name += ".txt";
+        QString chosen;
+        if (SaveDialogSeam()) {
+            chosen = SaveDialogSeam()(name);
+        } else {
+            const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            chosen = QFileDialog::getSaveFileName(this, QString(), docs + "/" + name, "Text (*.txt)");
+        }
+        if (chosen.isEmpty()) return false;
+        StrategyChart = chosen;
+    }
+    const std::filesystem::path target = StrategyChart.toStdString();
+    if (!Platform::ReplaceTextFile(target, ChartText)) {
+        Platform::MsgBox(target.filename().string() + " could not be saved.");
+        return false;
+    }
+    StrategyHasChanged = false;
+    return true;
+}
+
+void RegisterStandardResultViews() {
+    auto on = [](void (Form::*view)()) {
+        return [view] {
+            if (Form* f = Existing()) (f->*view)();
+        };
+    };
+    RegisterResultViews({on(&Form::Draw_BasicItem), on(&Form::Show_Results_Total), on(&Form::Show_Strategy),
+                         on(&Form::Show_HoldDetail), on(&Form::Fill_StrategyChart)});
+}
+
+}  // namespace Window2

@@ -1,0 +1,271 @@
+// The game analysis window's result lists, its chart text, Save / Save As
+// and the save-changes prompt on closing.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/analysis_setup.h"
+#include "analysis/chart_files.h"
+#include "rules/chart_header.h"
+#include "rules/rule_loading.h"
+#include "state/batch_job.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
+#include "windows/hand_fixture.h"
+#include "windows/window2.h"
+#include "windows/window2_views.h"
+
+namespace {
+
+using Window2::SaveAnswer;
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GameWindowViews : public HandTest::HandWindow {
+public:
+    void SetUp() override {
+        HandWindow::SetUp();
+        Module1::n_BatchJobs = 0;
+        Module1::batchjoblist.resize(1);
+        menu().WindowActivated(form);
+        choose("Analyze_Game");
+        w = Window2::Existing();
+        ASSERT_NE(w, nullptr);
+        w->Timer1->stop();
+        // Results of game 1 as a chart run leaves them.
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module_Count::Total_Count(r) = 100 * r;
+        Window2::k_Strategies = 50000;
+        Module_Count::Analyze_Initialize();
+        Module_Count::Record_Totals(false);
+        Window2::SetSaveDialog([this](const QString& proposed) {
+            ++dialogs;
+            this->proposed = proposed;
+            return answer;
+        });
+        Window2::SetSaveChangesPrompt([this](QWidget*) {
+            ++prompts;
+            return promptAnswer;
+        });
+    }
+    void TearDown() override {
+        Window2::SetSaveDialog(nullptr);
+        Window2::SetSaveChangesPrompt(nullptr);
+        Module1::n_BatchJobs = 0;
+        Module1::batchjoblist.resize(1);
+        Module_Count::Totals_Record = {};
+        HandWindow::TearDown();
+    }
+    void save(bool saveAs) {
+        menu().WindowActivated(w);
+        choose(saveAs ? "File_SaveAs" : "File_Save");
+    }
+    void queueOneJob() {
+        Module1::n_BatchJobs = 1;
+        Module1::batchjoblist.resize(2);
+    }
+
+    Window2::Form* w = nullptr;
+    int dialogs = 0;
+    int prompts = 0;
+    QString proposed;
+    QString answer;
+    SaveAnswer promptAnswer = SaveAnswer::Cancel;
+};
+
+TEST_F(GameWindowViews, TheViewsFillTheListsFromTheResults) {
+    w->Draw_BasicItem();
+    EXPECT_EQ(w->ListBox1->model()->rowCount(), Module1::N_HandswithReturn + 1);
+    EXPECT_EQ(w->ListBox1->model()->index(0, 0).data().toString(), "(Natural hand)");
+    w->Show_Results_Total();
+    EXPECT_EQ(w->ListBox1->model()->rowCount(), Module1::N_HandswithReturn + 2);
+    w->Show_HoldDetail();
+    EXPECT_EQ(w->ListBox3->model()->rowCount(), 11);  // game 1: heading and ten rows
+    Module_Count::totalstrategycount = 2;
+    Module_Count::sortlabels.Redim(50000);
+    for (Integer e = 1; e <= 2; ++e) {
+        Module_Count::sortlabels(e) = e;
+        Module_Count::elem_Strategy(e) = "AsKd7c7h2s\t--77-";
+        Module_Count::elem_predrawhand(e) = e == 1 ? "4RF Open (TJQKs)" : "Single Ace";
+        Module_Count::elem_EV(e) = 3 - e;
+    }
+    w->Show_Strategy();
+    ASSERT_EQ(w->ListBox2->model()->rowCount(), 2);
+    EXPECT_EQ(w->ListBox2->model()->index(0, 1).data().toString(), "--77-");
+    EXPECT_EQ(Window2::StrategyRowColor("4RF Open (TJQKs)"), QColor(Module1::PenColor(1).r, Module1::PenColor(1).g,
+                                                                    Module1::PenColor(1).b));
+    // Painting every list goes through the delegates.
+    w->TabPanel1->setCurrentIndex(1);
+    w->show();
+    EXPECT_FALSE(w->ListBox2->grab().isNull());
+    w->ListBox2->selectRow(0);
+    EXPECT_FALSE(w->ListBox2->grab().isNull());
+    EXPECT_FALSE(w->ListBox1->grab().isNull());
+}
+
+TEST_F(GameWindowViews, SaveAsksOnceSaveAsAlwaysAndACancelWritesNothing) {
+    w->Fill_StrategyChart();
+    EXPECT_TRUE(w->StrategyHasChanged);
+    const std::string text = w->ChartText;
+    ASSERT_NE(text.find('\r'), std::string::npos);
+    const std::filesystem::path first = host.folder / "first.txt";
+    answer = "";
+    save(false);  // cancelled: nothing written, the flag stays
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(proposed, QString::fromStdString(Module1::Rule_Name) + ".txt");
+    EXPECT_TRUE(w->StrategyHasChanged);
+    answer = QString::fromStdString(first.string());
+    save(false);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_FALSE(w->StrategyHasChanged);
+    EXPECT_EQ(ReadFile(first), text);  // byte for byte, CR line ends kept
+    w->Fill_StrategyChart();
+    save(false);  // the file chosen before, without asking
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_FALSE(w->StrategyHasChanged);
+    const std::filesystem::path second = host.folder / "second.txt";
+    answer = QString::fromStdString(second.string());
+    save(true);
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_TRUE(std::filesystem::exists(second));
+    answer = "";
+    save(true);  // a cancelled Save As keeps the earlier target
+    EXPECT_EQ(dialogs, 4);
+    EXPECT_EQ(w->StrategyChart, QString::fromStdString(second.string()));
+    // The saved text opens as a chart: its game and pays come back.
+    const double pay = Module1::RHO(2);
+    Module_Count::gamekind = 3;
+    ASSERT_TRUE(Module1::Set_Rule_Batch());
+    ASSERT_TRUE(Module1::ImportChartHeader(first));
+    EXPECT_EQ(Module_Count::gamekind, 1);
+    EXPECT_EQ(Module1::RHO(2), pay);
+}
+
+TEST_F(GameWindowViews, ProposedNameHasNoSlashAndAFailedWriteKeepsTheFlag) {
+    Module1::Rule_Name = "Aces/Faces";
+    w->Fill_StrategyChart();
+    std::filesystem::create_directories(host.folder / "locked.txt" / "inside");
+    answer = QString::fromStdString((host.folder / "locked.txt").string());
+    host.messages.clear();
+    save(false);
+    EXPECT_EQ(proposed, "Aces_Faces.txt");
+    EXPECT_EQ(host.messages, std::vector<std::string>{"locked.txt could not be saved."});
+    EXPECT_TRUE(w->StrategyHasChanged);
+}
+
+TEST_F(GameWindowViews, ClosingAsksOnlyForUnsavedTextAndEmptiesTheQueue) {
+    struct Case {
+        const char* name;
+        bool filled, savedBefore;
+        SaveAnswer answer;
+        QString dialog;  // the save dialog's answer
+        bool closes, writes;
+    };
+    const QString target = QString::fromStdString((host.folder / "chart.txt").string());
+    const Case cases[] = {
+        {"never filled", false, false, SaveAnswer::Cancel, "", true, false},
+        {"cancel", true, false, SaveAnswer::Cancel, "", false, false},
+        {"don't save", true, false, SaveAnswer::DontSave, target, true, false},
+        {"save after an earlier save", true, true, SaveAnswer::Save, "", true, true},
+        {"save, dialog cancelled", true, false, SaveAnswer::Save, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!Window2::Existing()) {
+            menu().WindowActivated(form);
+            choose("Analyze_Game");
+        }
+        w = Window2::Existing();
+        ASSERT_NE(w, nullptr);
+        w->Timer1->stop();
+        std::filesystem::remove(host.folder / "chart.txt");
+        queueOneJob();
+        if (c.savedBefore) {
+            w->Fill_StrategyChart();
+            answer = target;
+            ASSERT_TRUE(w->SaveFile(Module1::Rule_Name, false));
+            std::filesystem::remove(host.folder / "chart.txt");
+        }
+        if (c.filled) w->Fill_StrategyChart();
+        answer = c.dialog;
+        promptAnswer = c.answer;
+        const int asked = prompts;
+        const bool closed = w->close();
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(prompts - asked, c.filled ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(host.folder / "chart.txt"), c.writes);
+        EXPECT_EQ(Module1::n_BatchJobs, c.closes ? 0 : 1);
+        EXPECT_EQ(Window_Main::F_Window2_Opened, !c.closes);
+        if (!closed) {
+            w->StrategyHasChanged = false;
+            w->close();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(GameWindowViews, QuittingAsksTheSameQuestion) {
+    w->show();
+    w->Fill_StrategyChart();
+    promptAnswer = SaveAnswer::Cancel;
+    App::Quit();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(GameWindowViews, ThePromptAnswersByItsButtonsAndKeys) {
+    Window2::SetSaveChangesPrompt(nullptr);
+    w->show();
+    struct Case {
+        std::function<void(QDialog*)> act;
+        SaveAnswer answer;
+    };
+    auto click = [](const char* caption) {
+        return [caption](QDialog* d) {
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == caption) b->click();
+        };
+    };
+    const Case cases[] = {
+        {[](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, SaveAnswer::Cancel},
+        {[](QDialog* d) { QTest::keyClick(d, Qt::Key_Return); }, SaveAnswer::Save},
+        {click("Don't Save"), SaveAnswer::DontSave},
+        {click("Cancel"), SaveAnswer::Cancel},
+        {click("Save"), SaveAnswer::Save},
+    };
+    for (const Case& c : cases) {
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            title = d->windowTitle();
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) text = l->text();
+            c.act(d);
+        });
+        EXPECT_EQ(Window2::AskSaveChanges(w), c.answer);
+        EXPECT_EQ(title, "Save Changes Caution");
+        EXPECT_EQ(text, "Save changes before closing?");
+    }
+}
+
+}  // namespace
