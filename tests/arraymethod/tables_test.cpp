@@ -238,7 +238,8 @@ TEST_F(BlockRules, PowerAcesKeepTheConstantsOutOfTheMultiplier) {
 
 class TablesKey : public ::testing::Test {
 protected:
-    // The cases mark tables valid that were never filled for their game.
+    // The key was recorded here without a fill: forget it, so that no later
+    // test takes the tables in memory for the rules left loaded.
     void TearDown() override {
         Module2::F_PowerAces = false;
         Module2::F_AlreadyFillArray = false;
