@@ -7,6 +7,7 @@
 #include "counting/high_pair_counter.h"
 #include "counting/kicker_counter.h"
 #include "counting/qualified_counter.h"
+#include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 
 namespace Session {
@@ -77,6 +78,10 @@ std::array<Route, kHighestGame + 1> BuildTable() {
     t[54].hand = Seek_Strategy_96D;
     t[54].chart = Analyze_GameChart_96D;
     t[54].strategy = &Aces_Kings_Bonus_Driver();
+    // "Js,Jc Bonus": four of a kind split by a black-jack fifth card.
+    t[61].hand = Seek_Strategy_XBJB;
+    t[61].chart = Analyze_GameChart_XBJB;
+    t[61].strategy = &Black_Jack_Driver();
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "counting/kicker_counter.h"
 #include "counting/labels.h"
 #include "counting/qualified_counter.h"
+#include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
@@ -116,13 +117,11 @@ bool Value_Hand_Genius(const Module2::Member& member, HandSummary& summary) {
     Module_Count::Initialize_Discards();
     if (!Module2::Seek_Strategy_Genius(member)) return false;
     Module_Count::MaxEVstgy_2_holdcard(Module2::C_Best);
-    if (Module1::HN_Jokers == 1) {
-        Module_Count::Predraw_Description_JW();
-    } else {
-        Module_Count::Predraw_Description();
-    }
-    // The code of the row that pays the dealt hand, its result block left out.
-    const Integer row = Module1::InvRH(Module1::HRank);
+    // The labeller by the wild cards dealt, jokers and wild-rank cards alike.
+    Module_Count::Predraw_Description_ByWilds();
+    // The code of the row that pays the dealt hand, its result block left
+    // out: HRank holds the hand id plus 100 per joker or power card.
+    const Integer row = Module1::InvRH(Module1::HRank % 100);
     summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + CardList();
     summary.strategy = Module_Count::Predrawhand;
     Module2::Trans2OrdianaryVariables();
