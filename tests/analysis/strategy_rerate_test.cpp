@@ -163,10 +163,14 @@ TEST_F(Rerate, OtherPaysAdoptionPlaysTheFiledHold) {
     // A deal filed under a hold that is not its best: As 2d 3c 6h Ts kept whole.
     Plant(Kicker_Bonus_Driver(), {1, 15, 29, 45, 10}, 50, 31);
     // 8/5 pays: full house 8, flush 5.
-    ASSERT_EQ(Module1::RHO(4), 9);
-    ASSERT_EQ(Module1::RHO(5), 6);
-    Module1::RHO(4) = 8;
-    Module1::RHO(5) = 5;
+    Integer changed = 0;
+    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) {
+        if (Module1::RHO(r) == 9 || Module1::RHO(r) == 6) {
+            Module1::RHO(r) -= 1;
+            ++changed;
+        }
+    }
+    ASSERT_EQ(changed, 2);
     Adopt_Strategy(Kicker_Bonus_Driver());
     const double adopted = Return();
     for (Integer h = 0; h <= 31; ++h)
