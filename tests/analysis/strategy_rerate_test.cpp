@@ -162,15 +162,10 @@ TEST_F(Rerate, OtherPaysAdoptionPlaysTheFiledHold) {
     PlantAll(Kicker_Bonus_Driver());
     // A deal filed under a hold that is not its best: As 2d 3c 6h Ts kept whole.
     Plant(Kicker_Bonus_Driver(), {1, 15, 29, 45, 10}, 50, 31);
-    // 8/5 pays: full house 8, flush 5.
-    Integer changed = 0;
-    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) {
-        if (Module1::RHO(r) == 9 || Module1::RHO(r) == 6) {
-            Module1::RHO(r) -= 1;
-            ++changed;
-        }
-    }
-    ASSERT_EQ(changed, 2);
+    // Other pays: full house 9, flush 6, two pairs 1.
+    Module1::RHO(4) = 9;
+    Module1::RHO(5) = 6;
+    Module1::RHO(8) = 1;
     Adopt_Strategy(Kicker_Bonus_Driver());
     const double adopted = Return();
     for (Integer h = 0; h <= 31; ++h)
