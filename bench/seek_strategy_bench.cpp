@@ -1,9 +1,9 @@
 // Valuing all 32 holds of a deal, as a whole-game analysis does once per
 // suit class: with the base counter (games 1-3), the kicker-bonus counter
-// (games 1-9, and the hand window) and the qualified-quads counter (games 51,
-// 52): deals per second. The one-joker drivers of games 14, 15 and 16, on
-// natural deals and on deals with the joker (the joker in place of the fifth
-// card).
+// (games 1-9, and the hand window), the qualified-quads counter (games 51,
+// 52) and the 96B and 96D counters (games 53, 54): deals per second. The
+// one-joker drivers of games 14, 15 and 16, on natural deals and on deals
+// with the joker (the joker in place of the fifth card).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -64,6 +64,8 @@ void RunDriver(benchmark::State& state, void (*driver)(), bool withJoker = false
 void BM_Seek_Strategy_BP(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_BP); }
 void BM_Seek_Strategy_DB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_DB); }
 void BM_Seek_Strategy_96(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96); }
+void BM_Seek_Strategy_96B(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96B); }
+void BM_Seek_Strategy_96D(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96D); }
 
 void BM_Seek_Strategy_JW(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JW); }
 void BM_Seek_Strategy_JK(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JK); }
@@ -75,6 +77,8 @@ void BM_Seek_Strategy_JX_Joker(benchmark::State& state) { RunDriver(state, Modul
 BENCHMARK(BM_Seek_Strategy_BP)->Arg(1)->Arg(3);
 BENCHMARK(BM_Seek_Strategy_DB)->Arg(1)->Arg(3)->Arg(4)->Arg(8);
 BENCHMARK(BM_Seek_Strategy_96)->Arg(51)->Arg(52);
+BENCHMARK(BM_Seek_Strategy_96B)->Arg(53);
+BENCHMARK(BM_Seek_Strategy_96D)->Arg(54);
 BENCHMARK(BM_Seek_Strategy_JW)->Arg(14);
 BENCHMARK(BM_Seek_Strategy_JW_Joker)->Arg(14);
 BENCHMARK(BM_Seek_Strategy_JK)->Arg(15);

@@ -15,11 +15,18 @@ struct DealDriver {
 
 // The drivers of the game families the strategy build values with: the
 // kicker-bonus family (games 1-13), the high-pair families AB (41, 43) and
-// XB (42, 44), the qualified-quads family (51, 52).
+// XB (42, 44), the qualified-quads family (51, 52), the 96B family (53) and
+// the 96D family (54).
 const DealDriver& Kicker_Bonus_Driver();
 const DealDriver& High_Pair_Driver();
 const DealDriver& High_Pair_Kicker_Driver();
 const DealDriver& Qualified_Quads_Driver();
+const DealDriver& Sixes_Nines_Bonus_Driver();
+const DealDriver& Aces_Kings_Bonus_Driver();
+// The one-joker drivers of games 14, 15 and 16.
+const DealDriver& Joker_Wild_Driver();
+const DealDriver& Joker_Deluxe_Driver();
+const DealDriver& Ranked3K_Joker_Driver();
 
 // Totals only: Total_Count(1..N) over all 2,598,960 deals, T_Analyze_Phase
 // (1..10 and 30), handcount 134,459, progress after every phase and -1 at the
@@ -65,6 +72,8 @@ void Analyze_GameChart();      // games 4-13
 void Analyze_GameChart_AB();   // games 41, 43 (no totals-only run)
 void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
+void Analyze_GameChart_96B();  // game 53 (no totals-only run)
+void Analyze_GameChart_96D();  // game 54 (no totals-only run)
 void Analyze_Gametotal_JW();   // game 14, over the 53-card deck
 void Analyze_GameChart_JW();   // game 14
 void Analyze_GameChart_JK();   // game 15 (no totals-only run)

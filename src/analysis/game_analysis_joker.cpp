@@ -11,6 +11,10 @@ const DealDriver kJokerDeluxeDriver = {Initialize_Discards, Seek_Strategy_JK};
 const DealDriver kRanked3KDriver = {Initialize_Discards, Seek_Strategy_JX};
 }  // namespace
 
+const DealDriver& Joker_Wild_Driver() { return kJokerWildDriver; }
+const DealDriver& Joker_Deluxe_Driver() { return kJokerDeluxeDriver; }
+const DealDriver& Ranked3K_Joker_Driver() { return kRanked3KDriver; }
+
 void Analyze_Gametotal_JW() { Analyze_Gametotal_OneJoker(kJokerWildDriver); }
 
 // Game 14 and game 16 move the bar only; game 15 reports with its status line.

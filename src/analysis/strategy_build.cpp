@@ -79,56 +79,125 @@ void Sort_Strategy() {
     if (Module1::N_Jokers == 1 && totalstrategycount_J > 0) Order_List(totalstrategycount_J, elem_EV_J, sortlabels_J, w);
 }
 
-void Build_Strategy(const DealDriver& driver) {
-    const Integer k = Window2::k_Strategies;
-    const long room = std::min<long>({static_cast<long>(k), elem_EV.UBound(), elem_Strategy.UBound(),
-                                      elem_predrawhand.UBound(), elem_count.UBound()});
-    driver.Start();
-    handcount = 0;
-    totalstrategycount = 0;
-    totalstrategycount_J = 0;  // this build makes no joker list
-    Integer total = 0;
-    for (Integer h = 0; h <= 31; ++h) total += N_Strategy_lastEV(h);
-    totalanalyzehand = total;
-    Window2::Set_t_Progress("Building Strategy...");
+namespace {
 
+// One kind of strategy elements and the list they fill.
+struct ElementPass {
+    const Arr<Integer, 32>& n;
+    const DynArr2<String>& hand;
+    const DynArr2<Double>& ev;
+    const DynArr2<Integer>& count;
+    void (*label)();
+    DynArr<Double>& elemEV;
+    DynArr<String>& elemStrategy;
+    DynArr<String>& elemPredraw;
+    DynArr<Integer>& elemCount;
+    long cap;  // most entries, within the list's arrays
+};
+
+struct Replay {
+    const DealDriver& driver;
+    Integer total = 0;       // elements of every pass: the progress denominator
+    Integer mismatches = 0;  // over every pass
+};
+
+// Replays the elements of holds 0..31 in filed order with the driver,
+// checks the stored EV, labels the best hold's cards and lists the
+// elements of holds 1..31 up to the cap; returns the entries filled.
+Integer Replay_Elements(const ElementPass& pass, Replay& replay) {
+    const long room = std::min<long>({pass.cap, pass.elemEV.UBound(), pass.elemStrategy.UBound(),
+                                      pass.elemPredraw.UBound(), pass.elemCount.UBound()});
     Integer m = 0;
-    Integer mismatches = 0;
     for (Integer h = 0; h <= 31; ++h) {
-        for (Integer n = 1; n <= N_Strategy_lastEV(h); ++n) {
+        for (Integer n = 1; n <= pass.n(h); ++n) {
             for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) F_Count(row) = 0;
-            if (Read_Deal(hand_Strategy(h, n))) {
-                driver.Value();
-                if (C_EV(maxEVstrategy) != lastEV(h, n)) {
-                    if (mismatches == 0)
-                        Platform::MsgBox(Fmt::Str(h) + " " + Fmt::Str(n) + " lastEV:" + Fmt::Str(lastEV(h, n)) +
+            if (Read_Deal(pass.hand(h, n))) {
+                replay.driver.Value();
+                if (C_EV(maxEVstrategy) != pass.ev(h, n)) {
+                    if (replay.mismatches == 0)
+                        Platform::MsgBox(Fmt::Str(h) + " " + Fmt::Str(n) + " lastEV:" + Fmt::Str(pass.ev(h, n)) +
                                          " C_EV:" + Fmt::Str(C_EV(maxEVstrategy)));
-                    ++mismatches;
+                    ++replay.mismatches;
                 }
                 MaxEVstgy_2_holdcard(maxEVstrategy);
-                Predraw_Description();
+                pass.label();
                 Module1::Textize_5Cards();
                 if (h != 0 && m < room) {
                     ++m;
-                    elem_EV(m) = lastEV(h, n);
-                    elem_Strategy(m) = Module1::Dealthand_long + "\t" + Kept_Pattern();
-                    elem_predrawhand(m) = Predrawhand;
-                    elem_count(m) = count(h, n);
+                    pass.elemEV(m) = pass.ev(h, n);
+                    pass.elemStrategy(m) = Module1::Dealthand_long + "\t" + Kept_Pattern();
+                    pass.elemPredraw(m) = Predrawhand;
+                    pass.elemCount(m) = pass.count(h, n);
                 }
             }
             handcount += 1;
-            Window2::k_Progress = static_cast<Integer>((static_cast<double>(handcount) / total) * 100);
+            Window2::k_Progress = static_cast<Integer>((static_cast<double>(handcount) / replay.total) * 100);
             Pause();
         }
     }
-    if (mismatches > 1)
-        Platform::MsgBox(Fmt::Str(mismatches - 1) + " more elements differ from their stored EV.");
-    totalstrategycount = m;
+    return m;
+}
+
+Integer Elements(const Arr<Integer, 32>& n, Integer firstHold) {
+    Integer total = 0;
+    for (Integer h = firstHold; h <= 31; ++h) total += n(h);
+    return total;
+}
+
+// The end of a build: the closing count of mismatches, the order and both
+// files.
+void Finish_Build(const Replay& replay) {
+    if (replay.mismatches > 1)
+        Platform::MsgBox(Fmt::Str(replay.mismatches - 1) + " more elements differ from their stored EV.");
     Window2::Set_t_Progress("Sorting Strategy...");
     Sort_Strategy();
     Write_Chart_Full("Strategy_F");
     Write_Chart("Elem_Strategy");
     Window2::k_Progress = -1;
+}
+
+const ElementPass NaturalPass(long cap) {
+    return {N_Strategy_lastEV, hand_Strategy, lastEV,        count,      Predraw_Description,
+            elem_EV,           elem_Strategy, elem_predrawhand, elem_count, cap};
+}
+
+}  // namespace
+
+void Build_Strategy(const DealDriver& driver) {
+    driver.Start();
+    handcount = 0;
+    totalstrategycount = 0;
+    totalstrategycount_J = 0;  // this build makes no joker list
+    Replay replay{driver, Elements(N_Strategy_lastEV, 0)};
+    totalanalyzehand = replay.total;
+    Window2::Set_t_Progress("Building Strategy...");
+    totalstrategycount = Replay_Elements(NaturalPass(Window2::k_Strategies), replay);
+    Finish_Build(replay);
+}
+
+void Build_Strategy_JW(const DealDriver& driver) {
+    const Integer k = Window2::k_Strategies;
+    driver.Start();
+    handcount = 0;
+    totalstrategycount = 0;
+    totalstrategycount_J = 0;
+    Replay replay{driver, Elements(N_Strategy_lastEV, 0) + Elements(N_Strategy_lastEV_J, 0)};
+    totalanalyzehand = replay.total;
+    Window2::Set_t_Progress("Building Strategy...");
+    const long capNatural = std::min<long>(kStrategyListCap, k);
+    const long capJoker = std::min<long>(kStrategyListCap_J, static_cast<long>(0.5 * k));
+    totalstrategycount = Replay_Elements(NaturalPass(capNatural), replay);
+    totalstrategycount_J =
+        Replay_Elements({N_Strategy_lastEV_J, hand_Strategy_J, lastEV_J, count_J, Predraw_Description_JW, elem_EV_J,
+                         elem_Strategy_J, elem_predrawhand_J, elem_count_J, capJoker},
+                        replay);
+    // A list that could not take every element of holds 1..31 says so.
+    const bool cut = totalstrategycount < Elements(N_Strategy_lastEV, 1) ||
+                     totalstrategycount_J < Elements(N_Strategy_lastEV_J, 1);
+    Finish_Build(replay);
+    if (cut)
+        Window2::Set_t_Progress("Strategy lists cut: " + Fmt::Str(totalstrategycount) + " natural, " +
+                                Fmt::Str(totalstrategycount_J) + " joker entries.");
 }
 
 }  // namespace Module_Count

@@ -38,4 +38,18 @@ String Kept_Pattern();
 // totalstrategycount_J is 0 afterwards. An aborted build writes no file.
 void Build_Strategy(const DealDriver& driver);
 
+// Most entries of the one-joker games' strategy lists.
+inline constexpr Integer kStrategyListCap = 4000;
+inline constexpr Integer kStrategyListCap_J = 1000;
+
+// The build of the one-joker games 14-16, with the game's own driver for
+// both passes: the natural elements into the natural list (at most
+// min(4000, k) entries, labelled by Predraw_Description), then the joker
+// elements into the joker list (at most min(1000, Int(0.5 x k)), labelled by
+// Predraw_Description_JW). Each list's length is the entries filled; the
+// elements of hold 0 are replayed but never listed. The replay check, the
+// order and the files as above, "Elem_Strategy" with the joker list after a
+// second "---". A list cut short says so on the status line.
+void Build_Strategy_JW(const DealDriver& driver);
+
 }  // namespace Module_Count

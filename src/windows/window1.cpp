@@ -500,19 +500,7 @@ bool Form::PrepareTables() {
     return ok && !cancelled;
 }
 
-void Form::Show_Results_Genius() {
-    const std::vector<std::vector<String>> rows = GeniusRows();
-    for (int r = 0; r < kRows; ++r) {
-        const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
-        const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());
-        for (int c = 0; c < n; ++c) ListBox1->item(r, c)->setText(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
-    }
-    const QAbstractItemView* view = ListBox1;
-    for (int c = 0; c < ListBox1->columnCount(); ++c) {
-        const int needed = view->sizeHintForColumn(c);
-        if (needed > ListBox1->columnWidth(c)) ListBox1->setColumnWidth(c, needed);
-    }
-}
+void Form::Show_Results_Genius() { ShowRows(GeniusRows()); }
 
 // A game the chosen method does not serve: the message, and nothing of an
 // earlier hand stays on show.
@@ -547,8 +535,9 @@ void Form::Set_ListBox_Column() {
     StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
 }
 
-void Form::Show_Results_DB() {
-    const std::vector<std::vector<String>> rows = OrdinaryRows();
+void Form::Show_Results_DB() { ShowRows(OrdinaryRows()); }
+
+void Form::ShowRows(const std::vector<std::vector<String>>& rows) {
     for (int r = 0; r < kRows; ++r) {
         const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
         const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());

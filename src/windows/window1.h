@@ -110,6 +110,8 @@ private:
     void Refuse();
     void ClearRows();
     void ClearResults();
+    // Writes the cell texts of list rows 0..31.
+    void ShowRows(const std::vector<std::vector<String>>& rows);
     // The array method's table preparation; a fill runs on a worker behind
     // an application-modal progress dialog. False: stopped or failed.
     bool PrepareTables();

@@ -75,6 +75,8 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
     // The qualified-quads games.
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
+    if (gamekind == 53) return Module_Count::Seek_Strategy_96B;
+    if (gamekind == 54) return Module_Count::Seek_Strategy_96D;
     // The one-joker games: a natural counter for the draws without the
     // joker, a joker member for those with it, composing the draws the
     // list shows.

@@ -107,10 +107,12 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
         return OrdinaryRoute{nullptr, Analyze_GameChart_XB, &High_Pair_Kicker_Driver()};
     if (gamekind == 51 || gamekind == 52)
         return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
-    // The one-joker games over the 53-card deck (no strategy build yet).
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW};
-    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK};
-    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX};
+    if (gamekind == 53) return OrdinaryRoute{nullptr, Analyze_GameChart_96B, &Sixes_Nines_Bonus_Driver()};
+    if (gamekind == 54) return OrdinaryRoute{nullptr, Analyze_GameChart_96D, &Aces_Kings_Bonus_Driver()};
+    // The one-joker games over the 53-card deck.
+    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW, &Joker_Wild_Driver()};
+    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK, &Joker_Deluxe_Driver()};
+    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX, &Ranked3K_Joker_Driver()};
     return std::nullopt;
 }
 
@@ -137,7 +139,12 @@ void RegisterStrategyBuild(std::function<void()> build) { StrategyBuild() = std:
 
 void Ordinary_Strategy_Build() {
     const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(Module_Count::gamekind);
-    if (route && route->strategy) Module_Count::Build_Strategy(*route->strategy);
+    if (!route || !route->strategy) return;
+    // The one-joker games build a natural and a joker list.
+    if (Module1::N_Jokers == 1)
+        Module_Count::Build_Strategy_JW(*route->strategy);
+    else
+        Module_Count::Build_Strategy(*route->strategy);
 }
 
 void SetAnalyserStandIn(std::function<void()> standIn) { StandIn() = std::move(standIn); }

@@ -70,7 +70,9 @@ TEST_P(ChartWholeGameHeavy, TotalsAddUpByCardsKept) {
 INSTANTIATE_TEST_SUITE_P(, ChartWholeGameHeavy,
                          ::testing::Values(ChartGame{3, Analyze_GameChart_BP, Kicker_Bonus_Driver},  // "Double Bonus"
                                            ChartGame{43, Analyze_GameChart_AB, High_Pair_Driver},  // "Xs or Better"
-                                           ChartGame{52, Analyze_GameChart_96, Qualified_Quads_Driver}  // "6's and 9's"
+                                           ChartGame{52, Analyze_GameChart_96, Qualified_Quads_Driver},  // "6's and 9's"
+                                           ChartGame{53, Analyze_GameChart_96B, Sixes_Nines_Bonus_Driver},  // "6's and 9's Bonus"
+                                           ChartGame{54, Analyze_GameChart_96D, Aces_Kings_Bonus_Driver}  // "Aces and Kings Bonus"
                                            ),
                          [](const auto& info) { return "game" + std::to_string(info.param.game); });
 

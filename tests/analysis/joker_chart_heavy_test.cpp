@@ -5,6 +5,7 @@
 // independent whole-deck solver, and for game 14 the totals run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "analysis/game_analysis.h"
+#include "analysis/strategy_build.h"
 #include "counting/binomial.h"
 #include "counting/phase_weights.h"
 #include "joker/joker_tables.h"
@@ -47,6 +49,13 @@ struct ChartResult {
     double time21 = 0, time30 = 0;
     std::string chart, check;
     std::filesystem::path chartFile;
+    // The strategy build that follows, with the game's own driver.
+    std::vector<std::string> buildMessages;
+    Integer naturalEntries = 0, jokerEntries = 0, naturalListable = 0, jokerListable = 0;
+    long naturalListed = 0, jokerListed = 0, naturalHold0 = 0, jokerHold0 = 0;
+    long naturalListWeights = 0, jokerListWeights = 0;
+    bool sorted = true, filled = true;
+    std::vector<std::string> foreignBuildMessages;  // replayed with game 14's driver
 };
 
 void Load(Integer game) {
@@ -71,7 +80,6 @@ const ChartResult& ChartOf(Integer game) {
     if (game == 14) Analyze_GameChart_JW();
     if (game == 15) Analyze_GameChart_JK();
     if (game == 16) Analyze_GameChart_JX();
-    Window2::F_AllowBackgroundJobs = true;
     ChartResult r;
     r.rows = Module1::N_HandswithReturn;
     for (Integer row = 1; row <= r.rows; ++row) {
@@ -115,6 +123,42 @@ const ChartResult& ChartOf(Integer game) {
     // Kept apart for the read-back.
     r.chartFile = host.folder / ("Strategy_F0_" + std::to_string(game));
     std::filesystem::copy_file(host.folder / "Strategy_F0", r.chartFile, std::filesystem::copy_options::overwrite_existing);
+
+    host.messages.clear();
+    const DealDriver& own = game == 14 ? Joker_Wild_Driver() : game == 15 ? Joker_Deluxe_Driver() : Ranked3K_Joker_Driver();
+    Build_Strategy_JW(own);
+    r.buildMessages = host.messages;
+    r.naturalEntries = totalstrategycount;
+    r.jokerEntries = totalstrategycount_J;
+    for (Integer h = 0; h <= 31; ++h) {
+        for (Integer i = 1; i <= N_Strategy_lastEV(h); ++i) (h == 0 ? r.naturalHold0 : r.naturalListed) += count(h, i);
+        for (Integer i = 1; i <= N_Strategy_lastEV_J(h); ++i) (h == 0 ? r.jokerHold0 : r.jokerListed) += count_J(h, i);
+        if (h > 0) {
+            r.naturalListable += N_Strategy_lastEV(h);
+            r.jokerListable += N_Strategy_lastEV_J(h);
+        }
+    }
+    // The list weights, when the lists took every element of holds 1..31.
+    long naturalWeights = 0, jokerWeights = 0;
+    for (Integer e = 1; e <= totalstrategycount; ++e) {
+        naturalWeights += elem_count(e);
+        r.filled = r.filled && !elem_Strategy(e).empty();
+    }
+    for (Integer e = 1; e <= totalstrategycount_J; ++e) {
+        jokerWeights += elem_count_J(e);
+        r.filled = r.filled && !elem_Strategy_J(e).empty();
+    }
+    r.naturalListWeights = naturalWeights;
+    r.jokerListWeights = jokerWeights;
+    for (Integer e = 1; e < totalstrategycount; ++e) r.sorted = r.sorted && elem_EV(sortlabels(e)) >= elem_EV(sortlabels(e + 1));
+    for (Integer e = 1; e < totalstrategycount_J; ++e)
+        r.sorted = r.sorted && elem_EV_J(sortlabels_J(e)) >= elem_EV_J(sortlabels_J(e + 1));
+    if (game != 14) {
+        host.messages.clear();
+        Build_Strategy_JW(Joker_Wild_Driver());
+        r.foreignBuildMessages = host.messages;
+    }
+    Window2::F_AllowBackgroundJobs = true;
     return runs.emplace(game, std::move(r)).first->second;
 }
 
@@ -131,10 +175,7 @@ long Lines(const std::string& text) {
     return n;
 }
 
-class OneJokerChartHeavy : public testing::TestWithParam<Integer> {};
-
-TEST_P(OneJokerChartHeavy, TotalsAddUpAndAgreeWithTheirPhasesAndDetail) {
-    const ChartResult& r = ChartOf(GetParam());
+void CheckTotals(const ChartResult& r) {
     EXPECT_EQ(r.messages, std::vector<std::string>{});
     EXPECT_EQ(r.handcount, 153894);
     EXPECT_EQ(r.progress, -1);
@@ -174,50 +215,84 @@ TEST_P(OneJokerChartHeavy, TotalsAddUpAndAgreeWithTheirPhasesAndDetail) {
     EXPECT_EQ(r.jokerWeights, 270725);
 }
 
-TEST_P(OneJokerChartHeavy, FilesAndReadBack) {
-    const ChartResult& r = ChartOf(GetParam());
+void CheckFiles(const ChartResult& r, Integer game) {
     EXPECT_EQ(Lines(r.check), 1 + 21 * 13);
     ASSERT_FALSE(r.chart.empty());
     TestSupport::RecordingHost host;
     Load(1);
     ASSERT_TRUE(std::filesystem::exists(r.chartFile));
     ASSERT_TRUE(Module1::ImportChartHeader(r.chartFile)) << (host.messages.empty() ? "" : host.messages[0]) << r.chart.substr(0, 300);
-    EXPECT_EQ(gamekind, GetParam());
+    EXPECT_EQ(gamekind, game);
     for (Integer row = 1; row < r.rows; ++row) EXPECT_EQ(Module1::RHO(row), r.pays[static_cast<std::size_t>(row - 1)]) << row;
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneJokerChartHeavy, testing::Values(14, 15, 16),
-                         [](const auto& info) { return "game" + std::to_string(info.param); });
-
-TEST(OneJokerChartProgressHeavy, Game15ReportsAndGame16MovesTheBarOnly) {
-    // Game 15 ends with phase 20's report on the status line; game 16 never
-    // writes it.
-    EXPECT_EQ(ChartOf(15).status.rfind("99%, ", 0), 0u) << ChartOf(15).status;
-    EXPECT_EQ(ChartOf(16).status, "Analyzing...");
-    EXPECT_EQ(ChartOf(14).status, "Analyzing...");
-}
-
-TEST(OneJokerChartReturnHeavy, TheChartRunOfGame14IsItsTotalsRun) {
-    const ChartResult& chart = ChartOf(14);
-    TestSupport::RecordingHost host;
-    Load(14);
-    Analyze_Gametotal_JW();
-    Window2::F_AllowBackgroundJobs = true;
-    for (Integer row = 1; row <= chart.rows; ++row) {
-        EXPECT_EQ(Total_Count(row), chart.total[static_cast<std::size_t>(row - 1)]) << row;
-        EXPECT_EQ(Total_Count_J(row), chart.totalJ[static_cast<std::size_t>(row - 1)]) << row;
+// The strategy build after the chart: no mismatch with the game's own
+// driver, both lists sorted, each as long as its entries, and (not cut) the
+// list weights and those of hold 0 make up the deck; games 15 and 16 replayed
+// with game 14's driver would not give their elements' EVs.
+void CheckBuild(const ChartResult& r, Integer game) {
+    EXPECT_EQ(r.buildMessages, std::vector<std::string>{});
+    EXPECT_TRUE(r.sorted);
+    EXPECT_TRUE(r.filled);
+    EXPECT_EQ(r.naturalEntries, std::min<Integer>(4000, r.naturalListable));
+    EXPECT_EQ(r.jokerEntries, std::min<Integer>(1000, r.jokerListable));
+    EXPECT_EQ(r.naturalListed + r.naturalHold0, 2598960);
+    EXPECT_EQ(r.jokerListed + r.jokerHold0, 270725);
+    if (r.naturalEntries == r.naturalListable) {
+        EXPECT_EQ(r.naturalListWeights + r.naturalHold0, 2598960);
+    }
+    if (r.jokerEntries == r.jokerListable) {
+        EXPECT_EQ(r.jokerListWeights + r.jokerHold0, 270725);
+    }
+    if (game != 14) {
+        ASSERT_FALSE(r.foreignBuildMessages.empty());
+        EXPECT_NE(r.foreignBuildMessages[0].find(" lastEV:"), std::string::npos);
     }
 }
 
-TEST(OneJokerChartReturnHeavy, Games15And16ReturnWhatTheWholeDeckSolverFinds) {
-    for (Integer game : {15, 16}) {
-        SCOPED_TRACE(game);
-        const ChartResult& r = ChartOf(game);
-        TestSupport::RecordingHost host;
-        Load(game);
+class OneJokerChartHeavy : public testing::TestWithParam<Integer> {};
+
+// One chart run and strategy build per game (each a whole-deck run), every
+// check on it.
+TEST_P(OneJokerChartHeavy, OneRunChecked) {
+    const Integer game = GetParam();
+    const ChartResult& r = ChartOf(game);
+    {
+        SCOPED_TRACE("totals");
+        CheckTotals(r);
+    }
+    {
+        SCOPED_TRACE("files");
+        CheckFiles(r, game);
+    }
+    {
+        SCOPED_TRACE("strategy build");
+        CheckBuild(r, game);
+    }
+    // Game 15 ends with phase 20's report on the status line; games 14 and
+    // 16 never write it.
+    if (game == 15) {
+        EXPECT_EQ(r.status.rfind("99%, ", 0), 0u) << r.status;
+    } else {
+        EXPECT_EQ(r.status, "Analyzing...");
+    }
+    TestSupport::RecordingHost host;
+    Load(game);
+    if (game == 14) {
+        // The chart run and the totals run give the same totals.
+        Analyze_Gametotal_JW();
+        for (Integer row = 1; row <= r.rows; ++row) {
+            EXPECT_EQ(Total_Count(row), r.total[static_cast<std::size_t>(row - 1)]) << row;
+            EXPECT_EQ(Total_Count_J(row), r.totalJ[static_cast<std::size_t>(row - 1)]) << row;
+        }
+    } else {
         EXPECT_NEAR(ReturnOf(r), TestSupport::WholeDeckReturn(TestSupport::EvaluatorOfGame(game), 1), 1e-9);
     }
+    Window2::F_AllowBackgroundJobs = true;
 }
+
+INSTANTIATE_TEST_SUITE_P(, OneJokerChartHeavy, testing::Values(14, 15, 16),
+                         [](const auto& info) { return "game" + std::to_string(info.param); });
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "app/startup.h"
+#include "rules/rule_loading.h"
 #include "shell/menu.h"
 #include "state/module2_state.h"
+#include "state/rule_maps.h"
 #include "state/settings_state.h"
 #include "support/recording_host.h"
 #include "windows/window_main.h"
@@ -31,6 +33,11 @@ public:
         std::filesystem::create_directory(host.folder / "results");
         Module1::F_Game_Busy = false;
         Module2::F_SetFullPayTable = false;
+        // The engine's start-up runs once per process, so a game loaded by an
+        // earlier test would outlive it: every test starts on game 1, as the
+        // program does.
+        Module_Count::gamekind = 1;
+        Module1::Set_Rule_Batch();
         App::StartUp();
         form = Window_Main::Existing();
         ASSERT_NE(form, nullptr);

@@ -1,11 +1,14 @@
 #pragma once
 // Checks of one array-method evaluation shared by the evaluator tests.
+#include <cmath>
 #include <string>
 
 #include "array_fixture.h"
 #include "arraymethod/hold_evaluator.h"
 #include "counting/binomial.h"
+#include "counting/dead_cards.h"
 #include "counting/holds.h"
+#include "state/results.h"
 
 namespace ArrayTest {
 
@@ -60,6 +63,23 @@ inline std::string FirstDifferenceFromOracle(Integer game) {
             if (Module2::C_Count(h, e) != all[static_cast<std::size_t>(h)].byRow(e))
                 return "hold " + std::to_string(h) + " e " + std::to_string(e) + ": " +
                        std::to_string(Module2::C_Count(h, e)) + " vs " + std::to_string(all[static_cast<std::size_t>(h)].byRow(e));
+    return "";
+}
+
+// Values the deal in D_cards with an ordinary-method driver and compares its
+// counts per paytable row, hold by hold, with the array method's last
+// evaluation (of the same deal) and, to 1e-12, the EVs. The first difference
+// as text, empty when all agree.
+inline std::string FirstDifferenceFromOrdinary(void (*driver)()) {
+    Module_Count::Initialize_Discards();
+    driver();
+    for (Integer h = 0; h <= 31; ++h) {
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
+            if (Module2::C_Count(h, r) != Module_Count::C_Count(h, Module_Count::Inv_C(r)))
+                return "hold " + std::to_string(h) + " row " + std::to_string(r);
+        const Double ev = static_cast<Double>(Module2::C_EV(h)) / static_cast<Double>(Module2::k_drawLCM(31));
+        if (std::fabs(ev - Module_Count::C_EV(h)) > 1e-12) return "hold " + std::to_string(h) + " EV";
+    }
     return "";
 }
 

@@ -68,12 +68,7 @@ TEST_F(HoldEvaluatorHeavy, Games1To9AgreeWithTheOrdinaryMethod) {
         for (int i = 0; i < 300; ++i) {
             const auto deal = RandomDeal(rng);
             ASSERT_TRUE(Evaluate(deal));
-            Module_Count::Initialize_Discards();
-            Module_Count::Seek_Strategy_DB();
-            for (Integer h = 0; h <= 31; ++h)
-                for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
-                    ASSERT_EQ(Module2::C_Count(h, r), Module_Count::C_Count(h, Module_Count::Inv_C(r)))
-                        << Text(deal) << " hold " << h << " row " << r;
+            ASSERT_EQ(FirstDifferenceFromOrdinary(Module_Count::Seek_Strategy_DB), "") << Text(deal);
         }
     }
 }

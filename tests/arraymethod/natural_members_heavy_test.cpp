@@ -53,25 +53,16 @@ TEST_F(NaturalMembersHeavy, WorkedDeals) {
     EXPECT_EQ(Module2::C_Count(30, 57), 44);
     ASSERT_TRUE(Evaluate({1, 15, 22, 33, 41}));
     EXPECT_EQ(Module2::C_Dealt, 60);
-    Int64 b0 = 0, b1 = 0, b2 = 0;
-    for (Integer j = 1; j <= 30; ++j) {
-        b0 += Module2::C_Count(0, j);
-        b1 += Module2::C_Count(0, j + 30);
-        b2 += Module2::C_Count(0, j + 60);
-    }
-    EXPECT_EQ(b0, 1370754);
-    EXPECT_EQ(b1, 163185);
-    EXPECT_EQ(b2, 0);
+    // Hold 0's draws per block.
+    const auto blocks = [] {
+        std::array<Int64, 3> b{};
+        for (Integer k = 0; k < 3; ++k)
+            for (Integer j = 1; j <= 30; ++j) b[static_cast<std::size_t>(k)] += Module2::C_Count(0, j + 30 * k);
+        return b;
+    };
+    EXPECT_EQ(blocks(), (std::array<Int64, 3>{1370754, 163185, 0}));
     ASSERT_TRUE(Evaluate({2, 15, 22, 33, 41}));  // no power ace dealt
-    b0 = b1 = b2 = 0;
-    for (Integer j = 1; j <= 30; ++j) {
-        b0 += Module2::C_Count(0, j);
-        b1 += Module2::C_Count(0, j + 30);
-        b2 += Module2::C_Count(0, j + 60);
-    }
-    EXPECT_EQ(b0, 1221759);
-    EXPECT_EQ(b1, 297990);
-    EXPECT_EQ(b2, 14190);
+    EXPECT_EQ(blocks(), (std::array<Int64, 3>{1221759, 297990, 14190}));
 
     // Games 60 and 91, four sevens and the king of spades: hold 29 keeps the sevens.
     Prepared(60);
@@ -147,14 +138,7 @@ TEST_F(NaturalMembersHeavy, AgreesWithTheOrdinaryMethod) {
         for (int i = 0; i < 50; ++i) {
             const auto deal = RandomDeal(rng);
             ASSERT_TRUE(Evaluate(deal));
-            Module_Count::Initialize_Discards();
-            g.driver();
-            for (Integer h = 0; h <= 31; ++h) {
-                for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
-                    ASSERT_EQ(Module2::C_Count(h, r), Module_Count::C_Count(h, Module_Count::Inv_C(r)))
-                        << Text(deal) << " hold " << h << " row " << r;
-                EXPECT_NEAR(static_cast<Double>(Module2::C_EV(h)) / Module2::k_drawLCM(31), Module_Count::C_EV(h), 1e-12);
-            }
+            ASSERT_EQ(FirstDifferenceFromOrdinary(g.driver), "") << Text(deal);
         }
     }
 }

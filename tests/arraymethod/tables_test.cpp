@@ -238,7 +238,12 @@ TEST_F(BlockRules, PowerAcesKeepTheConstantsOutOfTheMultiplier) {
 
 class TablesKey : public ::testing::Test {
 protected:
-    void TearDown() override { Module2::F_PowerAces = false; }
+    // The key was recorded here without a fill: forget it, so that no later
+    // test takes the tables in memory for the rules left loaded.
+    void TearDown() override {
+        Module2::F_PowerAces = false;
+        Module2::F_AlreadyFillArray = false;
+    }
     TestSupport::RecordingHost host;
 };
 

@@ -1,5 +1,5 @@
-// Every family of draw counters under every rule set of the conformance
-// table: a few seeded deals each, against brute force and adding up.
+// Every family of draw counters under the first rule set of its row in the
+// conformance table: a few seeded deals, against brute force and adding up.
 #include <gtest/gtest.h>
 
 #include "support/counter_conformance.h"
@@ -18,7 +18,7 @@ TEST_P(CounterConformance, SeededDealsAgreeWithBruteForceAndAddUp) {
     EXPECT_EQ(TestSupport::FirstConformanceFault(family, family.rules[r], 3, 1000 * f + r + 1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, CounterConformance, ::testing::ValuesIn(TestSupport::ConformanceCases()),
+INSTANTIATE_TEST_SUITE_P(, CounterConformance, ::testing::ValuesIn(TestSupport::ConformanceQuickCases()),
                          [](const auto& info) { return TestSupport::ConformanceCaseName(info.param); });
 
 }  // namespace

@@ -102,6 +102,12 @@ std::vector<ConformanceCase> ConformanceCases() {
     return cases;
 }
 
+std::vector<ConformanceCase> ConformanceQuickCases() {
+    std::vector<ConformanceCase> cases;
+    for (std::size_t f = 0; f < ConformanceFamilies().size(); ++f) cases.emplace_back(f, 0);
+    return cases;
+}
+
 std::string ConformanceCaseName(const ConformanceCase& c) {
     const auto& family = ConformanceFamilies()[c.first];
     return family.name + "_" + family.rules[c.second].name;

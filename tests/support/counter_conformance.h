@@ -4,7 +4,9 @@
 // by the game's own evaluator (every hold, every paytable row) and for rows
 // that share out each hold's draws with no negative count. A new family joins
 // with a row in ConformanceFamilies(); counter_conformance_test.cpp runs a few
-// deals of every rule set, counter_conformance_heavy_test.cpp the many.
+// deals of each family's first rule set (a pass over the whole deck per rule
+// set is costly in the sanitized build), counter_conformance_heavy_test.cpp
+// many deals of every rule set.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +38,8 @@ const std::vector<ConformanceFamily>& ConformanceFamilies();
 // Every (family, rule set) of the table, as indices, and its test name.
 using ConformanceCase = std::pair<std::size_t, std::size_t>;
 std::vector<ConformanceCase> ConformanceCases();
+// The first rule set of every family.
+std::vector<ConformanceCase> ConformanceQuickCases();
 std::string ConformanceCaseName(const ConformanceCase& c);
 
 // Deals `deals` seeded random hands under the rules and values each with the

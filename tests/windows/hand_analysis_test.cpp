@@ -142,11 +142,11 @@ TEST_F(HandAnalysis, EveryTextFitsItsControlAndEveryColumnCanBeReached) {
 
 // Every game the ordinary road serves, on a plain deal and on a deal where
 // the game splits its rows: dealt quads with a low kicker in the kicker
-// games 1-9, dealt aces and eights in the qualified-quads games 51 and 52.
+// games 1-9, dealt aces and eights in the qualified-rank games 51-54.
 TEST_F(HandAnalysis, ServedGamesShowTheDrawsTheOracleCounts) {
     ordinaryMethod();
     const std::array<Integer, 5> plain = {1, 9, 26, 28, 49};
-    for (Integer game : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52}) {
+    for (Integer game : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 54}) {
         const std::array<Integer, 5> split =
             game <= 9 ? std::array<Integer, 5>{1, 3, 14, 27, 40} : std::array<Integer, 5>{1, 14, 8, 21, 40};
         for (const std::array<Integer, 5>& deal : {plain, split}) {
@@ -284,7 +284,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 17, 19, 21, 28, 45, 53, 61, 91}) {
+    for (Integer game : {10, 13, 17, 19, 21, 28, 45, 55, 61, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);

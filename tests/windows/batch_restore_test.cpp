@@ -1,0 +1,64 @@
+// A batch job's restore brings its pays back and, with them, the rank orders
+// the wild-card evaluators follow; the array-method tables' key then tells
+// whether the tables still serve.
+#include <gtest/gtest.h>
+
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/game_state.h"
+#include "rules/rule_loading.h"
+#include "state/settings_state.h"
+#include "support/recording_host.h"
+#include "windows/window2_run.h"
+
+namespace {
+
+class BatchRestore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module_Count::gamekind = 21;  // two jokers: trips by rank group
+        ASSERT_TRUE(Module1::Set_Rule_Batch());
+        for (Integer g = 1; g <= 4; ++g) Module1::RHO_Order_3K(g) = g;
+        job.gamekind = 21;
+        job.rho.Redim(Module1::N_HandswithReturn * 3);
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) job.rho(r) = Module1::RHO(r);
+        for (Integer k = 1; k <= 3; ++k) job.joker_multiplier(k) = 1;
+        // The jacks-to-kings trips (row 16) pay most, the fives-to-tens
+        // (row 17) next: the order becomes 2, 3, 1, 4.
+        job.rho(15) = 3;
+        job.rho(16) = 9;
+        job.rho(17) = 5;
+        job.rho(18) = 2;
+        Module1::batchjoblist.assign(2, C_GameAnalysis{});
+        Module1::batchjoblist[1] = job;
+    }
+    void TearDown() override { Module1::batchjoblist.resize(1); }
+    C_GameAnalysis job;
+    TestSupport::RecordingHost host;
+};
+
+TEST_F(BatchRestore, RestoredPaysOfTheSameGameDeriveTheRankOrderAgain) {
+    Module2::F_AlreadyFillArray = true;
+    Window2::Read_BatchData(1);
+    EXPECT_EQ(Module1::RHO(16), 9);
+    EXPECT_EQ(Module1::RHO_Order_3K(1), 2);
+    EXPECT_EQ(Module1::RHO_Order_3K(2), 3);
+    EXPECT_EQ(Module1::RHO_Order_3K(3), 1);
+    EXPECT_EQ(Module1::RHO_Order_3K(4), 4);
+    EXPECT_FALSE(Module2::F_AlreadyFillArray);  // the tables were built for the old order
+    // The same job once more changes nothing the tables depend on.
+    Module2::F_AlreadyFillArray = true;
+    Window2::Read_BatchData(1);
+    EXPECT_TRUE(Module2::F_AlreadyFillArray);
+}
+
+TEST_F(BatchRestore, AJobOfAnotherGameLoadsItAndDerivesTheOrderFromItsPays) {
+    Module_Count::gamekind = 1;
+    ASSERT_TRUE(Module1::Set_Rule_Batch());
+    Window2::Read_BatchData(1);
+    EXPECT_EQ(Module_Count::gamekind, 21);
+    EXPECT_EQ(Module1::RHO_Order_3K(1), 2);
+    EXPECT_EQ(Module1::RHO_Order_3K(3), 1);
+}
+
+}  // namespace
