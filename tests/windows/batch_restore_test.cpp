@@ -3,10 +3,10 @@
 // whether the tables still serve.
 #include <gtest/gtest.h>
 
+#include "rules/rule_loading.h"
+#include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
-#include "state/game_state.h"
-#include "rules/rule_loading.h"
 #include "state/settings_state.h"
 #include "support/recording_host.h"
 #include "windows/window2_run.h"
