@@ -15,6 +15,7 @@
 
 #include "platform/types.h"
 #include "shell/menu.h"
+#include "windows/window2_run.h"
 
 class QCheckBox;
 class QLabel;
@@ -103,6 +104,8 @@ public:
     void PushButton8_Action();
     void PushButton9_Action();
     void Listbox4_CellAction(int row, int column);
+    // "Read Strategy", "Refurbish", "Build Detail", "Adopt Strategy".
+    void ExpertButton_Action(ExpertAction action);
 
     // Window events.
     void Event_Open();
@@ -155,6 +158,7 @@ private:
     std::atomic<bool> workerDone_{false};
     std::atomic<bool> workerAborted_{false};
     RunState state_ = RunState::Idle;
+    std::optional<ExpertAction> expert_;  // the expert action the worker runs, if any
     bool filling_ = false;  // the batch list is being rebuilt: no cell events
 };
 
