@@ -26,6 +26,7 @@
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
+#include "strategy_build_checks.h"
 #include "stub_driver.h"
 #include "support/recording_host.h"
 #include "text_files.h"
@@ -47,15 +48,6 @@ Totals TakeTotals() {
         for (Integer c = 0; c <= 5; ++c) t.kept.push_back(Total_Count_d(r, c));
     }
     return t;
-}
-
-double Return() {
-    double s = 0, paid = 0;
-    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) {
-        s += Total_Count(r);
-        paid += Total_Count(r) * Module1::RHO(r);
-    }
-    return paid / s;
 }
 
 // Deals of varied kinds: nothing, a high card, pairs, draws, a pat hand.
@@ -134,7 +126,7 @@ TEST_F(Rerate, SamePaysReRatingAndAdoptionAgreeBitForBit) {
                 EXPECT_EQ(lastEV(h, n), filedEV[static_cast<std::size_t>(h)][static_cast<std::size_t>(n - 1)])
                     << c.game << " " << h << " " << n;
         const Totals rerated = TakeTotals();
-        const double rerateReturn = Return();
+        const double rerateReturn = StrategyBuildChecks::TotalsReturn();
         const Integer listed = totalstrategycount;
         EXPECT_EQ(listed, static_cast<Integer>(kDeals.size()) - N_Strategy_lastEV(0)) << c.game;
         double sum = 0;
@@ -148,7 +140,7 @@ TEST_F(Rerate, SamePaysReRatingAndAdoptionAgreeBitForBit) {
         Adopt_Strategy(c.driver());
         EXPECT_TRUE(host.messages.empty()) << c.game;
         EXPECT_EQ(TakeTotals(), rerated) << c.game;
-        EXPECT_EQ(Return(), rerateReturn) << c.game;
+        EXPECT_EQ(StrategyBuildChecks::TotalsReturn(), rerateReturn) << c.game;
         EXPECT_EQ(totalstrategycount, listed) << c.game;
         EXPECT_EQ(Window2::k_Progress, -1);
         for (const char* f : {"Strategy_F_R", "Elem_Strategy_R", "Strategy_F_R_Ad", "Elem_Strategy_R_Ad"})
@@ -167,7 +159,7 @@ TEST_F(Rerate, OtherPaysAdoptionPlaysTheFiledHold) {
     Module1::RHO(5) = 6;
     Module1::RHO(8) = 1;
     Adopt_Strategy(Kicker_Bonus_Driver());
-    const double adopted = Return();
+    const double adopted = StrategyBuildChecks::TotalsReturn();
     for (Integer h = 0; h <= 31; ++h)
         for (Integer n = 1; n <= N_Strategy_lastEV(h); ++n) {
             // Value the deal afresh and compare with the filed hold's EV.
@@ -185,7 +177,7 @@ TEST_F(Rerate, OtherPaysAdoptionPlaysTheFiledHold) {
         }
     EXPECT_EQ(count(31, N_Strategy_lastEV(31)), 50);
     Build_Strategy_Refurbish(Kicker_Bonus_Driver(), false);
-    EXPECT_GT(Return(), adopted);
+    EXPECT_GT(StrategyBuildChecks::TotalsReturn(), adopted);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -275,7 +267,7 @@ TEST_F(Rerate, DetailFileRowsAddUpToTheReRatedChart) {
         total += Total_Count(r);
     }
     EXPECT_EQ(lines[static_cast<std::size_t>(rows + 2)],
-              "Total\t \t" + Fmt::Str(total) + "\t \t \t" + Fmt::Str(Return()));
+              "Total\t \t" + Fmt::Str(total) + "\t \t \t" + Fmt::Str(StrategyBuildChecks::TotalsReturn()));
     EXPECT_EQ(lines[static_cast<std::size_t>(rows + 3)], "---");
     EXPECT_EQ(lines.back(), "//end");
 }
