@@ -42,6 +42,7 @@ public:
     void GameLabel(const String& ruleName) override {
         if (Window_Main::Form* form = Window_Main::Existing())
             form->StaticText2->setText(QString::fromStdString(ruleName));
+        if (Window1::Form* hand = Window1::Existing()) hand->FollowGame();
     }
 };
 
@@ -75,6 +76,7 @@ void StartUp() {
 }
 
 void ShutDown() {
+    SetQuitGuard(nullptr);
     Resources().ReleaseSound();
     Window_Main::ReleaseMainCommands();
     delete Window_Advanced::Existing();

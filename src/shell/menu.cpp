@@ -108,7 +108,9 @@ Menu::~Menu() {
 void Menu::Build() {
     for (const MenuEntry& e : entries_) {
         if (e.parent.isEmpty()) {
-            auto* menu = new QMenu(e.caption);
+            // Alt and the first letter opens the menu (Alt+F the File menu);
+            // the caption reads the same.
+            auto* menu = new QMenu("&" + e.caption);
             menu->setObjectName(e.name);
             menu->menuAction()->setObjectName(e.name);
             menus_.insert(e.name, menu);
@@ -268,12 +270,20 @@ void SetMenuBar(Menu* menu) { g_menu = menu; }
 
 namespace {
 bool g_quitting = false;
+std::function<bool()>& QuitGuard() {
+    static std::function<bool()> guard;
+    return guard;
 }
+}  // namespace
 
 bool Quitting() { return g_quitting; }
 
+void SetQuitGuard(std::function<bool()> refuses) { QuitGuard() = std::move(refuses); }
+
 void Quit(int exitCode) {
     if (g_quitting) return;
+    // Asked first, so that a refused quit closes no window at all.
+    if (QuitGuard() && QuitGuard()()) return;
     g_quitting = true;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isWindow() || !w->isVisible() || w->inherits("QMenu")) continue;

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/types.h"
 #include "rules/rule_events.h"
@@ -119,5 +120,9 @@ void SetMenuBar(Menu* menu);
 void Quit(int exitCode = 0);
 // A quit is closing the windows.
 bool Quitting();
+
+// Asked before a quit closes any window: returns true (having said why) when
+// the quit must not happen now. One guard; an empty function removes it.
+void SetQuitGuard(std::function<bool()> refuses);
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include "shell/single_window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -47,6 +49,7 @@ QPointer<Form> g_form;
 constexpr int kWidth = 780;
 constexpr int kHeight = 565;
 constexpr int kMinHeight = 240;
+constexpr int kListHeight = 360;  // the result list's height at the created size
 constexpr int kMaxWidth = 2380;
 constexpr int kMaxHeight = 1580;
 constexpr int kRows = 32;
@@ -105,7 +108,12 @@ Form::Form() {
     }
     CreateControls();
     resize(kWidth, kHeight + menuHeight);
-    setMinimumSize(kWidth, kMinHeight + menuHeight);
+    // At its smallest the list still shows its headings and two result rows
+    // above a scroll bar, so the best hold is always in view.
+    const int listMin = ListBox1->horizontalHeader()->sizeHint().height() +
+                        2 * ListBox1->verticalHeader()->defaultSectionSize() +
+                        ListBox1->horizontalScrollBar()->sizeHint().height() + 2 * ListBox1->frameWidth();
+    setMinimumSize(kWidth, std::max(kMinHeight, kHeight - kListHeight + listMin) + menuHeight);
     setMaximumSize(kMaxWidth, kMaxHeight + menuHeight);
 }
 
@@ -144,7 +152,7 @@ void Form::CreateControls() {
     ListBox1 = new QTableWidget(kRows, kCreatedColumns, central_);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setFont(Font12(ListBox1));
-    ListBox1->setGeometry(0, 0, kWidth, 360);
+    ListBox1->setGeometry(0, 0, kWidth, kListHeight);
     for (int c = 0; c < 6; ++c) ListBox1->setColumnWidth(c, kFirstWidths[c]);
     ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ListBox1->horizontalHeader()->setSectionsClickable(false);
@@ -188,6 +196,9 @@ void Form::CreateControls() {
         b->setGeometry(geometry);
         b->setCheckable(true);
         b->setChecked(false);
+        // A pressed card stands out at a glance from the released ones.
+        b->setStyleSheet("QToolButton:checked { background-color: rgb(0, 63, 159); color: white;"
+                         " border: 2px solid rgb(255, 207, 0); }");
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, [this, index] { BevelButton1_Action(index); });
         cards_[static_cast<std::size_t>(index)] = b;
@@ -524,20 +535,27 @@ void Form::ClearRows() {
 
 void Form::Set_ListBox_Column() {
     const std::vector<String> headings = ColumnHeadings();
+    QStringList labels;
+    for (const String& h : headings) labels << QString::fromStdString(h);
+    QStringList before;
+    for (int c = 0; c < ListBox1->columnCount(); ++c)
+        before << (ListBox1->horizontalHeaderItem(c) ? ListBox1->horizontalHeaderItem(c)->text() : QString());
     const int old = ListBox1->columnCount();
     const int count = static_cast<int>(headings.size());
     ListBox1->setColumnCount(count);
     for (int r = 0; r < kRows; ++r)
         for (int c = old; c < count; ++c) ListBox1->setItem(r, c, new QTableWidgetItem);
-    QStringList labels;
-    for (const String& h : headings) labels << QString::fromStdString(h);
     ListBox1->setHorizontalHeaderLabels(labels);
+    // Rows of another game under these headings would read as this game's.
+    if (labels != before) ClearRows();
     StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
 }
 
 void Form::Show_Results_DB() { ShowRows(OrdinaryRows()); }
 
 void Form::ShowRows(const std::vector<std::vector<String>>& rows) {
+    // A new analysis starts at its best hold, whatever the list showed before.
+    ListBox1->scrollToTop();
     for (int r = 0; r < kRows; ++r) {
         const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
         const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());
@@ -577,6 +595,11 @@ void Form::SetUpForGame() {
         if (k >= jokers) b->setChecked(false);
     }
     Recount();
+}
+
+void Form::FollowGame() {
+    SetUpForGame();
+    lastgame_ = Module_Count::gamekind;
 }
 
 void Form::Change_Game() {

@@ -70,6 +70,10 @@ public:
     void Analyze_DB();
     void Show_Results_DB();
     void Change_Game();
+    // The rules of another game were loaded elsewhere (the main window, a
+    // chart import): the columns, the game name and the joker buttons follow
+    // at once.
+    void FollowGame();
     void Analyze_JW();
     void Clear_Select();
     void Set_Random();

@@ -147,6 +147,14 @@ Form* ShowBatchList() {
 }
 
 void RegisterWindowCommands() {
+    // A quit while a run goes on would lose it: refused with a message, as
+    // the game window itself refuses to close.
+    App::SetQuitGuard([] {
+        const Form* form = Existing();
+        if (!Busy() && !(form && form->RunGoingOn())) return false;
+        Platform::MsgBox(kQuitDuringRun);
+        return true;
+    });
     Window_Main::RegisterCommand("Analyze_Game", [] { ShowInFront(); });
     Window_Main::RegisterCommand("Batch_List", [] { ShowBatchList(); });
     Window_Main::RegisterBatchListView([] {
@@ -266,6 +274,7 @@ void Form::CreateControls() {
                         {" ", "Return", "Duration", "Game", "#", "Payoffs", "H", "J1", "J2", "J3", "X", "Y", "Z", "4A",
                          "3A", "2bA", "A1", "A2", "Q1", "Q2", "full", "File"});
     Listbox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Listbox4->setWordWrap(false);
     Listbox4->setItemDelegate(new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
     {
         const int widths[] = {20, 60, 60, 100, 25, 200, 20, 25, 20, 20, 20, 20, 20, 30, 30, 30, 25, 25, 25, 25, 40, 60};
@@ -395,8 +404,14 @@ bool Form::event(QEvent* e) {
 
 // A window under a run is not closed: the worker reads the state the window
 // guards and the window joins it.
+bool Form::RunGoingOn() const {
+    return worker_.joinable() || Busy() || state_ == RunState::Running || state_ == RunState::Paused ||
+           state_ == RunState::Aborting;
+}
+
 void Form::closeEvent(QCloseEvent* e) {
-    if (worker_.joinable() || Busy()) {
+    // Also a run in the foreground, which lets events through as it goes.
+    if (RunGoingOn()) {
         e->ignore();
         return;
     }
@@ -702,6 +717,7 @@ void Form::Draw_BatchList() {
         auto set = [&](int column, const QString& text, Qt::Alignment align = Qt::AlignHCenter) {
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(align | Qt::AlignVCenter);
+            item->setToolTip(text);  // a text cut by its column reads whole here
             Listbox4->setItem(row, column, item);
         };
         auto* box = new QTableWidgetItem;
@@ -732,6 +748,8 @@ void Form::Draw_BatchList() {
         set(20, job.f_setfullpaytable ? "true" : "false");
         set(21, QString::fromStdString(job.outfilename(1)), Qt::AlignLeft);
     }
+    // A return is never cut or wrapped.
+    Listbox4->resizeColumnToContents(1);
     filling_ = false;
 }
 

@@ -137,6 +137,8 @@ public:
     bool SaveFile(const String& proposed, bool saveAs);
 
     RunState State() const { return state_; }
+    // A run goes on: in the background or in the foreground, also paused.
+    bool RunGoingOn() const;
     // The worker thread is running (started and not yet joined).
     bool WorkerRunning() const { return worker_.joinable(); }
 
@@ -177,6 +179,8 @@ void RegisterWindowCommands();
 
 // The messages of the run control.
 inline constexpr const char* kAbortMessage = "Breaked by user. Shown results are incorrect.";
+// A quit asked for while a run goes on.
+inline constexpr const char* kQuitDuringRun = "A game analysis is running. Quit when it has ended.";
 // "Analyze" with jobs in the batch list but none of them ticked.
 inline constexpr const char* kNoJobTicked = "No batch job is checked. Check the jobs to run in the Batch List.";
 // A simulation asked for with a deals field that is no count of deals; the

@@ -2,6 +2,7 @@
 
 #include "shell/single_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -45,6 +46,7 @@ Form::Form() {
     setWindowTitle("About This Application");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);  // takes the keys, Escape among them
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWhite);
     setPalette(pal);
@@ -90,6 +92,15 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 void Form::mousePressEvent(QMouseEvent*) { hide(); }
+
+// The box has no title bar to close it by: Escape hides it like a click.
+void Form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
 
 Form* Existing() { return g_form.data(); }
 

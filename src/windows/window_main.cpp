@@ -394,6 +394,7 @@ void Form::drawcurrentpay() {
     Listbox1->setRowCount(rows);
     for (Integer r = 0; r < rows; ++r) {
         auto* hand = new QTableWidgetItem(QString::fromStdString(PayRowCaption(r)));
+        hand->setToolTip(hand->text());  // a name cut by its column reads whole here
         hand->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         // The pay in force to the last digit: a cell read back never changes it.
         auto* pay = new QTableWidgetItem(QString::fromStdString(Fmt::StrExact(PayRowValue(r))));

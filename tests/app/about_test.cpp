@@ -31,6 +31,12 @@ TEST_F(Shell, AboutShowsOneBoxThatAClickHides) {
     choose("About");
     EXPECT_EQ(window_About::Existing(), about);
     EXPECT_TRUE(about->isVisible());
+
+    // No title bar to close it by: Escape hides it like a click.
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
+    choose("About");
+    EXPECT_TRUE(about->isVisible());
 }
 
 // The dots take slot 20 of the palette as it stands when the box is made

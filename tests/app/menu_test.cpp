@@ -1,5 +1,6 @@
 // The menu bar: every item's name, caption and shortcut, the Game menu's
 // structure and game numbers, the check mark, and command routing.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QKeyEvent>
@@ -75,8 +76,25 @@ TEST_F(Shell, MenuBarHoldsFiveMenusInOrder) {
         captions << a->text();
         names << a->objectName();
     }
-    EXPECT_EQ(captions, (QStringList{"File", "Edit", "Game", "Analyze", "Option"}));
+    // Each caption marks its first letter: Alt and the letter opens the menu.
+    EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "&Game", "&Analyze", "&Option"}));
     EXPECT_EQ(names, (QStringList{"Filemenu", "Editmenu", "Gamemenu", "Analyzemenu", "Optionmenu"}));
+}
+
+TEST_F(Shell, AltAndAMenusFirstLetterOpensIt) {
+    form->show();
+    form->activateWindow();
+    QApplication::setActiveWindow(form);
+    for (const auto& [key, name] : {std::pair{Qt::Key_F, "Filemenu"}, {Qt::Key_E, "Editmenu"},
+                                    {Qt::Key_G, "Gamemenu"}, {Qt::Key_A, "Analyzemenu"}, {Qt::Key_O, "Optionmenu"}}) {
+        SCOPED_TRACE(name);
+        QTest::keyClick(form, key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QMenu* opened = menu().FindMenu(name);
+        EXPECT_TRUE(opened->isVisible());
+        opened->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(Shell, FileEditAnalyzeAndOptionItemsHaveTheirNamesCaptionsAndKeys) {
@@ -136,7 +154,9 @@ std::vector<GameEntry> GameMenu(QMenu* game) {
     std::vector<GameEntry> out;
     std::function<void(QMenu*)> walk = [&](QMenu* m) {
         for (QAction* a : m->actions()) {
-            out.push_back({m->title(), a->objectName(), a->text(), a->menu() != nullptr, a->isSeparator()});
+            // The top menu's caption marks its mnemonic; the captions read without it.
+            out.push_back({QString(m->title()).remove('&'), a->objectName(), a->text(), a->menu() != nullptr,
+                           a->isSeparator()});
             if (a->menu()) walk(a->menu());
         }
     };

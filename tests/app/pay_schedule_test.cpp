@@ -63,6 +63,7 @@ TEST_F(PaySchedule, ListsEveryPayingRowAndNeverTheLastOne) {
         EXPECT_EQ(rowOf("Garbage"), -1);
         for (int r = 0; r < n - 1; ++r) {
             EXPECT_EQ(cell(r, 0).toStdString(), Module1::HS(Module1::RH(r + 1)));
+            EXPECT_EQ(form->Listbox1->item(r, 0)->toolTip(), cell(r, 0));  // a cut name reads whole
             EXPECT_EQ(Fmt::Val(cell(r, 1).toStdString()), Module1::RHO(r + 1));
             EXPECT_TRUE(form->Listbox1->item(r, 1)->flags() & Qt::ItemIsEditable);
             EXPECT_FALSE(form->Listbox1->item(r, 0)->flags() & Qt::ItemIsEditable);

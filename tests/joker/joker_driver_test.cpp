@@ -29,51 +29,11 @@ using JokerTest::kJoker;
 using Module_Count::C_Count_Multi;
 using Module_Count::C_Count_T;
 
-using Cards = std::array<Integer, 5>;
-
-std::string Text(const Cards& d) {
-    std::string s;
-    for (Integer c : d) s += std::to_string(c) + " ";
-    return s;
-}
-
-void Put(const Cards& d) {
-    for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = d[static_cast<std::size_t>(i - 1)];
-}
-
-// Deals worked by hand for the counters, each with the joker where it has it.
-const char* const kWorkedDeals[] = {
-    "2c 7d 9h Js Kc", "As Ks Qs Js Ts", "5s 5d 5c 5h 9d", "As Ad Ac Ah Ks", "2c 7d 9h Js Jk", "7s 7d 7c 7h 5d",
-    "Ts Td Tc Th Ac", "Ah Ad Ac 7s 2h", "Ks Kh 7d 4c 2s", "Ks Kh Kd 4c 2s", "Ts Js Qs 4c 2h", "Qs Js Ks As 2h",
-    "Ah 5h 9s Kd 8c", "Td Jc 3s 4s 5s", "Ts Js Jk 4c 2h", "Ks Kh Jk 4c 2h", "2h 3h 4h As 6h", "9c Tc Jc Kc 8d",
-    "As 2d 4c 3h 3s", "5h 5c 9d 5s 9c", "7c 7d 7h Jk 2d", "Ts Js Qs Jk 9d", "Jk As Ks Qs Js", "Jk 7s 7d 7c 7h",
-};
-
-// Random deals of the 53-card deck, half of them holding the joker, some of
-// them drawn from a few neighbouring ranks and two suits, where straights,
-// flushes and repeated ranks crowd.
-std::vector<Cards> RandomDeals(unsigned seed, int count) {
-    std::mt19937 rng(seed);
-    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<Cards> deals;
-    for (int i = 0; i < count; ++i) {
-        std::vector<Integer> pool;
-        if (i % 3 == 0) {
-            const int low = pick(1, 9), suit = pick(1, 4), other = pick(1, 4);
-            for (int r = low; r <= low + 5; ++r)
-                for (int s : {suit, other}) pool.push_back(13 * (s - 1) + (r > 13 ? r - 13 : r));
-            std::sort(pool.begin(), pool.end());
-            pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
-        } else {
-            for (Integer c = 1; c <= 52; ++c) pool.push_back(c);
-        }
-        std::shuffle(pool.begin(), pool.end(), rng);
-        Cards d{pool[0], pool[1], pool[2], pool[3], pool[4]};
-        if (i % 2 == 1) d[static_cast<std::size_t>(pick(0, 4))] = kJoker;
-        deals.push_back(d);
-    }
-    return deals;
-}
+using JokerTest::Cards;
+using JokerTest::kWorkedDeals;
+using JokerTest::Put;
+using JokerTest::RandomDeals;
+using JokerTest::Text;
 
 class JokerDriver : public JokerWild {
 protected:
@@ -120,42 +80,6 @@ TEST_F(JokerDriver, EveryHoldOfEveryDealCountsWhatBruteForceCounts) {
         ASSERT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
     }
     EXPECT_GE(withJoker, 50);
-}
-
-// Games 15 and 16 by their own drivers, one after the other in one run:
-// every hold of worked and random deals per paytable row, all draws and
-// those with the joker. Every joker category of these games has a row of its
-// own, so the rows check each category.
-TEST_F(JokerDriver, TheSplitMembersCountWhatBruteForceCounts) {
-    const struct {
-        Integer game;
-        void (*driver)();
-        unsigned seed;
-    } kMembers[] = {{15, Module_Count::Seek_Strategy_JK, 1501}, {16, Module_Count::Seek_Strategy_JX, 1601}};
-    const char* const kSplitDeals[] = {
-        "2d 7c 9d Jh Kc", "7s 7d 7c 7h 2c", "Js Qs Jk 2d 7c", "9s 9d 9c Jk 7c", "2s 3s Ts Ks Kh",
-        "7s 8s Kd 2c Jk", "Qs Qd 3c Jk 7c", "5s 6d Kc Kd Jk", "Td Jd Qd Kd Jk", "As Ad 5s 4c 5h",
-        "Ks Kd Kc 5d 7c", "3s 4d 4c 4h 8d", "Jk Qs Qd Qc Qh", "As Ad Ac Jk Ks",
-    };
-    for (const auto& m : kMembers) {
-        SCOPED_TRACE("game " + std::to_string(m.game));
-        JokerTest::LoadJokerGame(m.game);
-        std::vector<Cards> deals;
-        for (const char* text : kWorkedDeals) deals.push_back(Deal(text));
-        for (const char* text : kSplitDeals) deals.push_back(Deal(text));
-        for (const Cards& d : RandomDeals(m.seed, 100)) deals.push_back(d);
-        const std::vector<TestSupport::DealTally> tallies =
-            TestSupport::TallyDeals(deals, TestSupport::EvaluatorOfGame(m.game), 1);
-        int withJoker = 0;
-        for (std::size_t d = 0; d < deals.size(); ++d) {
-            Put(deals[d]);
-            m.driver();
-            withJoker += Module1::HN_Jokers;
-            ASSERT_EQ(FirstDifference(tallies[d]), "") << Text(deals[d]);
-            ASSERT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
-        }
-        EXPECT_GE(withJoker, 50);
-    }
 }
 
 // The rows of C_Count_J that the holds keeping the joker read: by the

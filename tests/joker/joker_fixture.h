@@ -4,7 +4,9 @@
 // joker).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,52 @@ inline std::array<Integer, 5> Deal(const std::string& text) {
     }
     for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
     return cards;
+}
+
+using Cards = std::array<Integer, 5>;
+
+inline std::string Text(const Cards& d) {
+    std::string s;
+    for (Integer c : d) s += std::to_string(c) + " ";
+    return s;
+}
+
+inline void Put(const Cards& d) {
+    for (int i = 1; i <= 5; ++i) Module1::D_cards(i) = d[static_cast<std::size_t>(i - 1)];
+}
+
+// Deals worked by hand for the counters, each with the joker where it has it.
+inline const char* const kWorkedDeals[] = {
+    "2c 7d 9h Js Kc", "As Ks Qs Js Ts", "5s 5d 5c 5h 9d", "As Ad Ac Ah Ks", "2c 7d 9h Js Jk", "7s 7d 7c 7h 5d",
+    "Ts Td Tc Th Ac", "Ah Ad Ac 7s 2h", "Ks Kh 7d 4c 2s", "Ks Kh Kd 4c 2s", "Ts Js Qs 4c 2h", "Qs Js Ks As 2h",
+    "Ah 5h 9s Kd 8c", "Td Jc 3s 4s 5s", "Ts Js Jk 4c 2h", "Ks Kh Jk 4c 2h", "2h 3h 4h As 6h", "9c Tc Jc Kc 8d",
+    "As 2d 4c 3h 3s", "5h 5c 9d 5s 9c", "7c 7d 7h Jk 2d", "Ts Js Qs Jk 9d", "Jk As Ks Qs Js", "Jk 7s 7d 7c 7h",
+};
+
+// Random deals of the 53-card deck, half of them holding the joker, some of
+// them drawn from a few neighbouring ranks and two suits, where straights,
+// flushes and repeated ranks crowd.
+inline std::vector<Cards> RandomDeals(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<Cards> deals;
+    for (int i = 0; i < count; ++i) {
+        std::vector<Integer> pool;
+        if (i % 3 == 0) {
+            const int low = pick(1, 9), suit = pick(1, 4), other = pick(1, 4);
+            for (int r = low; r <= low + 5; ++r)
+                for (int s : {suit, other}) pool.push_back(13 * (s - 1) + (r > 13 ? r - 13 : r));
+            std::sort(pool.begin(), pool.end());
+            pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+        } else {
+            for (Integer c = 1; c <= 52; ++c) pool.push_back(c);
+        }
+        std::shuffle(pool.begin(), pool.end(), rng);
+        Cards d{pool[0], pool[1], pool[2], pool[3], pool[4]};
+        if (i % 2 == 1) d[static_cast<std::size_t>(pick(0, 4))] = kJoker;
+        deals.push_back(d);
+    }
+    return deals;
 }
 
 // Loads one of the one-joker games 14-16 with the tables its counters read.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
+#include "shell/single_window.h"
 #include "state/settings_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
@@ -379,6 +381,45 @@ TEST_F(GameWindow, ARunLocksTheWindowsUntilItEnds) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// Ctrl+Q while a run goes on is refused with a message before any window
+// closes: the run, in the background or the foreground, ends whole.
+TEST_F(GameWindow, QuitDuringARunIsRefusedAndTheRunGoesOn) {
+    form->show();
+    w->show();
+    StandIn::Reset(100);
+    StandIn::holdAt = 50;
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    ordinaryTotalsOnly();
+    press();
+    ASSERT_TRUE(until([] { return StandIn::reached.load(); }));
+    menu().WindowActivated(w);
+    choose("File_Quit");
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kQuitDuringRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Window2::Existing(), w);
+    StandIn::release = true;
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(StandIn::passed, 100);
+
+    // In the foreground the run lets events through, a quit among them.
+    host.messages.clear();
+    setBox(w->CheckBox2, false);
+    std::atomic<int> deals{0};
+    Window2::SetAnalyserStandIn([&] {
+        for (int i = 1; i <= 10; ++i) {
+            if (i == 5) App::Quit(0);
+            ++deals;
+        }
+    });
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(deals, 10);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kQuitDuringRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
 // A press with Shift held at the next tick aborts: the worker unwinds at its
 // check point, the message says so, the state is "aborted" and the chart run
 // leaves no file behind.
@@ -523,6 +564,40 @@ TEST_F(GameWindow, OnlyACountedLastJobShowsAReturn) {
             EXPECT_EQ(job.status == 2, job.gamekind <= 9) << job.gamekind;
         }
     }
+}
+
+// The game window opens wholly on its screen, moved and made smaller where
+// it must be (down to its minimum size).
+TEST_F(GameWindow, OpensWithinTheScreen) {
+    const QRect free = w->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    w->move(free.left() + 100, free.bottom() - 200);  // as a window manager may place it
+    App::KeepOnScreen(w);
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    w->setMaximumHeight(QWIDGETSIZE_MAX);
+    w->resize(w->width(), free.height() + 300);  // a screen lower than the window
+    App::KeepOnScreen(w);
+    EXPECT_TRUE(free.contains(w->frameGeometry()));
+    EXPECT_GE(w->height(), w->minimumHeight());
+}
+
+// The batch list neither wraps nor cuts a return, and a cut text reads whole
+// in its tooltip.
+TEST_F(GameWindow, TheBatchListShowsWholeReturnsAndTooltips) {
+    menu().WindowActivated(form);
+    choose("Batch_Add");
+    {
+        auto& job = Module1::batchjoblist[1];
+        job.status = 2;
+        job.gamepayout = 0.995439;
+        job.duration = 120;
+    }
+    w->Draw_BatchList();
+    EXPECT_FALSE(w->Listbox4->wordWrap());
+    const QAbstractItemView* view = w->Listbox4;
+    EXPECT_GE(w->Listbox4->columnWidth(1), view->sizeHintForColumn(1));
+    EXPECT_EQ(w->Listbox4->item(0, 1)->text(), "0.995439");
+    for (int c : {3, 5, 21}) EXPECT_EQ(w->Listbox4->item(0, c)->toolTip(), w->Listbox4->item(0, c)->text()) << c;
 }
 
 // A simulation's return is labelled as one; an exact run's is not.

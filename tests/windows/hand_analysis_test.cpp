@@ -259,10 +259,14 @@ TEST_F(HandAnalysis, ARandomDealIsValuedInTheOrderDrawn) {
     }
 }
 
-TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
+// The rows stay while the columns do; new columns clear them, since another
+// game's rows under them would read as this game's.
+TEST_F(HandAnalysis, ColumnsFollowTheGameAndNewColumnsClearTheRows) {
     valueHand({1, 9, 26, 28, 49});
     const QString best = listCell(0, 0);
     press(49);  // four cards: a game change analyses nothing
+    QStringList previous = headings();
+    bool cleared = false;
     for (Integer game : {2, 14, 91, 1}) {
         SCOPED_TRACE(game);
         selectGame(game);
@@ -272,9 +276,16 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameWhileRowsKeepTheLastAnalysis) {
             if (code != "-") expected << QString::fromStdString(code);
         }
         EXPECT_EQ(headings(), expected);
-        EXPECT_EQ(listCell(0, 0), best);
+        cleared = cleared || expected != previous;
+        if (cleared) {
+            EXPECT_TRUE(listEmpty());
+        } else {
+            EXPECT_EQ(listCell(0, 0), best);
+        }
+        previous = expected;
         EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
     }
+    EXPECT_TRUE(cleared);
     selectGame(91);
     EXPECT_EQ(hand->ListBox1->columnCount(), 31);
     selectGame(1);
@@ -319,16 +330,16 @@ TEST_F(HandAnalysis, AGameChosenHereReloadsItsPaysAndValuesTheHandAtOnce) {
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
-// A game chosen in the main window reaches the hand window at its next
-// "Analyze", with the pays typed there.
+// A game chosen in the main window reaches the hand window at once, and its
+// next "Analyze" values the hand with the pays typed there.
 TEST_F(HandAnalysis, AGameChangedElsewhereKeepsThePaysTypedThere) {
     ordinaryMethod();
     pressAll({1, 10, 11, 12, 13});
     menu().WindowActivated(form);
     choose(menu().GameItemName(2));
+    EXPECT_EQ(hand->lastgame(), 2);
     form->Listbox1->item(0, 1)->setText("1000");
     menu().WindowActivated(hand);
-    EXPECT_EQ(hand->lastgame(), 1);
     analyze();
     EXPECT_EQ(hand->lastgame(), 2);
     EXPECT_EQ(Module1::RHO(1), 1000.0);

@@ -1,5 +1,7 @@
 // The hand window's opening, closing and reopening, its joker controls, the
 // lock of a game analysis, resizing, and the menus while it is in front.
+#include <QScrollBar>
+
 #include "hand_fixture.h"
 #include "joker/joker_tables.h"
 #include "state/settings_state.h"
@@ -75,6 +77,43 @@ TEST_F(HandWindow, JokerControlsFollowTheGame) {
     EXPECT_FALSE(hand->BevelButton1(54)->isEnabled());
 }
 
+// A game chosen in the main window reaches the hand window at once: its
+// game name, its joker button, and rows cleared where the columns change.
+TEST_F(HandWindow, AGameChosenElsewhereIsFollowedAtOnce) {
+    selectGame(14);
+    ordinaryMethod();
+    pressAll({1, 14, 27, 40, 53});
+    analyze();
+    ASSERT_FALSE(listEmpty());
+    const QStringList jokerHeadings = headings();
+
+    menu().WindowActivated(form);
+    choose(menu().GameItemName(1));
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_FALSE(hand->BevelButton1(52)->isEnabled());
+    ASSERT_NE(headings(), jokerHeadings);
+    EXPECT_TRUE(listEmpty());
+
+    choose(menu().GameItemName(14));
+    EXPECT_EQ(hand->StaticText2->text().toStdString(), Module1::Rule_Name);
+    EXPECT_TRUE(hand->BevelButton1(52)->isEnabled());  // the joker can be picked before any Analyze
+    EXPECT_EQ(headings(), jokerHeadings);
+}
+
+// A new analysis shows its best hold: the list starts at the top again.
+TEST_F(HandWindow, ANewAnalysisScrollsTheListToTheTop) {
+    ordinaryMethod();
+    hand->resize(hand->minimumSize());
+    pressAll({1, 14, 27, 40, 5});
+    analyze();
+    hand->ListBox1->scrollToBottom();
+    ASSERT_GT(hand->ListBox1->verticalScrollBar()->value(), 0);
+    press(5);
+    press(6);
+    analyze();
+    EXPECT_EQ(hand->ListBox1->verticalScrollBar()->value(), 0);
+}
+
 // Only cards of the current deck are analysed: a joker the new game lacks is
 // released and no longer counted.
 TEST_F(HandWindow, AGameWithoutTheJokerReleasesItsButton) {
@@ -131,10 +170,14 @@ TEST_F(HandWindow, ControlsKeepTheirEdgesWhenTheWindowIsResized) {
     QWidget* content = hand->centralWidget();
     const int menuHeight = hand->height() - content->height();
     hand->resize(hand->minimumSize());
-    EXPECT_EQ(content->size(), QSize(780, 240));
-    EXPECT_EQ(hand->ListBox1->geometry(), QRect(0, 0, 780, 35));
-    EXPECT_EQ(hand->GroupBox1->geometry().top(), 40);
-    EXPECT_EQ(hand->GroupBox2->geometry().top(), 40);
+    const int dh = content->height() - 565;
+    EXPECT_EQ(content->width(), 780);
+    EXPECT_EQ(hand->ListBox1->geometry(), QRect(0, 0, 780, 360 + dh));
+    EXPECT_EQ(hand->GroupBox1->geometry().top(), 365 + dh);
+    EXPECT_EQ(hand->GroupBox2->geometry().top(), 365 + dh);
+    // At its smallest the list still shows a whole result row (two, in fact).
+    const QTableWidget* list = hand->ListBox1;
+    EXPECT_GE(list->viewport()->height(), 2 * list->rowHeight(0));
 
     hand->resize(1000, 565 + menuHeight);
     EXPECT_EQ(hand->ListBox1->geometry(), QRect(0, 0, 1000, 360));
