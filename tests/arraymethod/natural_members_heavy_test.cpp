@@ -73,6 +73,56 @@ TEST_F(NaturalMembersHeavy, WorkedDeals) {
     ASSERT_TRUE(Evaluate({7, 13, 20, 33, 46}));
     EXPECT_EQ(Module2::C_Count(29, 87), 3);
     for (Integer r = 76; r <= 86; ++r) EXPECT_EQ(Module2::C_Count(29, r), 4) << r;
+
+    // Game 45, a high pair of queens with 2, 5, 8 of mixed suits: the black
+    // queens (its default qualified cards) pick the block, e0 = 29 + 30 k, and
+    // hold 31 is the 1 at that row.
+    Prepared(45);
+    const struct {
+        std::array<Integer, 5> deal;
+        Integer dealt;
+    } queens[] = {{{12, 15, 31, 38, 47}, 89}, {{12, 15, 25, 31, 47}, 59}, {{2, 25, 31, 47, 51}, 29}};
+    for (const auto& q : queens) {
+        SCOPED_TRACE(Text(q.deal));
+        ASSERT_TRUE(Evaluate(q.deal));
+        EXPECT_EQ(Module2::C_Dealt, q.dealt);
+        EXPECT_EQ(Module2::C_Count(31, q.dealt), 1);
+    }
+
+    // Game 58's qualified cards are one card (the queen of diamonds twice): no
+    // hand holds two, block 2 (43..63) stays empty for every hold.
+    Prepared(58);
+    EXPECT_EQ(Module2::Q_Results, 63);
+    for (const auto& deal : {std::array<Integer, 5>{12, 15, 25, 31, 47}, std::array<Integer, 5>{1, 14, 25, 27, 40},
+                             std::array<Integer, 5>{2, 9, 20, 33, 46}}) {
+        SCOPED_TRACE(Text(deal));
+        ASSERT_TRUE(Evaluate(deal));
+        Int64 block1 = 0;
+        for (Integer h = 0; h <= 31; ++h) {
+            for (Integer e = 22; e <= 42; ++e) block1 += Module2::C_Count(h, e);
+            for (Integer e = 43; e <= 63; ++e) EXPECT_EQ(Module2::C_Count(h, e), 0) << h << " " << e;
+        }
+        EXPECT_GT(block1, 0);  // the queen of diamonds among the draws reaches block 1
+    }
+
+    // Games 71 and 72 put every unpaid hand on "Not Qualified", row N - 1: the
+    // last row N takes no final hand of any hold.
+    for (Integer game : {71, 72}) {
+        SCOPED_TRACE(game);
+        Prepared(game);
+        const Integer n = Module2::Q_Results;
+        std::mt19937 rng(static_cast<unsigned>(game));
+        for (int i = 0; i < 3; ++i) {
+            const auto deal = RandomDeal(rng);
+            ASSERT_TRUE(Evaluate(deal)) << Text(deal);
+            Int64 notQualified = 0;
+            for (Integer h = 0; h <= 31; ++h) {
+                EXPECT_EQ(Module2::C_Count(h, n), 0) << Text(deal) << " hold " << h;
+                notQualified += Module2::C_Count(h, n - 1);
+            }
+            EXPECT_GT(notQualified, 0) << Text(deal);
+        }
+    }
 }
 
 struct RuleSet {

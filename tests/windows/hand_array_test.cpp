@@ -12,6 +12,7 @@
 #include "rules/rule_loading.h"
 #include "state/module2_state.h"
 #include "state/results.h"
+#include "support/oracle.h"
 #include "windows/window1_hand.h"
 
 namespace HandTest {
@@ -127,6 +128,45 @@ TEST_F(HandArray, PowerAcesShowTheRowOfTheHandWithoutItsBlock) {
         Int64 sum = 0;
         for (int c = 4; c < hand->ListBox1->columnCount(); ++c) sum += listCell(r, c).toLongLong();
         EXPECT_EQ(QString::number(sum), listCell(r, 3)) << r;
+    }
+}
+
+// Every row of the list against brute force: the hold named in the row, its
+// draws, its EV and, per column, its final hands (the blocks of game 45 added
+// up). Games of one and three blocks, two deals each, one with the game's
+// special cards.
+TEST_F(HandArray, RowsMatchTheOracle) {
+    const struct {
+        Integer game;
+        std::initializer_list<Integer> deal;
+    } cases[] = {{1, {49, 1, 28, 9, 26}},  {1, {13, 12, 11, 10, 1}},   {26, {20, 46, 7, 33, 12}},
+                 {26, {2, 16, 30, 45, 51}}, {45, {47, 38, 31, 15, 12}}, {45, {25, 51, 2, 31, 47}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        if (Module_Count::gamekind != c.game) selectGame(c.game);
+        analyzeCards(c.deal);
+        ASSERT_TRUE(host.messages.empty());
+        const std::vector<TestSupport::DrawCounts> oracle =
+            TestSupport::CountAllHolds(TestSupport::EvaluatorOfGame(c.game));
+        const Integer n = Module1::N_HandswithReturn;
+        const Integer blocks = c.game == 45 ? 3 : 1;
+        ASSERT_EQ(hand->ListBox1->columnCount(), 4 + n);
+        for (int r = 0; r < 32; ++r) {
+            const Integer h = Module_Count::Order(r);
+            const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
+            SCOPED_TRACE("hold " + std::to_string(h));
+            EXPECT_EQ(o.outOfRange, 0);
+            EXPECT_EQ(listCell(r, 0).toStdString(), Module_Count::C_Hands(h) + " ");
+            EXPECT_EQ(listCell(r, 3).toLongLong(), o.draws);
+            Double pays = 0;
+            for (Integer e = 1; e <= n * blocks; ++e) pays += static_cast<Double>(o.byRow(e)) * Module1::RHO(e);
+            EXPECT_NEAR(listCell(r, 1).toDouble(), pays / static_cast<Double>(o.draws), 1e-4);
+            for (Integer j = 1; j <= n; ++j) {
+                Int64 expected = 0;
+                for (Integer k = 0; k < blocks; ++k) expected += o.byRow(j + k * n);
+                EXPECT_EQ(listCell(r, 3 + j).toLongLong(), expected) << "row " << j;
+            }
+        }
     }
 }
 
