@@ -1,9 +1,10 @@
 // Valuing all 32 holds of a deal, as a whole-game analysis does once per
 // suit class: with the base counter (games 1-3), the kicker-bonus counter
 // (games 1-9, and the hand window), the qualified-quads counter (games 51,
-// 52) and the 96B and 96D counters (games 53, 54): deals per second. The
-// one-joker drivers of games 14, 15 and 16, on natural deals and on deals
-// with the joker (the joker in place of the fifth card).
+// 52), the 96B and 96D counters (games 53, 54) and the XBJB counter (game
+// 61, whose analysis values every deal): deals per second. The one-joker
+// drivers of games 14, 15 and 16, on natural deals and on deals with the
+// joker (the joker in place of the fifth card).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "counting/kicker_counter.h"
 #include "counting/qualified_counter.h"
 #include "counting/sf_windows.h"
+#include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
@@ -66,6 +68,7 @@ void BM_Seek_Strategy_DB(benchmark::State& state) { RunDriver(state, Module_Coun
 void BM_Seek_Strategy_96(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96); }
 void BM_Seek_Strategy_96B(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96B); }
 void BM_Seek_Strategy_96D(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_96D); }
+void BM_Seek_Strategy_XBJB(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_XBJB); }
 
 void BM_Seek_Strategy_JW(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JW); }
 void BM_Seek_Strategy_JK(benchmark::State& state) { RunDriver(state, Module_Count::Seek_Strategy_JK); }
@@ -79,6 +82,7 @@ BENCHMARK(BM_Seek_Strategy_DB)->Arg(1)->Arg(3)->Arg(4)->Arg(8);
 BENCHMARK(BM_Seek_Strategy_96)->Arg(51)->Arg(52);
 BENCHMARK(BM_Seek_Strategy_96B)->Arg(53);
 BENCHMARK(BM_Seek_Strategy_96D)->Arg(54);
+BENCHMARK(BM_Seek_Strategy_XBJB)->Arg(61);
 BENCHMARK(BM_Seek_Strategy_JW)->Arg(14);
 BENCHMARK(BM_Seek_Strategy_JW_Joker)->Arg(14);
 BENCHMARK(BM_Seek_Strategy_JK)->Arg(15);

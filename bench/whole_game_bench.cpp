@@ -1,6 +1,7 @@
-// Whole-game chart analysis of "Jacks or Better" by the ordinary method:
-// 134,459 suit classes valued with the base counter, strategy elements, the
-// split by cards kept, "Strategy_F0" and "CheckWrite"; and the totals run of
+// Whole-game chart analyses by the ordinary method: "Jacks or Better" over
+// its 134,459 suit classes with the base counter, strategy elements, the
+// split by cards kept, "Strategy_F0" and "CheckWrite", and "Js,Jc Bonus"
+// over all 2,598,960 deals with the XBJB counter; and the totals run of
 // "Joker Wild" over the 53-card deck, 153,894 deals valued with the one-joker
 // driver, and the chart runs of games 14, 15 and 16 over that deck. Reported
 // in seconds.
@@ -32,6 +33,22 @@ void BM_GameChart_JacksOrBetter(benchmark::State& state) {
     Platform::Install(previous);
 }
 BENCHMARK(BM_GameChart_JacksOrBetter)->Unit(benchmark::kSecond)->Iterations(3);
+
+// Game 61 "Js,Jc Bonus": all 2,598,960 deals valued with the XBJB counter,
+// once.
+void BM_GameChart_JsJcBonus(benchmark::State& state) {
+    QuietHost host;
+    Platform::Host* previous = Platform::Install(&host);
+    Module1::Main_Steps();
+    Module_Count::gamekind = 61;
+    Module1::Set_Rule();
+    Window2::k_Strategies = 50000;
+    for (auto _ : state) Module_Count::Analyze_GameChart_XBJB();
+    state.counters["deals/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2598960, benchmark::Counter::kIsRate);
+    Platform::Install(previous);
+}
+BENCHMARK(BM_GameChart_JsJcBonus)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A one-joker run of game state.range(0).
 void RunOneJoker(benchmark::State& state, void (*run)()) {

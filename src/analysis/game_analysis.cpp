@@ -15,6 +15,15 @@
 #include "state/window_state.h"
 
 namespace Module_Count {
+
+namespace {
+void Enumerate_Suit_Classes_Positional(SuitClassVisitor& v) { Enumerate_Suit_Classes(DealLayout::Positional, v); }
+}  // namespace
+
+const DealSet kSuitClassSet = {Enumerate_Suit_Classes_Positional, kSuitClassDeals, kSuitClassPhases,
+                               PhaseWeights::Table};
+const DealSet kAllDealSet = {Enumerate_All_Deals, kAllDeals, 1, PhaseWeights::Unit};
+
 namespace {
 
 double Elapsed() { return static_cast<double>(Platform::RunTicks()) - T_Analyze_Phase(0); }
@@ -23,12 +32,12 @@ double Elapsed() { return static_cast<double>(Platform::RunTicks()) - T_Analyze_
 // With one joker the run also folds the part made with the joker.
 class TotalsRun : public SuitClassVisitor {
 public:
-    explicit TotalsRun(const DealDriver& driver, SuitClassDeck deck = SuitClassDeck::Natural)
-        : driver_(driver), joker_(deck == SuitClassDeck::OneJoker) {}
+    TotalsRun(const DealDriver& driver, const DealSet& deals, SuitClassDeck deck = SuitClassDeck::Natural)
+        : driver_(driver), deals_(deals), joker_(deck == SuitClassDeck::OneJoker) {}
 
     void Start() {
         T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
-        totalanalyzehand = joker_ ? kOneJokerDeals : kSuitClassDeals;
+        totalanalyzehand = joker_ ? kOneJokerDeals : deals_.deals;
         if (joker_)
             Analyze_Initialize_J();
         else
@@ -79,18 +88,20 @@ protected:
     virtual void AfterDriver() {}
     virtual void SavePhase(Integer) {}
     virtual void PhaseProgress(Integer p) {
-        T_Analyze_Phase(joker_ || p < kSuitClassPhases ? p : 30) = Elapsed();
+        T_Analyze_Phase(joker_ || p < deals_.phases ? p : 30) = Elapsed();
         Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
     }
 
     DealDriver driver_;
+    DealSet deals_;
     bool joker_;
 };
 
 class ChartRun final : public TotalsRun {
 public:
-    ChartRun(const DealDriver& driver, ChartProgress progress, SuitClassDeck deck = SuitClassDeck::Natural)
-        : TotalsRun(driver, deck), progress_(progress), lastPhase_(joker_ ? kPhasesOneJoker : kSuitClassPhases) {}
+    ChartRun(const DealDriver& driver, ChartProgress progress, const DealSet& deals,
+             SuitClassDeck deck = SuitClassDeck::Natural)
+        : TotalsRun(driver, deals, deck), progress_(progress), lastPhase_(joker_ ? kPhasesOneJoker : deals.phases) {}
 
     void PhaseStart(Integer p, Integer w) override {
         TotalsRun::PhaseStart(p, w);
@@ -104,21 +115,25 @@ public:
 
     // The detailed report also inside the long phases: 3, 5, 10 and 11 and
     // phase 8's first two nests for the natural games; 3, 5, 7 and 11 and
-    // phase 8's nests with one joker.
+    // phase 8's nests with one joker. The deals done after each outer pass
+    // over every deal.
     void OuterPassEnd(Integer p) override {
+        if (progress_ == ChartProgress::DealCounts)
+            Window2::Set_t_Progress("Analyzing... " + Fmt::Str(handcount) + " of " + Fmt::Str(totalanalyzehand));
         if (progress_ != ChartProgress::Detailed) return;
         if (p == (joker_ ? 10 : 7)) return;
         Report(p);
     }
 
     void Finish() {
+        if (progress_ == ChartProgress::DealCounts) Report(lastPhase_);  // "100%, <s> sec. elapsed."
         T_Analyze_Phase(lastPhase_) = Elapsed();
         T_Analyze_Phase(30) = T_Analyze_Phase(lastPhase_);
         if (joker_ && handcount != totalanalyzehand)
             Platform::MsgBox("Analysis Terminated." + Fmt::Str(handcount.load()));
-        Write_Prepare_Total_Count(lastPhase_);
+        Write_Prepare_Total_Count(lastPhase_, deals_.weights);
         Write_Chart_Full("Strategy_F0");
-        Check_Write(lastPhase_);
+        Check_Write(lastPhase_, deals_.weights);
         if (progress_ == ChartProgress::PhaseEnds) Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
         Window2::k_Progress = -1;
     }
@@ -167,29 +182,29 @@ private:
 }  // namespace
 
 void Analyze_Gametotal(const DealDriver& driver) {
-    TotalsRun run(driver);
+    TotalsRun run(driver, kSuitClassSet);
     run.Start();
-    Enumerate_Suit_Classes(DealLayout::Positional, run);
+    kSuitClassSet.Enumerate(run);
     Window2::k_Progress = -1;
 }
 
 void Analyze_Gametotal_OneJoker(const DealDriver& driver) {
-    TotalsRun run(driver, SuitClassDeck::OneJoker);
+    TotalsRun run(driver, kSuitClassSet, SuitClassDeck::OneJoker);
     run.Start();
     Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
     run.FinishJoker();
     Window2::k_Progress = -1;
 }
 
-void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress) {
-    ChartRun run(driver, progress);
+void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress, const DealSet& deals) {
+    ChartRun run(driver, progress, deals);
     run.Start();
-    Enumerate_Suit_Classes(DealLayout::Positional, run);
+    deals.Enumerate(run);
     run.Finish();
 }
 
 void Analyze_GameChart_OneJoker(const DealDriver& driver, ChartProgress progress) {
-    ChartRun run(driver, progress, SuitClassDeck::OneJoker);
+    ChartRun run(driver, progress, kSuitClassSet, SuitClassDeck::OneJoker);
     run.Start();
     Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
     run.Finish();

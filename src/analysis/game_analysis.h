@@ -1,7 +1,10 @@
 #pragma once
 // Whole-game analysis of the 52-card games by the ordinary method: every
 // suit class of five cards is valued once by the game family's per-deal
-// driver and counted with the size of its class.
+// driver and counted with the size of its class; the games whose pays single
+// out particular cards value every deal once instead.
+#include "analysis/analysis_setup.h"
+#include "analysis/suit_classes.h"
 #include "platform/types.h"
 
 namespace Module_Count {
@@ -13,16 +16,30 @@ struct DealDriver {
                       // and the best hold's row probabilities added to F_Count
 };
 
+// The deals a run visits, in phases, and how the saved phases are weighted.
+struct DealSet {
+    void (*Enumerate)(SuitClassVisitor& visitor);
+    Integer deals;   // totalanalyzehand
+    Integer phases;  // the last phase; its time is also the run's (T_Analyze_Phase(30))
+    PhaseWeights weights;
+};
+// The suit classes in the positional layout: 134,459 deals in 11 phases
+// weighted 4, 12 or 24.
+extern const DealSet kSuitClassSet;
+// Every deal: 2,598,960 deals in one phase of weight 1.
+extern const DealSet kAllDealSet;
+
 // The drivers of the game families the strategy build values with: the
 // kicker-bonus family (games 1-13), the high-pair families AB (41, 43) and
-// XB (42, 44), the qualified-quads family (51, 52), the 96B family (53) and
-// the 96D family (54).
+// XB (42, 44), the qualified-quads family (51, 52), the 96B family (53),
+// the 96D family (54) and the XBJB family (61).
 const DealDriver& Kicker_Bonus_Driver();
 const DealDriver& High_Pair_Driver();
 const DealDriver& High_Pair_Kicker_Driver();
 const DealDriver& Qualified_Quads_Driver();
 const DealDriver& Sixes_Nines_Bonus_Driver();
 const DealDriver& Aces_Kings_Bonus_Driver();
+const DealDriver& Black_Jack_Driver();
 // The one-joker drivers of games 14, 15 and 16.
 const DealDriver& Joker_Wild_Driver();
 const DealDriver& Joker_Deluxe_Driver();
@@ -48,12 +65,15 @@ enum class ChartProgress {
     // Report with its status line, also inside the long phases, 58 times per
     // run (games 4-13).
     Detailed,
+    // The status line "Analyzing... <deals done> of <deals>" after each
+    // OuterPassEnd, and Report at the end (game 61 over every deal).
+    DealCounts,
 };
 
 // Totals plus strategy elements, the split by cards kept, the per-phase saves
 // and, at the end, the full chart "Strategy_F0" and the phase check file
 // "CheckWrite". An aborted run unwinds before either file is written.
-void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress);
+void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress, const DealSet& deals = kSuitClassSet);
 
 // The chart run over the 53-card deck of the one-joker games: as above over
 // phases 1..21 (natural elements in 1..11, joker elements in 12..21, the
@@ -74,6 +94,7 @@ void Analyze_GameChart_XB();   // games 42, 44 (no totals-only run)
 void Analyze_GameChart_96();   // games 51, 52 (no totals-only run)
 void Analyze_GameChart_96B();  // game 53 (no totals-only run)
 void Analyze_GameChart_96D();  // game 54 (no totals-only run)
+void Analyze_GameChart_XBJB(); // game 61, every deal (no totals-only run)
 void Analyze_Gametotal_JW();   // game 14, over the 53-card deck
 void Analyze_GameChart_JW();   // game 14
 void Analyze_GameChart_JK();   // game 15 (no totals-only run)

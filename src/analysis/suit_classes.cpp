@@ -234,4 +234,20 @@ void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor, SuitCl
     if (deck == SuitClassDeck::OneJoker) run.JokerPhases();
 }
 
+void Enumerate_All_Deals(SuitClassVisitor& v) {
+    v.PhaseStart(1, 1);
+    Deal5 cards{};
+    for (cards[0] = 1; cards[0] <= 48; ++cards[0]) {
+        for (cards[1] = cards[0] + 1; cards[1] <= 49; ++cards[1]) {
+            for (cards[2] = cards[1] + 1; cards[2] <= 50; ++cards[2]) {
+                for (cards[3] = cards[2] + 1; cards[3] <= 51; ++cards[3])
+                    for (cards[4] = cards[3] + 1; cards[4] <= 52; ++cards[4]) v.Deal(cards);
+                v.BlockEnd(1);
+            }
+            v.OuterPassEnd(1);
+        }
+    }
+    v.PhaseEnd(1, 1);
+}
+
 }  // namespace Module_Count

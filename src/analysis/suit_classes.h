@@ -73,4 +73,12 @@ public:
 void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor,
                             SuitClassDeck deck = SuitClassDeck::Natural);
 
+// Every deal of five cards from 52, for the games whose pays single out
+// particular cards (where suit classes do not hold): one phase of weight 1,
+// the deals c1 < c2 < c3 < c4 < c5 in ascending order (1-5 first, 48-52
+// last), BlockEnd after each (c1, c2, c3), 19,600 times, and OuterPassEnd
+// after each (c1, c2), 1,176 times.
+inline constexpr Integer kAllDeals = 2598960;
+void Enumerate_All_Deals(SuitClassVisitor& visitor);
+
 }  // namespace Module_Count

@@ -86,7 +86,7 @@ Integer Bin(Integer m, Integer j) {
     return m <= 13 ? CombinB(m, j) : Combin(m, j);
 }
 
-DrawSource ReadDrawSource(Integer k, const Integer* positions) {
+DrawSource ReadDrawSource(Integer k, const Integer* positions, CardSet named) {
     DrawSource s;
     s.kept = k;
     s.live = 52 - k - Discards(0, 0);
@@ -118,6 +118,16 @@ DrawSource ReadDrawSource(Integer k, const Integer* positions) {
         }
     }
     s.e[0] = 1;
+    for (CardSet rest = named; rest != 0; rest &= rest - 1) {
+        const Integer c = std::countr_zero(rest);
+        const Integer r = (c - 1) % 13 + 1, f = (c - 1) / 13 + 1;
+        bool kept = false;
+        for (Integer i = 0; i < k; ++i) kept = kept || (D(positions[i]) == r && E(positions[i]) == f);
+        if (kept)
+            ++s.namedHeld[r];
+        else if (Discards(r, f) == 0)
+            ++s.namedAvail[r];
+    }
     return s;
 }
 
@@ -133,6 +143,12 @@ Integer QuadsKickerDraws(const DrawSource& s, Integer x, Integer y) {
     const Integer ways = s.toFour[x];
     if (others == 0) return ways * s.avail[y];
     return others == 1 && s.held[y] == 1 ? ways : 0;
+}
+
+Integer NamedKickerDraws(const DrawSource& s, Integer x, Integer y) {
+    const Integer others = s.kept - s.held[x];
+    if (others == 0) return s.toFour[x] * s.namedAvail[y];
+    return others == 1 && s.namedHeld[y] == 1 ? s.toFour[x] : 0;
 }
 
 Integer FullHouseDraws(const DrawSource& s, Integer x, Integer y) {
@@ -242,10 +258,20 @@ void CountRanks(Integer h, const DrawSource& s, RankSet paying, const RankSplits
             if (bonusQuads && !splits.quadsKicker) {
                 C_Count(h, QuadsGroup(x)) += q;
             } else if (bonusQuads) {
-                // The draws of each kicker rank; together they are the q.
-                for (Integer y = 1; y <= 13; ++y)
-                    if (y != x)
-                        if (const Integer k = QuadsKickerDraws(s, x, y); k != 0) C_Count(h, splits.quadsKicker(x, y)) += k;
+                // The draws of each kicker rank, a named kicker card apart;
+                // together they are the q.
+                const Integer namedCategory = splits.namedKicker ? splits.namedKicker(x) : 0;
+                for (Integer y = 1; y <= 13; ++y) {
+                    if (y == x) continue;
+                    Integer k = QuadsKickerDraws(s, x, y);
+                    if (k == 0) continue;
+                    if (namedCategory != 0)
+                        if (const Integer n = NamedKickerDraws(s, x, y); n != 0) {
+                            C_Count(h, namedCategory) += n;
+                            k -= n;
+                        }
+                    C_Count(h, splits.quadsKicker(x, y)) += k;
+                }
             }
         }
         if (const Integer t = TripsDraws(s, x); t != 0) C_Count(h, splits.trips ? splits.trips(x) : TripsCategory(x)) += t;

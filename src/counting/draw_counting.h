@@ -24,6 +24,10 @@ constexpr RankSet RankBit(Integer r) { return static_cast<RankSet>(1u << r); }
 inline constexpr RankSet kRoyalRanks = RankBit(1) | RankBit(10) | RankBit(11) | RankBit(12) | RankBit(13);
 // Straight window w = 1..9: the ranks w..w+4.
 constexpr RankSet Window(Integer w) { return static_cast<RankSet>(0x1Fu << w); }
+// Bit c set for card c (1..52, rank (c - 1) mod 13 + 1 of suit (c - 1) / 13 +
+// 1): a set of particular cards, for pays that single out cards.
+using CardSet = std::uint64_t;
+constexpr CardSet CardBit(Integer c) { return CardSet{1} << c; }
 // Bit w set for straight window w: a set of straight-flush windows.
 using WindowSet = std::uint16_t;
 constexpr WindowSet WindowBit(Integer w) { return static_cast<WindowSet>(1u << w); }
@@ -50,10 +54,13 @@ struct DrawSource {
     // Elementary symmetric sums of the live cards over the ranks nothing is
     // kept of: e[1] all such cards, e[2] two of different ranks, e[3] three.
     std::array<Integer, 4> e{};
+    // The named cards of ReadDrawSource, of each rank: live and kept.
+    std::array<Integer, 14> namedAvail{}, namedHeld{};
 };
 
-// Reads the source of the hold that keeps the dealt cards at positions[0..k-1].
-DrawSource ReadDrawSource(Integer k, const Integer* positions);
+// Reads the source of the hold that keeps the dealt cards at positions[0..k-1],
+// with the live and kept cards of `named` counted by rank.
+DrawSource ReadDrawSource(Integer k, const Integer* positions, CardSet named = 0);
 
 // C(m, j): 1 for j = 0, 0 for j < 0 or m < j.
 Integer Bin(Integer m, Integer j);
@@ -76,6 +83,8 @@ Integer UnpairedOthers(const DrawSource& s, Integer x);
 Integer QuadsDraws(const DrawSource& s, Integer x);
 // Four of rank x with a fifth card of rank y (y != x).
 Integer QuadsKickerDraws(const DrawSource& s, Integer x, Integer y);
+// The part of QuadsKickerDraws(s, x, y) whose fifth card is a named card.
+Integer NamedKickerDraws(const DrawSource& s, Integer x, Integer y);
 // Three of rank x and two of rank y (y != x).
 Integer FullHouseDraws(const DrawSource& s, Integer x, Integer y);
 // Three of rank x and two cards of two other, different ranks.
@@ -120,6 +129,12 @@ struct RankSplits {
     // four of a kind the split names 3 for, the others having moved out of
     // it; otherwise category 3 keeps every four of a kind beside the split.
     bool quadsLeaveThree = false;
+    // A kicker split by card: under F_BonusQuads with a quadsKicker split,
+    // four of rank x whose fifth card is one of namedCards (of another rank)
+    // goes to namedKicker(x) instead of quadsKicker's category; 0 keeps it
+    // there. The hold's DrawSource is read with these namedCards.
+    Integer (*namedKicker)(Integer x) = nullptr;
+    CardSet namedCards = 0;
 };
 // The categories a quadsKicker or fullHouse split may name besides 3, 4 and
 // 11-14.

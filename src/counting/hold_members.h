@@ -23,7 +23,7 @@ struct FamilyHooks {
 // matrix, into the family's categories, the remainder 10 last.
 template <const FamilyHooks& Family>
 void CountFamilyHold(Integer h, Integer k, const Integer* positions) {
-    const DrawSource s = ReadDrawSource(k, positions);
+    const DrawSource s = ReadDrawSource(k, positions, Family.splits.namedCards);
     CountSuitsAndRuns(h, s, Family.apart);
     CountRanks(h, s, Family.paying(), Family.splits);
     SetRemainder(h);

@@ -11,6 +11,7 @@
 #include "counting/kicker_counter.h"
 #include "counting/labels.h"
 #include "counting/qualified_counter.h"
+#include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
@@ -77,6 +78,8 @@ HandDriver OrdinaryDriver(Integer gamekind) {
     if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
     if (gamekind == 53) return Module_Count::Seek_Strategy_96B;
     if (gamekind == 54) return Module_Count::Seek_Strategy_96D;
+    // "Js,Jc Bonus": four of a kind split by a black-jack fifth card.
+    if (gamekind == 61) return Module_Count::Seek_Strategy_XBJB;
     // The one-joker games: a natural counter for the draws without the
     // joker, a joker member for those with it, composing the draws the
     // list shows.

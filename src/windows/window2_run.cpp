@@ -115,6 +115,8 @@ std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
         return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
     if (gamekind == 53) return OrdinaryRoute{nullptr, Analyze_GameChart_96B, &Sixes_Nines_Bonus_Driver()};
     if (gamekind == 54) return OrdinaryRoute{nullptr, Analyze_GameChart_96D, &Aces_Kings_Bonus_Driver()};
+    // "Js,Jc Bonus" over every deal, its pays singling out two cards.
+    if (gamekind == 61) return OrdinaryRoute{nullptr, Analyze_GameChart_XBJB, &Black_Jack_Driver()};
     // The one-joker games over the 53-card deck.
     if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW, &Joker_Wild_Driver()};
     if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK, &Joker_Deluxe_Driver()};

@@ -168,27 +168,10 @@ TEST_F(Simulation, PauseResumesWhereItStoppedAndAbortWritesNothing) {
     const std::string chart = TextFiles::Read(host_->folder / "Strategy_F0_Sim");
     const double total1 = Total_Count(1);
 
-    static std::atomic<bool> resumed{false};
-    static std::atomic<bool> sawResume{false};
-    resumed = false;
-    sawResume = false;
-    std::thread resumer;
-    static std::thread* resumerPtr = &resumer;
-    StubDriver::onDeal = [] {
-        if (handcount == 4321) {
-            Platform::RequestPause();
-            *resumerPtr = std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                StubDriver::host->ticks += 100000;  // time paused: no running time, the chart's seconds stay
-                resumed = true;
-                Platform::RequestResume();
-            });
-        }
-        if (handcount == 4322) sawResume = resumed.load();
-    };
+    // Time paused is no running time: the chart's seconds stay.
+    StubDriver::onDeal = [] { StubDriver::PauseHold::PauseAt(4321, 100000); };
     Simulate(10000, 9);
-    resumer.join();
-    EXPECT_TRUE(sawResume);
+    EXPECT_TRUE(StubDriver::PauseHold::Resumed());
     EXPECT_EQ(handcount, 10000);
     EXPECT_EQ(Total_Count(1), total1);
     EXPECT_EQ(TextFiles::Read(host_->folder / "Strategy_F0_Sim"), chart);

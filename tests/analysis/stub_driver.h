@@ -2,10 +2,15 @@
 // A made-up per-deal driver for the analysis runs: the best hold and its
 // row-1 draws follow from the card numbers, so runs are cheap and
 // deterministic; every deal moves the recording host's clock by one tick.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "analysis/game_analysis.h"
 #include "counting/binomial.h"
 #include "counting/hold_core.h"
 #include "counting/phase_weights.h"
+#include "platform/run_control.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/results.h"
@@ -56,5 +61,37 @@ inline void TwoRowGame() {
     Set_C_Variation();
     Set_Phase_Multiplier();
 }
+
+// A pause requested from within the run, and a resume from another thread
+// 50 ms later, the recording host's clock moved on by pausedTicks meanwhile:
+// call PauseAt from onDeal at every deal; after the run,
+// Resumed() joins that thread and tells whether the deal after the pause
+// came only once the resume was requested, that is whether the pause held.
+class PauseHold {
+public:
+    static void PauseAt(long deal, long pausedTicks = 0) {
+        if (Module_Count::handcount == deal) {
+            resumed_ = false;
+            sawResume_ = false;
+            Platform::RequestPause();
+            resumer_ = std::thread([pausedTicks] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (host) host->ticks += pausedTicks;
+                resumed_ = true;
+                Platform::RequestResume();
+            });
+        }
+        if (Module_Count::handcount == deal + 1) sawResume_ = resumed_.load();
+    }
+    static bool Resumed() {
+        if (resumer_.joinable()) resumer_.join();
+        return sawResume_;
+    }
+
+private:
+    static inline std::atomic<bool> resumed_{false};
+    static inline std::atomic<bool> sawResume_{false};
+    static inline std::thread resumer_;
+};
 
 }  // namespace StubDriver

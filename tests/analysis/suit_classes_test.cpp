@@ -218,6 +218,66 @@ TEST(SuitClasses, PositionalLayoutKeepsTheLoopOrder) {
     EXPECT_EQ(index({1, 2, 14, 27, 40}), 98969);
 }
 
+// The all-deals layout: every deal of five cards from 52 once, ascending
+// within and between deals, in one phase of weight 1, with a block end after
+// each (c1, c2, c3) and an outer pass end after each (c1, c2).
+class AllDealsRecorder final : public Module_Count::SuitClassVisitor {
+public:
+    void PhaseStart(Integer p, Integer w) override {
+        ++phaseStarts;
+        phase = p;
+        weight = w;
+    }
+    void Deal(const Deal5& c) override {
+        ascending = ascending && std::is_sorted(c.begin(), c.end()) && c.front() >= 1 && c.back() <= 52 &&
+                    std::adjacent_find(c.begin(), c.end()) == c.end();
+        rising = rising && (deals == 0 || last < c);
+        if (deals == 0) first = c;
+        last = c;
+        ++deals;
+    }
+    void BlockEnd(Integer p) override {
+        EXPECT_EQ(p, 1);
+        if (blocks++ == 0) firstBlockEnd = deals;
+    }
+    void OuterPassEnd(Integer p) override {
+        EXPECT_EQ(p, 1);
+        if (outerPasses++ == 0) firstOuterEnd = deals;
+    }
+    void PhaseEnd(Integer p, Integer w) override {
+        ++phaseEnds;
+        EXPECT_EQ(p, 1);
+        EXPECT_EQ(w, 1);
+    }
+
+    int phaseStarts = 0, phaseEnds = 0;
+    Integer phase = 0, weight = 0;
+    long deals = 0, blocks = 0, outerPasses = 0, firstBlockEnd = 0, firstOuterEnd = 0;
+    bool ascending = true, rising = true;
+    Deal5 first{}, last{};
+};
+
+TEST(SuitClasses, AllDealsLayoutVisitsEveryDealOnce) {
+    AllDealsRecorder r;
+    Module_Count::Enumerate_All_Deals(r);
+    EXPECT_EQ(r.phaseStarts, 1);
+    EXPECT_EQ(r.phaseEnds, 1);
+    EXPECT_EQ(r.phase, 1);
+    EXPECT_EQ(r.weight, 1);
+    // Strictly rising deals of five distinct cards, as many as C(52, 5): each
+    // deal once.
+    EXPECT_EQ(r.deals, 2598960);
+    EXPECT_EQ(r.deals, Module_Count::kAllDeals);
+    EXPECT_TRUE(r.ascending);
+    EXPECT_TRUE(r.rising);
+    EXPECT_EQ(r.first, (Deal5{1, 2, 3, 4, 5}));
+    EXPECT_EQ(r.last, (Deal5{48, 49, 50, 51, 52}));
+    EXPECT_EQ(r.blocks, 19600);
+    EXPECT_EQ(r.firstBlockEnd, 1176);  // the deals beginning 1, 2, 3
+    EXPECT_EQ(r.outerPasses, 1176);
+    EXPECT_EQ(r.firstOuterEnd, 19600);  // the deals beginning 1, 2
+}
+
 // ---- the 53-card deck: phases 12..21 hold the joker ----
 
 struct JokerPhaseRow {

@@ -8,6 +8,7 @@
 #include "counting/kicker_counter.h"
 #include "counting/qualified_counter.h"
 #include "counting/sf_windows.h"
+#include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
@@ -67,6 +68,17 @@ std::vector<ConformanceRules> SixesNinesFamilyRules(int game, int x, int y, int 
     return sets;
 }
 
+// Game 61 and its four flags cleared one at a time; its evaluator pays
+// jacks or better, so the high-pair rank stays 11.
+std::vector<ConformanceRules> BlackJackRules() {
+    constexpr unsigned kBJB = kBQ | kWSF | kR3K | k2PJ;
+    std::vector<ConformanceRules> sets = {Game(61)};
+    for (const auto& [name, flag] :
+         {std::pair{"noBonusQuads", kBQ}, {"noWheelSF", kWSF}, {"noRanked3K", kR3K}, {"no2PwJB", k2PJ}})
+        sets.push_back({name, [flag] { LoadBlackJackCounterRules(kBJB & ~flag, 11); }});
+    return sets;
+}
+
 }  // namespace
 
 const std::vector<ConformanceFamily>& ConformanceFamilies() {
@@ -85,6 +97,7 @@ const std::vector<ConformanceFamily>& ConformanceFamilies() {
           {"everyFlag", [] { LoadQualifiedCounterRules(kBQ | kHK | kWSF | kR3K | k2PJ | kJB | kKB, 1, 8, 7); }}}},
         {"sixesNinesBonus", Module_Count::Seek_Strategy_96B, 53, SixesNinesFamilyRules(53, 9, 6, 7)},
         {"acesKingsBonus", Module_Count::Seek_Strategy_96D, 54, SixesNinesFamilyRules(54, 1, 13, 11)},
+        {"blackJackBonus", Module_Count::Seek_Strategy_XBJB, 61, BlackJackRules()},
         // The joker members with rank splits: each under its own game, and
         // under the game whose flags switch its splits off (JK without bonus
         // quads files as J2, JX without ranked trips as JK).

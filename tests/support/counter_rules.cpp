@@ -142,4 +142,34 @@ void LoadSixesNinesFamilyRules(int game, unsigned flags, int x, int y, int z) {
     WritePaytable(rows);
 }
 
+void LoadBlackJackCounterRules(unsigned flags, int highPair) {
+    LoadNaturalGame(61);
+    SetRuleFlags((flags & (kBQ | kWSF | kR3K | k2PJ)) | kJB, highPair);
+    const auto on = [flags](unsigned f) { return (flags & f) == f; };
+
+    std::vector<Row> rows = {{10, 1000, 1}};
+    if (on(kWSF)) rows.push_back({20, 200, 19});
+    rows.push_back({8, 50, 2});
+    if (on(kBQ))
+        rows.insert(rows.end(), {{70, 800, 15},
+                                 {18, 160, 11},
+                                 {78, 160, 20},
+                                 {71, 160, 18},
+                                 {29, 40, 14},
+                                 {72, 160, 17},
+                                 {27, 40, 13},
+                                 {73, 400, 16},
+                                 {26, 80, 12}});
+    else
+        rows.push_back({7, 25, 3});
+    rows.insert(rows.end(), {{6, 7, 4}, {5, 5, 5}, {4, 4, 6}});
+    if (on(kR3K))
+        rows.insert(rows.end(), {{43, 3, 25}, {44, 3, 26}, {45, 3, 7}, {46, 3, 28}});
+    else
+        rows.push_back({3, 3, 7});
+    if (on(k2PJ)) rows.push_back({49, 1, 27});
+    rows.insert(rows.end(), {{2, 1, 8}, {11, 1, 9}, {0, 0, 10}});
+    WritePaytable(rows);
+}
+
 }  // namespace TestSupport

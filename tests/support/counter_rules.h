@@ -50,4 +50,15 @@ void LoadQualifiedCounterRules(unsigned flags, int x, int y, int z);
 // kJB, kings or better with kJB and kKB, X or Y without kJB) and nothing (10).
 void LoadSixesNinesFamilyRules(int game, unsigned flags, int x, int y, int z);
 
+// The same for the XBJB counter: loads game 61, sets exactly the flags of the
+// mask it reads (kBQ, kWSF, kR3K, k2PJ; F_JacksorBetter always) and the
+// high-pair rank, and writes game 61's rows for the categories the flags
+// switch on: royal flush (1), wheel straight flush (19, with kWSF), straight
+// flush (2), the four of a kind rows by rank group and black-jack kicker
+// (15, 11, 20, 18, 14, 17, 13, 16, 12 with kBQ; else one row for 3), full
+// house (4), flush (5), straight (6), three of a kind (25, 26, 7, 28 with
+// kR3K; else 7), two pair with jacks or better (27, with k2PJ), two pair (8),
+// the paying pair (9, hand id 11) and nothing (10).
+void LoadBlackJackCounterRules(unsigned flags, int highPair);
+
 }  // namespace TestSupport

@@ -672,6 +672,7 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {41, nullptr, Analyze_GameChart_AB},             {44, nullptr, Analyze_GameChart_XB},
         {51, nullptr, Analyze_GameChart_96},             {52, nullptr, Analyze_GameChart_96},
         {53, nullptr, Analyze_GameChart_96B},            {54, nullptr, Analyze_GameChart_96D},
+        {61, nullptr, Analyze_GameChart_XBJB},
         {14, Analyze_Gametotal_JW, Analyze_GameChart_JW}, {15, nullptr, Analyze_GameChart_JK},
         {16, nullptr, Analyze_GameChart_JX},
     };
@@ -681,13 +682,14 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         EXPECT_EQ(route->totals, s.totals) << s.game;
         EXPECT_EQ(route->chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 55, 61, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 55, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
     // The one-joker games build their strategy with their own drivers.
     EXPECT_EQ(Window2::OrdinaryRouteFor(14)->strategy, &Joker_Wild_Driver());
     EXPECT_EQ(Window2::OrdinaryRouteFor(15)->strategy, &Joker_Deluxe_Driver());
     EXPECT_EQ(Window2::OrdinaryRouteFor(16)->strategy, &Ranked3K_Joker_Driver());
     EXPECT_EQ(Window2::OrdinaryRouteFor(53)->strategy, &Sixes_Nines_Bonus_Driver());
     EXPECT_EQ(Window2::OrdinaryRouteFor(54)->strategy, &Aces_Kings_Bonus_Driver());
+    EXPECT_EQ(Window2::OrdinaryRouteFor(61)->strategy, &Black_Jack_Driver());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "state/results.h"
+#include "state/strategy_state.h"
 #include "support/oracle.h"
 #include "windows/window1_hand.h"
 
@@ -178,6 +179,24 @@ TEST_F(HandAnalysis, Games41To44ShowTheDrawsTheOracleCounts) {
     }
 }
 
+// "Js,Jc Bonus": four aces with the jack of hearts draw for a black jack,
+// with the jack of spades they stand.
+TEST_F(HandAnalysis, Game61ShowsTheDrawsTheOracleCounts) {
+    ordinaryMethod();
+    selectGame(61);
+    for (const std::array<Integer, 5>& deal : {std::array<Integer, 5>{1, 14, 27, 40, 50},
+                                               std::array<Integer, 5>{1, 14, 27, 40, 11}}) {
+        SCOPED_TRACE(deal[4]);
+        key(Qt::Key_C);
+        for (Integer c : deal) press(c);
+        analyze();
+        ASSERT_EQ(host.messages, std::vector<std::string>{});
+        ASSERT_EQ(headings().size(), Module1::N_HandswithReturn + 4);
+        expectTheOraclesDraws();
+        EXPECT_EQ(Module_Count::maxEVstrategy, deal[4] == 50 ? 26 : 31);
+    }
+}
+
 // The one-joker games: every hold draws from the 48 unseen cards, on a deal
 // with the joker and on one of five natural cards. "Joker Wild" on four to a
 // royal with the joker; "Joker Wild Deluxe" and "Joker Ranked 3K", whose
@@ -295,7 +314,7 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameAndNewColumnsClearTheRows) {
 // Games the ordinary method does not serve (for good, or until their own
 // drivers exist) are refused, and nothing of the last hand stays on show.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 17, 19, 21, 28, 45, 55, 61, 91}) {
+    for (Integer game : {10, 13, 17, 19, 21, 28, 45, 55, 62, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);
