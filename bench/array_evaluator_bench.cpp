@@ -13,6 +13,7 @@
 #include "rules/rule_loading.h"
 #include "session/startup.h"
 #include "state/hand_state.h"
+#include "state/module2_state.h"
 #include "state/rule_maps.h"
 
 namespace {
@@ -25,12 +26,12 @@ void BM_ArrayHolds(benchmark::State& state) {
     Module1::Set_Rule_Batch();
     if (!Module2::Prepare_Genius()) state.SkipWithError("preparation failed");
     const Module2::Member& member = *Module2::MemberOfGame(Module_Count::gamekind);
-    // 1,024 seeded deals, cards ascending.
+    // 1,024 seeded deals of the game's deck (jokers included), cards ascending.
     std::mt19937 rng(5);
     std::vector<std::array<Integer, 5>> deals;
+    std::vector<Integer> deck(static_cast<std::size_t>(Module2::D_Cards));
     while (deals.size() < 1024) {
-        std::array<Integer, 52> deck{};
-        for (Integer c = 0; c < 52; ++c) deck[static_cast<std::size_t>(c)] = c + 1;
+        for (Integer c = 0; c < Module2::D_Cards; ++c) deck[static_cast<std::size_t>(c)] = c + 1;
         std::shuffle(deck.begin(), deck.end(), rng);
         std::array<Integer, 5> d{deck[0], deck[1], deck[2], deck[3], deck[4]};
         std::sort(d.begin(), d.end());
@@ -44,7 +45,9 @@ void BM_ArrayHolds(benchmark::State& state) {
     }
     Platform::Install(previous);
 }
-// Game 1 "Jacks or Better" and game 61 "Js,Jc Bonus".
-BENCHMARK(BM_ArrayHolds)->Arg(1)->Arg(61)->Unit(benchmark::kMicrosecond);
+// Game 1 "Jacks or Better" and game 61 "Js,Jc Bonus"; the wild-card and
+// joker members: 28 (three jokers, Q 84), 40 (deuces and a joker, Q 70),
+// 19 (one joker, bonus flush) and 31 (deuces, Q 12).
+BENCHMARK(BM_ArrayHolds)->Arg(1)->Arg(61)->Arg(28)->Arg(40)->Arg(19)->Arg(31)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -112,7 +112,6 @@ void ApplyBlockRules() {
     switch (member->rule) {
         case BlockRule::None: return;
         case BlockRule::Joker:
-        case BlockRule::WildJoker:
             if (const BlockGame* g = FindBlockGame(game)) JokerBlocks(*g);
             return;
         case BlockRule::PowerAces: PowerBlocks(true); return;

@@ -15,6 +15,9 @@
 namespace Module2 {
 namespace {
 
+// Result indexes of the largest tables (game 91: 170).
+constexpr Integer kMaxResults = 170;
+
 // Hold pattern of each subset mask of the five positions (bit p - 1: position p).
 constexpr std::array<int, 32> kPatternOfMask = [] {
     std::array<int, 32> p{};
@@ -25,15 +28,7 @@ constexpr std::array<int, 32> kPatternOfMask = [] {
 
 }  // namespace
 
-bool EvaluatorServes(Integer game) {
-    // The natural-card games and the two-wild-card games; the joker and
-    // wild-rank games wait for their label and list branches.
-    static constexpr Integer kServed[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 25, 26, 41, 42, 43, 44,
-                                          45, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 71, 72, 91};
-    for (Integer g : kServed)
-        if (g == game) return true;
-    return false;
-}
+bool EvaluatorServes(Integer game) { return MemberOfGame(game) != nullptr; }
 
 Int64 ValueTerm(Int64 count, Double pay, Int64 factor) {
     const Double x = static_cast<Double>(count) * pay;
@@ -58,8 +53,11 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
     Integer d[5];
     for (int p = 0; p < 5; ++p) d[p] = Module1::D_cards(p + 1);
 
-    // The dealt hand's own result, with the member's classifier.
+    // The dealt hand's own result, with the member's classifier. HRank keeps
+    // the block id: callers read the hand id as HRank mod 100 and its jokers
+    // or power cards as HRank div 100.
     const Integer id = ClassifyBlockId(member);
+    Module1::HRank = id;
     const Integer e0 = id >= 0 && id <= Module1::kMaxHandId ? Module1::InvRH(id) : 0;
     if (e0 < 1 || e0 > q) return false;
     C_Dealt = e0;
@@ -117,18 +115,42 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
 
     // Values on the scale L, and the best hold: the scan starts below every
     // value, ties go to the highest hold index.
+    // When every pay is whole and |pay| x L < 2^53, each value term is the
+    // exact product count x pay x factor: the sums are taken in integers and
+    // multiplied by the factor once, the same integers as term by term.
+    Int64 wholePay[kMaxResults + 1];
+    Int64 paying[kMaxResults + 1];
+    bool whole = q <= kMaxResults;
+    const Double limit = 9007199254740992.0 / static_cast<Double>(k_drawLCM(31));  // 2^53 / L
+    for (Integer e = 1; whole && e <= q; ++e) {
+        const Double pay = Module1::RHO(e);
+        whole = std::fabs(pay) < limit && pay == std::trunc(pay);
+        wholePay[e] = whole ? static_cast<Int64>(pay) : 0;
+        paying[e] = pay > 0 ? 1 : 0;
+    }
     Int64 best = std::numeric_limits<Int64>::min();
     Integer bestHold = 0;
     for (Integer h = 0; h <= 31; ++h) {
         const Int64 f = k_drawLCM(h);
         const Int64* c = &C_Count(h, 0);
         Int64 ev = 0, hit = 0, mom = 0;
-        for (Integer e = 1; e <= q; ++e) {
-            if (c[e] == 0) continue;
-            const Double pay = Module1::RHO(e);
-            ev += ValueTerm(c[e], pay, f);
-            mom += c[e] * e * f;
-            if (pay > 0) hit += c[e] * f;
+        if (whole) {
+            for (Integer e = 1; e <= q; ++e) {
+                ev += c[e] * wholePay[e];
+                mom += c[e] * e;
+                hit += c[e] * paying[e];
+            }
+            ev *= f;
+            mom *= f;
+            hit *= f;
+        } else {
+            for (Integer e = 1; e <= q; ++e) {
+                if (c[e] == 0) continue;
+                const Double pay = Module1::RHO(e);
+                ev += ValueTerm(c[e], pay, f);
+                mom += c[e] * e * f;
+                if (pay > 0) hit += c[e] * f;
+            }
         }
         C_EV(h) = ev;
         C_Hit(h) = hit;

@@ -10,14 +10,17 @@
 
 namespace Module2 {
 
-// The games whose holds the core values today (members with an evaluator
-// row): the hand window and the analysers refuse the others.
+// The games whose holds the core values (those with a member row): the hand
+// window and the analysers refuse the others.
 bool EvaluatorServes(Integer game);
 
 // Values the 32 holds of the deal in Module1::D_cards(1..5), cards ascending,
 // on the tables prepared for the rules in force: fills C_Count(h, 1..Q),
 // C_EV, C_Hit, C_Mom (times L), C_Best (the best hold: highest C_EV, ties to
-// the highest hold index) and C_Dealt (the dealt hand's result index). With a
+// the highest hold index) and C_Dealt (the dealt hand's result index), and
+// leaves Module1::HRank at the dealt hand's block id (its id plus 100 per
+// joker or power card as the member shifts) and the classifier's other
+// outputs as it set them for the dealt hand. With a
 // weight above 0 the best hold's counts, times its factor and the weight, are
 // added to F_Count and F_Count_d. Returns false (nothing valued) when the
 // dealt hand has no result index. No checks of the pays (CheckPays) and no

@@ -20,16 +20,15 @@ constexpr Member kJWBFL{"JW_BFL", Description_DB_BFL, nullptr, nullptr, 0, 0, fa
                         BlockRule::Joker};
 constexpr Member kR7W25{"R7W", nullptr, nullptr, Description_R7W, 11, 50};
 constexpr Member kR7W26{"R7W", nullptr, nullptr, Description_R7W, 20, 46};
-constexpr Member kDW{"DW", nullptr, Description_DWD, nullptr, 2};
-constexpr Member k7W{"7W", nullptr, Description_7W, nullptr, 7};
-constexpr Member kDWBD{"DWBD", nullptr, Description_DWBD, nullptr, 2};
-constexpr Member kLDW{"LDW", nullptr, Description_7W, nullptr, 2};
-constexpr Member kDWJ{"DWJ", nullptr, Description_DWD, nullptr, 2, 0, false, Shift::Jokers, BlockRule::WildJoker};
-constexpr Member k7WJ{"7WJ", nullptr, Description_7W, nullptr, 7, 0, false, Shift::Jokers, BlockRule::WildJoker};
-constexpr Member kDWJBD{"DWJBD", nullptr, Description_DWBD, nullptr, 2, 0, false, Shift::Jokers,
-                        BlockRule::WildJoker};
-constexpr Member kDWJBW{"DWJBW", nullptr, Description_DWBW, nullptr, 2, 0, false, Shift::Jokers,
-                        BlockRule::WildJoker};
+// The wild-card members shift by their jokers like the joker members: a
+// wild rank makes no block, and without a joker in the deck the shift is 0.
+constexpr Member kDW{"DW", nullptr, Description_DWD, nullptr, 2, 0, false, Shift::Jokers, BlockRule::Joker};
+constexpr Member k7W{"7W", nullptr, Description_7W, nullptr, 7, 0, false, Shift::Jokers, BlockRule::Joker};
+constexpr Member kDWBD{"DWBD", nullptr, Description_DWBD, nullptr, 2, 0, false, Shift::Jokers, BlockRule::Joker};
+constexpr Member kDWBW{"DWBW", nullptr, Description_DWBW, nullptr, 2, 0, false, Shift::Jokers, BlockRule::Joker};
+// Loose Deuces reads its four wild cards by the sevens evaluator's rank
+// groups: four deuces with a 5 are "Four Wilds" with a 5 to 10.
+constexpr Member kLDW{"LDW", nullptr, Description_7W, nullptr, 2, 0, false, Shift::Jokers, BlockRule::Joker};
 constexpr Member kXB{"XB", Description_XB};
 constexpr Member kXBPQ{"XBPQ", nullptr, nullptr, Description_DB0_PQ, 0, 0, true, Shift::PowerCards,
                        BlockRule::PowerCards};
@@ -58,14 +57,11 @@ const Member* MemberOfGame(Integer game) {
         case 19: return &kJWBFL;
         case 25: return &kR7W25;
         case 26: return &kR7W26;
-        case 31: case 32: return &kDW;
-        case 33: return &k7W;
-        case 34: return &kDWBD;
+        case 31: case 32: case 37: return &kDW;
+        case 33: case 38: return &k7W;
+        case 34: case 39: return &kDWBD;
         case 35: return &kLDW;
-        case 37: return &kDWJ;
-        case 38: return &k7WJ;
-        case 39: return &kDWJBD;
-        case 40: return &kDWJBW;
+        case 40: return &kDWBW;
         case 41: case 42: case 43: case 44: return &kXB;
         case 45: return &kXBPQ;
         case 51: case 52: case 53: return &k96B;

@@ -14,9 +14,10 @@ namespace Module2 {
 enum class Shift { None, Jokers, PowerCards };
 
 // Which block rule table a preparation runs before it fills or re-uses the
-// tables: the joker games, the power aces of games 12 and 13, the qualified
-// power cards of games 45 and 58, the wild-card games with a joker.
-enum class BlockRule { None, Joker, PowerAces, PowerCards, WildJoker };
+// tables: the games with jokers (those of the wild-card members without a
+// joker have none), the power aces of games 12 and 13, the qualified power
+// cards of games 45 and 58.
+enum class BlockRule { None, Joker, PowerAces, PowerCards };
 
 struct Member {
     const char* name;

@@ -469,6 +469,48 @@ String WildThreeUnsuited(const KeptCards& c) {
     return s;
 }
 
+// ---- two or more wild cards ----
+
+constexpr const char* kWildsAndOne[] = {"Wilds + Ace",  "Wilds + Deuce", "Wilds + Three", "Wilds + Four",
+                                         "Wilds + 5-9",  "Wilds + 5-9",   "Wilds + 5-9",   "Wilds + 5-9",
+                                         "Wilds + 5-9",  "Wilds + Ten",   "Wilds + Jack",  "Wilds + Queen",
+                                         "Wilds + King"};
+
+constexpr TwoRankLabel kTwoWildsSuited[] = {
+    {1, 2, 2, "4SF 3gaps (WW + A2s)", nullptr},
+    {1, 3, 3, "4SF 3gaps (WW + A3s)", nullptr},
+    {1, 4, 4, "4SF 3gaps (WW + A4s)", nullptr},
+    {1, 5, 5, "4SF 3gaps (WW + A5s)", nullptr},
+    {1, 6, 9, "4FL (WW + AXs)", nullptr},
+    {1, 10, 10, "4RF 3gaps (WW + ATs)", nullptr},
+    {1, 11, 11, "4RF 3gaps (WW + AJs)", nullptr},
+    {1, 12, 12, "4RF 3gaps (WW + AQs)", nullptr},
+    {1, 13, 13, "4RF 3gaps 2Hi (WW + AKs)", "4RF 3gaps (WW + AKs)"},
+    {2, 3, 3, "4SF 2gaps (WW + 23s)", nullptr},
+    {2, 4, 4, "4SF 2gaps (WW + 24s)", nullptr},
+    {3, 4, 4, "4SF 1gap (WW + 34s)", nullptr},
+    {10, 11, 11, "4RF Open (WW + TJs)", nullptr},
+    {10, 12, 12, "4RF 1gap (WW + TQs,JQs)", "4RF 1gap (WW + TQs)"},
+    {11, 12, 12, "4RF 1gap (WW + TQs,JQs)", "4RF 1gap (WW + JQs)"},
+    {10, 13, 13, "4RF 2gaps 1Hi (WW + TKs,JKs,QKs)", "4RF 2gaps (WW + TKs)"},
+    {11, 13, 13, "4RF 2gaps 1Hi (WW + TKs,JKs,QKs)", "4RF 2gaps (WW + JKs,QKs)"},
+    {12, 13, 13, "4RF 2gaps 1Hi (WW + TKs,JKs,QKs)", "4RF 2gaps (WW + JKs,QKs)"},
+};
+
+String TwoWildsPair(int q) {
+    if (!Module1::F_BonusQuads) return "Four of a Kind (2w)";
+    if (q == 1) return "Four Aces (2w)";
+    if (q <= 4) return "Four 2s thru 4s (2w)";
+    if (q <= 10) return "Four 5s thru Tens (2w)";
+    return "Four Js thru Ks (2w)";
+}
+
+// "Dealt " and the dealt hand's name (the id without the jokers' blocks),
+// then the number of wild cards.
+String DealtWithWilds(Integer w) {
+    return DealtName(Module1::HandName(Module1::HRank % 100)) + " (" + std::to_string(w) + "w)";
+}
+
 }  // namespace
 
 void Predraw_Description() {
@@ -517,6 +559,53 @@ void Predraw_Description_JW() {
             Predrawhand = DealtName(Module1::HandName(Module1::HRank % 100)) + " (1w)";
             break;
         default: break;  // five natural cards: no wild card, no label
+    }
+}
+
+void Predraw_Description_2J() {
+    Predrawhand.clear();
+    const KeptCards c = Gather(true);
+    switch (c.k) {
+        case 0: Predrawhand = "2 Wilds Only"; break;
+        case 1: Predrawhand = String("2 ") + ByRank(kWildsAndOne, c.r[1]); break;
+        case 2:
+            if (c.suited) {
+                const char* fixed = FindTwoRank(kTwoWildsSuited, c.r[1], c.r[2]);
+                Predrawhand = fixed ? fixed
+                                    : BySpan(c.span(), 1,
+                                             {"4SF Open (2w)", "4SF 1gap (2w)", "4SF 2gaps (2w)", "4SF 3gaps (2w)", "4FL (2w)"});
+            } else if (c.p == 1) {
+                Predrawhand = TwoWildsPair(c.r[1]);
+            } else {
+                Predrawhand = BySpan(c.span(), 1,
+                                     {"4ST Open (2w)", "4ST 1gap (2w)", "4ST 2gaps (2w)", "4ST 3gaps (2w)", "4gaps+ (2w)"});
+            }
+            break;
+        case 3: Predrawhand = DealtWithWilds(2); break;
+        default: break;  // four or five natural cards: not two wild cards
+    }
+}
+
+void Predraw_Description_NJ() {
+    Predrawhand.clear();
+    const KeptCards c = Gather(true);
+    Integer w = 0;
+    for (int pos = 1; pos <= 5; ++pos)
+        if (XJoker(pos) == 1) ++w;
+    switch (c.k) {
+        case 0: Predrawhand = std::to_string(w) + "Wilds"; break;
+        case 1: Predrawhand = std::to_string(w) + ByRank(kWildsAndOne, c.r[1]); break;
+        case 2: Predrawhand = DealtWithWilds(w); break;
+        default: break;  // three or more natural cards: not three wild cards
+    }
+}
+
+void Predraw_Description_ByWilds() {
+    switch (Module1::HN_Jokers + Module1::HN_Deuces) {
+        case 0: Predraw_Description(); break;
+        case 1: Predraw_Description_JW(); break;
+        case 2: Predraw_Description_2J(); break;
+        default: Predraw_Description_NJ(); break;
     }
 }
 

@@ -23,4 +23,23 @@ void Predraw_Description();
 // wild position marked) leave Predrawhand empty.
 void Predraw_Description_JW();
 
+// Label of a hold of a deal with exactly two wild cards (positions marked in
+// XJoker): only the kept natural cards are looked at, the two wild cards
+// count as kept. Reads E (two suited cards), F_KingsorBetter, F_BonusQuads,
+// and HRank mod 100 with the catalogue when three natural cards are kept.
+// Four or five kept natural cards leave Predrawhand empty.
+void Predraw_Description_2J();
+
+// Label of a hold of a deal with three or more wild cards: their number w
+// (every position marked in XJoker, kept or not) and the kept natural cards,
+// "3Wilds", "4Wilds + Ace", "Dealt " and the hand name with " (3w)". Three or
+// more kept natural cards leave Predrawhand empty.
+void Predraw_Description_NJ();
+
+// The labeller of the wild cards dealt, Module1::HN_Jokers +
+// Module1::HN_Deuces: none Predraw_Description, one Predraw_Description_JW,
+// two Predraw_Description_2J, more Predraw_Description_NJ. Every caller that
+// labels an array-method hold chooses by it.
+void Predraw_Description_ByWilds();
+
 }  // namespace Module_Count

@@ -78,6 +78,13 @@ std::int64_t RunTicks() {
     return now - g_pausedTicks - current;
 }
 
+void ResetRunClock() {
+    std::lock_guard<std::mutex> lock(g_clock);
+    g_pausedTicks = 0;
+    g_pausedSince = 0;
+    g_pausedDepth = 0;
+}
+
 PausedSpan::PausedSpan() { StartPausedSpan(); }
 PausedSpan::~PausedSpan() { EndPausedSpan(); }
 

@@ -26,6 +26,10 @@ void RunCheckPoint();
 // a run are taken as differences of this clock, so paused time never counts.
 std::int64_t RunTicks();
 
+// Starts the running-time clock afresh: no paused time counted and no span
+// open. For a newly installed host whose Ticks() starts again (each test's).
+void ResetRunClock();
+
 // A span the run stands still on its own thread (a pause waited out in
 // RunCheckPoint, the message of a foreground run's pause key): left out of
 // RunTicks. Spans do not nest; an inner one adds nothing.

@@ -434,7 +434,7 @@ void Form::Analyze_DB() { AnalyzeOrdinary(); }
 void Form::Analyze_JW() { AnalyzeOrdinary(); }
 
 void Form::AnalyzeOrdinary() {
-    const HandDriver driver = OrdinaryDriver(Module_Count::gamekind);
+    const HandDriver driver = Session::RouteFor(Module_Count::gamekind).hand;
     if (!driver) {
         Refuse();
         return;
@@ -447,7 +447,7 @@ void Form::AnalyzeOrdinary() {
 }
 
 void Form::Analyze_Genius() {
-    const Module2::Member* member = ArrayMember(Module_Count::gamekind);
+    const Module2::Member* member = Session::ArrayHandMember(Module_Count::gamekind);
     if (!member) {
         Refuse();
         return;
@@ -516,7 +516,9 @@ void Form::Show_Results_Genius() { ShowRows(GeniusRows()); }
 // A game the chosen method does not serve: the message, and nothing of an
 // earlier hand stays on show.
 void Form::Refuse() {
-    Platform::MsgBox(NotSupportedText(Module_Count::gamekind));
+    Platform::MsgBox(Session::RefusalText(Module_Count::gamekind,
+                                         Module2::F_ArrayMethod ? Session::Method::Array : Session::Method::Ordinary,
+                                         Session::Surface::HandWindow));
     ClearResults();
 }
 

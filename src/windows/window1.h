@@ -10,8 +10,8 @@
 #include <array>
 
 #include "platform/types.h"
+#include "session/window1_hand.h"
 #include "shell/menu.h"
-#include "windows/window1_hand.h"
 
 class QCheckBox;
 class QComboBox;

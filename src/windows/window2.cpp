@@ -25,6 +25,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
+#include "session/window2_run.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -34,7 +35,6 @@
 #include "state/window_state.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
-#include "windows/window2_run.h"
 #include "windows/window2_views.h"
 #include "windows/window_main.h"
 

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "platform/types.h"
+#include "session/window2_run.h"
 #include "shell/menu.h"
-#include "windows/window2_run.h"
 
 class QCheckBox;
 class QLabel;

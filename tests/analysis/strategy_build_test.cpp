@@ -109,6 +109,9 @@ protected:
         ASSERT_TRUE(Module1::Set_Rule_Batch());
         Window2::k_Strategies = 50000;
         Analyze_Initialize();
+        // The planted store stands for a chart run of game 1, which records
+        // what its totals were counted for (not an earlier test's joker run).
+        Record_Totals(false);
         host.messages.clear();
     }
 

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "platform/run_control.h"
+
 namespace TestSupport {
 
 RecordingHost::RecordingHost() {
@@ -12,6 +14,9 @@ RecordingHost::RecordingHost() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     previous_ = Platform::Install(this);
+    // The ticks start again at 0: so does the running-time clock, whatever
+    // paused time an earlier test left in it.
+    Platform::ResetRunClock();
 }
 
 RecordingHost::~RecordingHost() {

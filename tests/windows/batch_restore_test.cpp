@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "rules/rule_loading.h"
+#include "session/window2_run.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
 #include "support/recording_host.h"
-#include "windows/window2_run.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 
 #include "analysis/analysis_setup.h"
 #include "rules/rule_loading.h"
+#include "session/routes.h"
 #include "session/startup.h"
+#include "session/window2_run.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -17,7 +19,6 @@
 #include "state/strategy_state.h"
 #include "state/window_state.h"
 #include "support/recording_host.h"
-#include "windows/window2_run.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(ExpertActions, GamesWithoutAStrategyDriverAreRefused) {
             host.messages.clear();
             Module_Count::N_Strategy_lastEV(5) = 3;
             EXPECT_FALSE(Window2::run_expert_action(a)) << game;
-            EXPECT_EQ(host.messages, std::vector<std::string>{Window2::RefusalText(game)}) << game;
+            EXPECT_EQ(host.messages, std::vector<std::string>{Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun)}) << game;
             EXPECT_EQ(Module_Count::N_Strategy_lastEV(5), 3) << game;  // nothing read
             EXPECT_EQ(Window2::k_Progress, -1);
         }
@@ -124,7 +125,7 @@ TEST_F(ExpertActions, ABadChartOrTheArrayMethodEndsTheActionWithNothingWritten) 
     host.messages.clear();
     Module2::F_ArrayMethod = true;
     EXPECT_FALSE(Window2::run_expert_action(ExpertAction::Refurbish));
-    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::ArrayMethodRefusalText(1)});
+    EXPECT_EQ(host.messages, std::vector<std::string>{Session::RefusalText(1, Session::Method::Array, Session::Surface::GameRun)});
     EXPECT_EQ(Written(), std::vector<std::string>{});
 }
 

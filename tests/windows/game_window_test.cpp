@@ -23,13 +23,14 @@
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
+#include "session/routes.h"
+#include "session/window2_run.h"
 #include "shell/single_window.h"
 #include "state/settings_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
 #include "windows/window2.h"
-#include "windows/window2_run.h"
 #include "windows/window2_views.h"
 
 namespace {
@@ -677,19 +678,22 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
         {16, nullptr, Analyze_GameChart_JX},
     };
     for (const auto& s : served) {
-        const auto route = Window2::OrdinaryRouteFor(s.game);
-        ASSERT_TRUE(route.has_value()) << s.game;
-        EXPECT_EQ(route->totals, s.totals) << s.game;
-        EXPECT_EQ(route->chart, s.chart) << s.game;
+        const Session::Route& route = Session::RouteFor(s.game);
+        ASSERT_NE(route.chart, nullptr) << s.game;
+        EXPECT_EQ(route.totals, s.totals) << s.game;
+        EXPECT_EQ(route.chart, s.chart) << s.game;
     }
-    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 55, 62, 91}) EXPECT_FALSE(Window2::OrdinaryRouteFor(game).has_value()) << game;
+    for (Integer game : {0, 10, 11, 12, 13, 17, 45, 55, 62, 91}) {
+        EXPECT_EQ(Session::RouteFor(game).chart, nullptr) << game;
+        EXPECT_EQ(Session::RouteFor(game).totals, nullptr) << game;
+    }
     // The one-joker games build their strategy with their own drivers.
-    EXPECT_EQ(Window2::OrdinaryRouteFor(14)->strategy, &Joker_Wild_Driver());
-    EXPECT_EQ(Window2::OrdinaryRouteFor(15)->strategy, &Joker_Deluxe_Driver());
-    EXPECT_EQ(Window2::OrdinaryRouteFor(16)->strategy, &Ranked3K_Joker_Driver());
-    EXPECT_EQ(Window2::OrdinaryRouteFor(53)->strategy, &Sixes_Nines_Bonus_Driver());
-    EXPECT_EQ(Window2::OrdinaryRouteFor(54)->strategy, &Aces_Kings_Bonus_Driver());
-    EXPECT_EQ(Window2::OrdinaryRouteFor(61)->strategy, &Black_Jack_Driver());
+    EXPECT_EQ(Session::RouteFor(14).strategy, &Joker_Wild_Driver());
+    EXPECT_EQ(Session::RouteFor(15).strategy, &Joker_Deluxe_Driver());
+    EXPECT_EQ(Session::RouteFor(16).strategy, &Ranked3K_Joker_Driver());
+    EXPECT_EQ(Session::RouteFor(53).strategy, &Sixes_Nines_Bonus_Driver());
+    EXPECT_EQ(Session::RouteFor(54).strategy, &Aces_Kings_Bonus_Driver());
+    EXPECT_EQ(Session::RouteFor(61).strategy, &Black_Jack_Driver());
 }
 
 }  // namespace

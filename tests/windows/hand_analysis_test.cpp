@@ -15,10 +15,10 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
+#include "session/window1_hand.h"
 #include "state/results.h"
 #include "state/strategy_state.h"
 #include "support/oracle.h"
-#include "windows/window1_hand.h"
 
 namespace {
 

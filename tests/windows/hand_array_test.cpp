@@ -5,46 +5,18 @@
 #include <QTimer>
 
 #include "arraymethod/fill.h"
-#include "hand_fixture.h"
+#include "hand_array_fixture.h"
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/rule_loading.h"
+#include "session/window1_hand.h"
 #include "state/module2_state.h"
 #include "state/results.h"
 #include "support/oracle.h"
-#include "windows/window1_hand.h"
 
 namespace HandTest {
 namespace {
-
-class HandArray : public HandWindow {
-public:
-    void SetUp() override {
-        HandWindow::SetUp();
-        ASSERT_TRUE(hand->CheckBox1->isChecked());  // the array method is the default
-    }
-    // Analyze with the cards pressed in the order given; records whether the
-    // progress dialog came up (a fill ran) and cancels it when asked.
-    void analyzeCards(std::initializer_list<Integer> cards, bool cancel = false) {
-        for (Integer c : pressedCards()) press(c);
-        pressAll(cards);
-        dialogShown = false;
-        // The watch belongs to the window and runs before this returns, also
-        // when no dialog comes up.
-        QTimer::singleShot(0, hand, [this, cancel] { watchDialog(cancel); });
-        analyze();
-        QCoreApplication::processEvents();
-    }
-    void watchDialog(bool cancel) {
-        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        dialogShown = true;
-        EXPECT_EQ(dialog->labelText(), "Fill Array...");
-        if (cancel) dialog->cancel();
-    }
-    bool dialogShown = false;
-};
 
 TEST_F(HandArray, CardsPickedOutOfOrderAreValuedAscendingAndMatchTheEngine) {
     analyzeCards({49, 1, 28, 9, 26});
@@ -95,19 +67,19 @@ TEST_F(HandArray, CancelEmptiesTheListAndTheNextAnalyzeFills) {
     EXPECT_FALSE(Module2::TablesNeedFill());
 }
 
+// Every game of the menu has a member; a game number without one (24, which
+// no menu item sets) is refused.
 TEST_F(HandArray, GamesWithoutAMemberAreRefusedWithoutAFill) {
     analyzeCards({1, 9, 26, 28, 49});
-    for (Integer game : {14, 21, 31, 40}) {
-        host.messages.clear();
-        selectGame(game);
-        host.messages.clear();
-        analyzeCards({1, 9, 26, 28, 49});
-        EXPECT_FALSE(dialogShown) << game;
-        EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: " + std::to_string(game)});
-        EXPECT_TRUE(listEmpty());
-        EXPECT_TRUE(hand->StaticText1->text().isEmpty());
-        EXPECT_EQ(Module2::Q_Results, 10);  // game 1's tables are still there
-    }
+    host.messages.clear();
+    Module_Count::gamekind = 24;
+    analyzeCards({1, 9, 26, 28, 49});
+    Module_Count::gamekind = 1;
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: 24"});
+    EXPECT_TRUE(listEmpty());
+    EXPECT_TRUE(hand->StaticText1->text().isEmpty());
+    EXPECT_EQ(Module2::Q_Results, 10);  // game 1's tables are still there
 }
 
 // The summary names the row that pays the dealt hand, its power-card block
@@ -119,7 +91,8 @@ TEST_F(HandArray, PowerAcesShowTheRowOfTheHandWithoutItsBlock) {
     Module2::F_PowerAces = false;
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(Module2::Q_Results, 90);
-    const Integer row = Module1::InvRH(Module1::HRank);
+    EXPECT_EQ(Module1::HRank / 100, 2);  // the block of the two black aces
+    const Integer row = Module1::InvRH(Module1::HRank % 100);
     ASSERT_GE(row, 1);
     ASSERT_LE(row, 30);
     EXPECT_EQ(hand->StaticText1->text().toStdString(),
@@ -128,6 +101,73 @@ TEST_F(HandArray, PowerAcesShowTheRowOfTheHandWithoutItsBlock) {
         Int64 sum = 0;
         for (int c = 4; c < hand->ListBox1->columnCount(); ++c) sum += listCell(r, c).toLongLong();
         EXPECT_EQ(QString::number(sum), listCell(r, 3)) << r;
+    }
+}
+
+// ---- wild cards and jokers ----
+
+// Game 14 with the joker dealt: the summary names the natural row of the
+// hand, the list shows all draws, and the popup's natural and joker views
+// show the two blocks apart.
+TEST_F(HandArray, JokerHandsNameTheNaturalRowAndThePopupSplitsTheBlocks) {
+    selectGame(14);
+    analyzeCards({1, 14, 26, 46, 53});  // As Ad Kd 7h and the joker: three aces
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(Module2::N_Blocks, 2);
+    EXPECT_EQ(Module1::HRank / 100, 1);
+    const Integer n = Module2::N_Rows;
+    const Integer row = Module1::InvRH(Module1::HRank % 100);
+    ASSERT_GE(row, 1);
+    ASSERT_LE(row, n);
+    EXPECT_EQ(hand->StaticText1->text().toStdString(),
+              Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") 1,14,26,46,53");
+    const auto column = [&](Integer h, Integer from, Integer to) {
+        std::vector<Int64> c;
+        for (Integer j = 1; j <= n; ++j) {
+            Int64 sum = 0;
+            for (Integer k = from; k <= to; ++k) sum += Module2::C_Count(h, j + k * n);
+            c.push_back(sum);
+        }
+        return c;
+    };
+    const auto listed = [&](int r) {
+        std::vector<Int64> c;
+        for (Integer j = 1; j <= n; ++j) c.push_back(listCell(r, 3 + j).toLongLong());
+        return c;
+    };
+    for (int view = 0; view <= 2; ++view) {
+        SCOPED_TRACE(view);
+        hand->PopupMenu1->setCurrentIndex(view);
+        analyzeCards({1, 14, 26, 46, 53});
+        for (int r = 0; r < 32; ++r) {
+            const Integer h = Module_Count::Order(r);
+            EXPECT_EQ(listed(r), column(h, view == 2 ? 1 : 0, view == 1 ? 0 : 1)) << r;
+        }
+    }
+    hand->PopupMenu1->setCurrentIndex(0);
+}
+
+// The kept-cards label follows the wild cards dealt: two deuces in game 31,
+// three jokers in game 28; all five cards kept name the dealt hand.
+TEST_F(HandArray, SeveralWildCardsAreLabelledByTheirNumber) {
+    const struct {
+        Integer game;
+        std::initializer_list<Integer> cards;
+        Integer wilds;
+    } kCases[] = {
+        {31, {2, 15, 20, 33, 46}, 2},   // 2s 2d + 7d 7c 7h: five of a kind
+        {28, {5, 7, 53, 54, 55}, 3},    // 5s 7s + three jokers: a straight flush
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.game);
+        selectGame(c.game);
+        analyzeCards(c.cards);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(Module2::C_Best, 31);
+        EXPECT_EQ(Module1::HN_Jokers + Module1::HN_Deuces, c.wilds);
+        const String name = Module1::HandName(Module1::HRank % 100);
+        EXPECT_EQ(hand->StaticText3->text().toStdString(),
+                  "Dealt " + name + " (" + std::to_string(c.wilds) + "w)");
     }
 }
 

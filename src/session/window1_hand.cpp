@@ -1,4 +1,4 @@
-#include "windows/window1_hand.h"
+#include "session/window1_hand.h"
 
 #include <algorithm>
 
@@ -64,33 +64,6 @@ void Selection::Store() const {
     for (Integer i = 1; i <= n; ++i) Module1::D_cards(i) = hand_[static_cast<std::size_t>(i - 1)];
 }
 
-// ---- dispatch ----
-
-HandDriver OrdinaryDriver(Integer gamekind) {
-    // The natural-card games 1-9 by the kicker-bonus counter, whose splits
-    // fall back to the base counter's categories where a game's flags are off.
-    if (gamekind >= 1 && gamekind <= 9) return Module_Count::Seek_Strategy_DB;
-    // The high-pair games: the base and kicker-bonus counters paying the pair
-    // from the high-pair rank.
-    if (gamekind == 41 || gamekind == 43) return Module_Count::Seek_Strategy_AB;
-    if (gamekind == 42 || gamekind == 44) return Module_Count::Seek_Strategy_XB;
-    // The qualified-quads games.
-    if (gamekind == 51 || gamekind == 52) return Module_Count::Seek_Strategy_96;
-    if (gamekind == 53) return Module_Count::Seek_Strategy_96B;
-    if (gamekind == 54) return Module_Count::Seek_Strategy_96D;
-    // "Js,Jc Bonus": four of a kind split by a black-jack fifth card.
-    if (gamekind == 61) return Module_Count::Seek_Strategy_XBJB;
-    // The one-joker games: a natural counter for the draws without the
-    // joker, a joker member for those with it, composing the draws the
-    // list shows.
-    if (gamekind == 14) return Module_Count::Seek_Strategy_JW_Shown;
-    if (gamekind == 15) return Module_Count::Seek_Strategy_JK_Shown;
-    if (gamekind == 16) return Module_Count::Seek_Strategy_JX_Shown;
-    return nullptr;
-}
-
-String NotSupportedText(Integer gamekind) { return "Not Support: " + Fmt::Str(gamekind); }
-
 // ---- the ordinary road ----
 
 namespace {
@@ -131,10 +104,6 @@ HandSummary Value_Hand(HandDriver driver) {
 
 // ---- the array road ----
 
-const Module2::Member* ArrayMember(Integer gamekind) {
-    return Module2::EvaluatorServes(gamekind) ? Module2::MemberOfGame(gamekind) : nullptr;
-}
-
 void SortHand() {
     std::array<Integer, 5> cards{};
     for (int i = 0; i < 5; ++i) cards[static_cast<std::size_t>(i)] = Module1::D_cards(i + 1);
@@ -148,13 +117,11 @@ bool Value_Hand_Genius(const Module2::Member& member, HandSummary& summary) {
     Module_Count::Initialize_Discards();
     if (!Module2::Seek_Strategy_Genius(member)) return false;
     Module_Count::MaxEVstgy_2_holdcard(Module2::C_Best);
-    if (Module1::HN_Jokers == 1) {
-        Module_Count::Predraw_Description_JW();
-    } else {
-        Module_Count::Predraw_Description();
-    }
-    // The code of the row that pays the dealt hand, its result block left out.
-    const Integer row = Module1::InvRH(Module1::HRank);
+    // The labeller by the wild cards dealt, jokers and wild-rank cards alike.
+    Module_Count::Predraw_Description_ByWilds();
+    // The code of the row that pays the dealt hand, its result block left
+    // out: HRank holds the hand id plus 100 per joker or power card.
+    const Integer row = Module1::InvRH(Module1::HRank % 100);
     summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + CardList();
     summary.strategy = Module_Count::Predrawhand;
     Module2::Trans2OrdianaryVariables();

@@ -8,6 +8,7 @@
 
 #include "arraymethod/members.h"
 #include "platform/types.h"
+#include "session/routes.h"
 
 namespace Window1 {
 
@@ -47,18 +48,9 @@ private:
     std::array<Integer, 5> dealt_{};  // the last random deal, in draw order
 };
 
-// ---- which engine serves which game ----
-
-// A per-deal driver of the ordinary method: values the 32 holds of the five
-// cards in Module1::D_cards(1..5) under the rules in force.
-using HandDriver = void (*)();
-
-// The ordinary method's driver for a game, or nullptr when the ordinary
-// method does not value hands of that game.
-HandDriver OrdinaryDriver(Integer gamekind);
-
-// The refusal of a game that the chosen method does not serve.
-String NotSupportedText(Integer gamekind);
+// A per-deal driver of the ordinary method (from the route table,
+// session/routes.h).
+using HandDriver = Session::HandDriver;
 
 // ---- the ordinary road ----
 
@@ -76,10 +68,6 @@ struct HandSummary {
 HandSummary Value_Hand(HandDriver driver);
 
 // ---- the array road ----
-
-// The array method's member that values hands of a game in this window, or
-// nullptr when the method does not serve the game yet.
-const Module2::Member* ArrayMember(Integer gamekind);
 
 // Sorts the hand in Module1::D_cards(1..5) ascending, as the array method's
 // tables take the cards of a hand; the cards stay so.

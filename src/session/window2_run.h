@@ -7,30 +7,11 @@
 // Check_GUI copied from the window's controls.
 #include <functional>
 #include <mutex>
-#include <optional>
 
 #include "analysis/game_analysis.h"
 #include "platform/types.h"
 
 namespace Window2 {
-
-// The ordinary method's analysers of a game: the totals-only run (none for
-// games that have only a chart run) and the chart run, which collects the
-// strategy elements and writes the full chart.
-// The strategy build values the elements with the strategy driver.
-struct OrdinaryRoute {
-    void (*totals)() = nullptr;
-    void (*chart)() = nullptr;
-    const Module_Count::DealDriver* strategy = nullptr;
-};
-// The route of a game number; none for a game the ordinary method does not
-// serve.
-std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind);
-
-// The refusal texts: a game the ordinary method does not serve, and any game
-// while the array method is chosen (no array-method analyser is built yet).
-String RefusalText(Integer gamekind);
-String ArrayMethodRefusalText(Integer gamekind);
 
 // The ordinary strategy build that follows a chart run when a build box is
 // checked. Registered by the strategy-building code; without one the chart

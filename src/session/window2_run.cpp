@@ -1,4 +1,4 @@
-#include "windows/window2_run.h"
+#include "session/window2_run.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/routes.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
@@ -21,7 +22,6 @@
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
-#include "windows/window_main.h"
 
 namespace Window2 {
 namespace {
@@ -99,60 +99,16 @@ private:
 
 }  // namespace
 
-std::optional<OrdinaryRoute> OrdinaryRouteFor(Integer gamekind) {
-    using namespace Module_Count;
-    // Games 1-3 count with the base counter and build with the kicker-bonus
-    // driver, which values their deals alike.
-    if (gamekind >= 1 && gamekind <= 3)
-        return OrdinaryRoute{Analyze_Gametotal_BP, Analyze_GameChart_BP, &Kicker_Bonus_Driver()};
-    // Games 10-13 load no engine categories: only the array method serves them.
-    if (gamekind >= 4 && gamekind <= 9)
-        return OrdinaryRoute{Analyze_Gametotal_DB, Analyze_GameChart, &Kicker_Bonus_Driver()};
-    if (gamekind == 41 || gamekind == 43) return OrdinaryRoute{nullptr, Analyze_GameChart_AB, &High_Pair_Driver()};
-    if (gamekind == 42 || gamekind == 44)
-        return OrdinaryRoute{nullptr, Analyze_GameChart_XB, &High_Pair_Kicker_Driver()};
-    if (gamekind == 51 || gamekind == 52)
-        return OrdinaryRoute{nullptr, Analyze_GameChart_96, &Qualified_Quads_Driver()};
-    if (gamekind == 53) return OrdinaryRoute{nullptr, Analyze_GameChart_96B, &Sixes_Nines_Bonus_Driver()};
-    if (gamekind == 54) return OrdinaryRoute{nullptr, Analyze_GameChart_96D, &Aces_Kings_Bonus_Driver()};
-    // "Js,Jc Bonus" over every deal, its pays singling out two cards.
-    if (gamekind == 61) return OrdinaryRoute{nullptr, Analyze_GameChart_XBJB, &Black_Jack_Driver()};
-    // The one-joker games over the 53-card deck.
-    if (gamekind == 14) return OrdinaryRoute{Analyze_Gametotal_JW, Analyze_GameChart_JW, &Joker_Wild_Driver()};
-    if (gamekind == 15) return OrdinaryRoute{nullptr, Analyze_GameChart_JK, &Joker_Deluxe_Driver()};
-    if (gamekind == 16) return OrdinaryRoute{nullptr, Analyze_GameChart_JX, &Ranked3K_Joker_Driver()};
-    return std::nullopt;
-}
-
-namespace {
-// The analyser a run of the game takes: the chart run when a build box is
-// checked or the game has no totals-only run, else the totals run; none when
-// the ordinary method does not serve the game that way (yet).
-void (*OrdinaryAnalyser(Integer gamekind))() {
-    const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(gamekind);
-    if (!route) return nullptr;
-    return BuildRequested() || route->totals == nullptr ? route->chart : route->totals;
-}
-}  // namespace
-
-String RefusalText(Integer gamekind) {
-    // The ranked QFH games are the array method's alone.
-    if (gamekind >= 10 && gamekind <= 13) return "Not Support: " + std::to_string(gamekind);
-    return "This version do not support this game.\rCode: -" + std::to_string(gamekind);
-}
-
-String ArrayMethodRefusalText(Integer gamekind) { return "Not Support: " + std::to_string(gamekind); }
-
 void RegisterStrategyBuild(std::function<void()> build) { StrategyBuild() = std::move(build); }
 
 void Ordinary_Strategy_Build() {
-    const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(Module_Count::gamekind);
-    if (!route || !route->strategy) return;
+    const Session::Route& route = Session::RouteFor(Module_Count::gamekind);
+    if (!route.strategy) return;
     // The one-joker games build a natural and a joker list.
     if (Module1::N_Jokers == 1)
-        Module_Count::Build_Strategy_JW(*route->strategy);
+        Module_Count::Build_Strategy_JW(*route.strategy);
     else
-        Module_Count::Build_Strategy(*route->strategy);
+        Module_Count::Build_Strategy(*route.strategy);
 }
 
 void SetAnalyserStandIn(std::function<void()> standIn) { StandIn() = std::move(standIn); }
@@ -171,14 +127,14 @@ bool run_analyze_game() {
     const Integer game = Module_Count::gamekind;
     bool ran = false;
     if (Module2::F_ArrayMethod) {
-        Platform::MsgBox(ArrayMethodRefusalText(game));
-    } else if (void (*analyser)() = OrdinaryAnalyser(game)) {
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
+    } else if (Session::GameRun analyser = Session::OrdinaryGameRun(game, BuildRequested())) {
         Run(analyser);
         if (BuildRequested() && StrategyBuild()) StrategyBuild()();
         ran = true;
         g_counted = true;
     } else {
-        Platform::MsgBox(RefusalText(game));
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun));
     }
     if (!ran) {
         // A refusal leaves no bar and no status waiting for a report.
@@ -195,12 +151,12 @@ void simulate_analyze_game() {
     Multiply_RowMultipliers();
     Set_t_Progress("Simulating...");
     const Integer game = Module_Count::gamekind;
-    if (game >= 1 && game <= 9) {
-        Run(Module_Count::Analyze_GameChart_DB_MCS);
+    if (Session::GameRun simulation = Session::RouteFor(game).simulation) {
+        Run(simulation);
         g_counted = true;
         if (BuildRequested() && StrategyBuild()) StrategyBuild()();
     } else {
-        Platform::MsgBox(RefusalText(game));
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun));
         k_Progress = -1;
         Set_t_Progress("");
     }
@@ -214,12 +170,12 @@ bool Expert(ExpertAction action) {
     using namespace Module_Count;
     const Integer game = gamekind;
     if (action == ExpertAction::Refurbish && Module2::F_ArrayMethod) {
-        Platform::MsgBox(ArrayMethodRefusalText(game));
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
         return false;
     }
-    const std::optional<OrdinaryRoute> route = OrdinaryRouteFor(game);
-    if (Module1::N_Jokers != 0 || !route || !route->strategy) {
-        Platform::MsgBox(RefusalText(game));
+    const Session::Route& route = Session::RouteFor(game);
+    if (Module1::N_Jokers != 0 || !route.strategy) {
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun));
         return false;
     }
     if (action == ExpertAction::BuildDetail && Strategy_Game != game) {
@@ -231,11 +187,11 @@ bool Expert(ExpertAction action) {
         case ExpertAction::ReadStrategy: return true;
         case ExpertAction::Refurbish:
         case ExpertAction::BuildDetail:
-            Build_Strategy_Refurbish(*route->strategy, F_CreateRefurbishLog);
+            Build_Strategy_Refurbish(*route.strategy, F_CreateRefurbishLog);
             Write_Detail("Detail_R");
             break;
         case ExpertAction::AdoptStrategy:
-            Adopt_Strategy(*route->strategy);
+            Adopt_Strategy(*route.strategy);
             Write_Detail("Detail_R_Ad");
             break;
     }
