@@ -44,6 +44,7 @@ void Analyze_Initialize() {
     lastMom.Redim(32, room);
     handcount = 0;
     N_Strategy_lastEV.Clear();
+    Strategy_Game = gamekind;
     Reset_Strategy_Index();
     Set_C_Variation();
 }

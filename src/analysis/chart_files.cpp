@@ -71,11 +71,6 @@ void ElementSection(Writer& w, const Arr<Integer, 32>& n, const DynArr2<String>&
             w.Line({hand(h, j), Fmt::Str(weight(h, j)), Fmt::Str(h), Fmt::FormatMask(ev(h, j), kReturnMask)});
 }
 
-bool Save(const String& name, const String& text) {
-    if (Platform::ReplaceTextFile(Platform::AppFile(name), text)) return true;
-    Platform::MsgBox(name + " could not be saved.");
-    return false;
-}
 
 // ---- the strategy chart ----
 
@@ -394,7 +389,7 @@ String Chart_Full_Text() {
     return std::move(w.Text());
 }
 
-bool Write_Chart_Full(const String& name) { return Save(name, Chart_Full_Text()); }
+bool Write_Chart_Full(const String& name) { return Save_Text(name, Chart_Full_Text()); }
 
 String Strategy_Chart_Text(ChartForm form, double* gameReturn) {
     StrategyChart chart(form);
@@ -406,7 +401,7 @@ String Strategy_Chart_Text(ChartForm form, double* gameReturn) {
 bool Write_Chart(const String& name) {
     double ret = 0;
     const String text = Strategy_Chart_Text(ChartForm::File, &ret);
-    const bool saved = Save(name, text);
+    const bool saved = Save_Text(name, text);
     Window2::r_totalpayout = ret;
     return saved;
 }
@@ -433,6 +428,34 @@ String Check_Write_Text(Integer nPhases, PhaseWeights weights) {
     return out;
 }
 
-bool Check_Write(Integer nPhases, PhaseWeights weights) { return Save("CheckWrite", Check_Write_Text(nPhases, weights)); }
+bool Check_Write(Integer nPhases, PhaseWeights weights) { return Save_Text("CheckWrite", Check_Write_Text(nPhases, weights)); }
+
+bool Save_Text(const String& name, const String& text) {
+    if (Platform::ReplaceTextFile(Platform::AppFile(name), text)) return true;
+    Platform::MsgBox(name + " could not be saved.");
+    return false;
+}
+
+String Detail_Text() {
+    using Module1::RHO;
+    const Integer n = Module1::N_HandswithReturn;
+    double total = 0;
+    for (Integer row = 1; row <= n; ++row) total += Total_Count(row);
+    double ret = 0;
+    for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row) * RHO(row)) / total;
+    Writer w('\n');
+    w.Line({Module1::Rule_Name});
+    DetailTable(w, Total_Count_d, 0, false);
+    if (Module1::N_Jokers > 0) {
+        w.Line({Module1::Rule_Name + " (w/ Wild)"});
+        DetailTable(w, Total_Count_d_J, 0, false);
+    }
+    w.Line({"Total", " ", Fmt::Str(total), " ", " ", Fmt::Str(ret)});
+    w.Line({"---"});
+    w.Line({"//end"});
+    return std::move(w.Text());
+}
+
+bool Write_Detail(const String& name) { return Save_Text(name, Detail_Text()); }
 
 }  // namespace Module_Count

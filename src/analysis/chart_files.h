@@ -62,6 +62,19 @@ String Strategy_Chart_Text(ChartForm form, double* gameReturn = nullptr);
 // message "<name> could not be saved." is shown then and false returned).
 bool Write_Chart(const String& name);
 
+// The detail file after a re-rating or adoption: the game's name, the
+// detail table by cards kept with plain numbers (with jokers a second one
+// headed "<name> (w/ Wild)" from Total_Count_d_J), the Total line with the
+// chart total and the return (pays without joker multipliers), "---" and
+// "//end".
+String Detail_Text();
+bool Write_Detail(const String& name);
+
+// Replaces the file `name` (a bare name lies in the application's folder)
+// with `text`; a file that cannot be written shows "<name> could not be
+// saved." and returns false.
+bool Save_Text(const String& name, const String& text);
+
 // The phase check file "CheckWrite": the game's name, then per saved phase
 // 1..nPhases its row probabilities with phase, weight and seconds, and its
 // raw draw counts by cards kept (with jokers also the joker counts).

@@ -47,8 +47,8 @@ void Order_List(Integer n, const DynArr<Double>& ev, DynArr<Integer>& order, std
     }
 }
 
-// The five card numbers that open an element's deal text, each followed by
-// a Tab; false when the text does not hold five cards of the deck.
+}  // namespace
+
 bool Read_Deal(const String& text) {
     std::size_t at = 0;
     for (Integer p = 1; p <= 5; ++p) {
@@ -62,16 +62,12 @@ bool Read_Deal(const String& text) {
     return true;
 }
 
-// The kept pattern: per position the rank character of the dealt hand where
-// the hold keeps the card, "-" where it throws it away.
 String Kept_Pattern() {
     String pattern;
     for (Integer p = 1; p <= 5; ++p)
         pattern += Hold_EVstrategy(p) ? Module1::Dealthand.substr(static_cast<std::size_t>(p - 1), 1) : String("-");
     return pattern;
 }
-
-}  // namespace
 
 void Sort_Strategy() {
     const Integer k = Window2::k_Strategies;

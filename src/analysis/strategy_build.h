@@ -17,6 +17,15 @@ namespace Module_Count {
 // comparisons.
 void Sort_Strategy();
 
+// Reads the five card numbers that open an element's deal text, each
+// followed by a Tab, into Module1::D_cards(1..5); false when the text does
+// not hold five cards of the deck.
+bool Read_Deal(const String& text);
+
+// The kept pattern: per position the rank character of Module1::Dealthand
+// where Hold_EVstrategy keeps the card, "-" where it throws it away.
+String Kept_Pattern();
+
 // Values every strategy element's deal again with `driver`, hold 0 to 31
 // and within a hold in filed order, labels the cards the best hold keeps
 // and appends an entry (stored EV, long hand text with the kept pattern,

@@ -4,9 +4,12 @@
 #include <array>
 #include <atomic>
 
+#include "analysis/chart_files.h"
+#include "analysis/chart_reader.h"
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
 #include "analysis/strategy_build.h"
+#include "analysis/strategy_rerate.h"
 #include "platform/platform.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
@@ -22,6 +25,9 @@
 
 namespace Window2 {
 namespace {
+
+constexpr const char* kNoElementsOfThisGame =
+    "No strategy of this game in memory: analyze the game with a strategy build or read its strategy first.";
 
 std::function<void()>& StrategyBuild() {
     static std::function<void()> build;
@@ -157,6 +163,62 @@ void simulate_analyze_game() {
     EndSignal();
     Module1::F_Game_Busy = false;
     Module_Count::F_Analyze_Stop = false;
+}
+
+namespace {
+bool Expert(ExpertAction action) {
+    using namespace Module_Count;
+    const Integer game = gamekind;
+    if (action == ExpertAction::Refurbish && Module2::F_ArrayMethod) {
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
+        return false;
+    }
+    const Session::Route& route = Session::RouteFor(game);
+    if (Module1::N_Jokers != 0 || !route.strategy) {
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun));
+        return false;
+    }
+    if (action == ExpertAction::BuildDetail && Strategy_Game != game) {
+        Platform::MsgBox(kNoElementsOfThisGame);
+        return false;
+    }
+    if (action != ExpertAction::BuildDetail && !Read_Chart()) return false;
+    switch (action) {
+        case ExpertAction::ReadStrategy: return true;
+        case ExpertAction::Refurbish:
+        case ExpertAction::BuildDetail:
+            Build_Strategy_Refurbish(*route.strategy, F_CreateRefurbishLog);
+            Write_Detail("Detail_R");
+            break;
+        case ExpertAction::AdoptStrategy:
+            Adopt_Strategy(*route.strategy);
+            Write_Detail("Detail_R_Ad");
+            break;
+    }
+    g_counted = true;
+    return true;
+}
+}  // namespace
+
+bool run_expert_action(ExpertAction action) {
+    struct ClearBusy {
+        ~ClearBusy() {
+            Module1::F_Game_Busy = false;
+            Module_Count::F_Analyze_Stop = false;
+        }
+    } clearBusy;
+    KeepDealtCards keep;
+    Multiply_RowMultipliers();
+    const bool ran = Expert(action);
+    if (ran) {
+        EndSignal();
+    } else {
+        // Whatever the totals hold now is not this action's to show.
+        g_counted = false;
+        k_Progress = -1;
+        Set_t_Progress("");
+    }
+    return ran;
 }
 
 bool LastRunCounted() { return g_counted; }

@@ -49,6 +49,22 @@ void Read_BatchData(Integer k);
 // start and 300 ms at the end.
 void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
 
+// The buttons of the "Expert Features" tab.
+enum class ExpertAction {
+    ReadStrategy,   // reads "Strategy_F" into the element store
+    Refurbish,      // reads it, re-rates it; writes the re-rated charts and "Detail_R"
+    BuildDetail,    // re-rates the elements in memory; the same files
+    AdoptStrategy,  // reads it, plays its holds; the adopted charts and "Detail_R_Ad"
+};
+// Runs one expert action on the current game with the options in force and
+// the route's driver. A game the route serves with no strategy driver, any
+// game with jokers, and "Refurbish" with the array method get the route's
+// refusal text; "Build Detail" refuses elements not collected or read for
+// this game; a chart that cannot be read ends the action. Returns whether
+// the action ran to its end. Ends with the end signal (when it ran) and the
+// busy flags cleared, Module1::D_cards as it was.
+bool run_expert_action(ExpertAction action);
+
 // Whether the last run (simulation, the current game, or the last job the
 // batch runner took) ran an analyser; a refused game counted nothing, and
 // the counts of an earlier job are not its own.

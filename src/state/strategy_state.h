@@ -16,6 +16,8 @@ inline DynArr2<Double> lastHit;
 inline DynArr2<Integer> count;
 inline DynArr2<String> hand_Strategy;
 inline Arr<Integer, 32> N_Strategy_lastEV;
+// The game the elements were collected or read for (0: none yet).
+inline Integer Strategy_Game = 0;
 inline DynArr2<Double> lastEV_J;
 inline DynArr2<Double> lastMom_J;
 inline DynArr2<Double> lastHit_J;

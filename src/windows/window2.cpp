@@ -339,6 +339,10 @@ void Form::CreateControls() {
     connect(PushButton1, &QPushButton::clicked, this, &Form::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &Form::PushButton2_Action);
     connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2_Action(); });
+    connect(PushButton3, &QPushButton::clicked, this, [this] { ExpertButton_Action(ExpertAction::ReadStrategy); });
+    connect(PushButton4, &QPushButton::clicked, this, [this] { ExpertButton_Action(ExpertAction::Refurbish); });
+    connect(PushButton5, &QPushButton::clicked, this, [this] { ExpertButton_Action(ExpertAction::BuildDetail); });
+    connect(PushButton6, &QPushButton::clicked, this, [this] { ExpertButton_Action(ExpertAction::AdoptStrategy); });
     connect(PushButton7, &QPushButton::clicked, this, &Form::PushButton7_Action);
     connect(PushButton8, &QPushButton::clicked, this, &Form::PushButton8_Action);
     connect(PushButton9, &QPushButton::clicked, this, &Form::PushButton9_Action);
@@ -537,6 +541,16 @@ void Form::PushButton1_Action() {
     }
 }
 
+void Form::ExpertButton_Action(ExpertAction action) {
+    if (Busy() || worker_.joinable()) return;  // one run at a time
+    Check_GUI();
+    // The action runs on the worker like a background run: the run control
+    // pauses and aborts it.
+    F_AllowBackgroundJobs = true;
+    expert_ = action;
+    StartBackgroundRun();
+}
+
 // Locks (or unlocks) every control that sets an option or changes the game
 // here, in the main window and in the hand window when it is open.
 void Form::LockForRun(bool locked) {
@@ -568,7 +582,9 @@ void Form::StartBackgroundRun() {
 
 void Form::Thread1_Run() {
     try {
-        if (F_Simulate) {
+        if (expert_) {
+            run_expert_action(*expert_);
+        } else if (F_Simulate) {
             simulate_analyze_game();
         } else {
             run_batchjobs([this](int ms) {
@@ -649,7 +665,12 @@ void Form::Timer1_Action() {
 
 void Form::EndOfRunRefresh() {
     const ResultViews& views = Views();
-    if (F_BuildStrategyAndDetail || F_BuildPerfectStrategy) {
+    // After an expert action that rebuilt the totals and the list every view
+    // is filled, whatever the build boxes say.
+    const bool rebuilt = expert_ && *expert_ != ExpertAction::ReadStrategy && state_ != RunState::Aborted;
+    expert_.reset();
+    F_AllowBackgroundJobs = CheckBox2->isChecked();
+    if (rebuilt || F_BuildStrategyAndDetail || F_BuildPerfectStrategy) {
         if (views.Show_Strategy) views.Show_Strategy();
         if (views.Show_HoldDetail) views.Show_HoldDetail();
         if (views.Fill_StrategyChart) views.Fill_StrategyChart();

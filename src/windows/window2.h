@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/types.h"
+#include "session/window2_run.h"
 #include "shell/menu.h"
 
 class QCheckBox;
@@ -103,6 +104,8 @@ public:
     void PushButton8_Action();
     void PushButton9_Action();
     void Listbox4_CellAction(int row, int column);
+    // "Read Strategy", "Refurbish", "Build Detail", "Adopt Strategy".
+    void ExpertButton_Action(ExpertAction action);
 
     // Window events.
     void Event_Open();
@@ -157,6 +160,7 @@ private:
     std::atomic<bool> workerDone_{false};
     std::atomic<bool> workerAborted_{false};
     RunState state_ = RunState::Idle;
+    std::optional<ExpertAction> expert_;  // the expert action the worker runs, if any
     bool filling_ = false;  // the batch list is being rebuilt: no cell events
 };
 

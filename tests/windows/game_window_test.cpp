@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -30,6 +31,7 @@
 #include "state/totals.h"
 #include "state/window_state.h"
 #include "windows/window2.h"
+#include "windows/window2_views.h"
 
 namespace {
 
@@ -695,3 +697,32 @@ TEST(GameWindowRoutes, EachServedGameHasItsFamilysAnalysers) {
 }
 
 }  // namespace
+
+// The expert buttons run on the worker like "Analyze": locked controls while
+// the action goes on, the files at the end, every view filled after.
+using GameWindowExpert = GameWindow;
+
+TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
+    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+        << "JACKS OR BETTER\t1\n---\n"
+           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598900\t0\t3.e-1\n"
+           "1\t14\t29\t45\t10\tAsAd3c6hTs\t56\t6\t1.e+0\n"
+           "//end\n";
+    setBox(w->CheckBox6, false);
+    setBox(w->CheckBox3, false);  // no build box: the views are filled anyway
+    setBox(w->CheckBox2, false);
+    for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = i + 20;
+    QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+    EXPECT_FALSE(w->PushButton3->isEnabled());
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    for (const char* f : {"Strategy_F_R", "Elem_Strategy_R", "Detail_R"})
+        EXPECT_TRUE(std::filesystem::exists(host.folder / f)) << f;
+    EXPECT_EQ(Module_Count::totalstrategycount, 2);
+    EXPECT_GT(w->StrategyModel->rowCount(), 0);
+    EXPECT_TRUE(w->PushButton3->isEnabled());
+    EXPECT_FALSE(Window2::F_AllowBackgroundJobs);  // the box's own value again
+    for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 20);
+}

@@ -1,0 +1,142 @@
+#include "analysis/chart_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis_setup.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "state/game_state.h"
+#include "state/strategy_state.h"
+#include "state/window_state.h"
+
+namespace Module_Count {
+namespace {
+
+struct Element {
+    Integer hold = 0;
+    String hand;
+    Integer weight = 0;
+    Double ev = 0;
+};
+
+// A whole number written with digits only, at most `most`.
+std::optional<std::int64_t> Whole(std::string_view text, std::int64_t most) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (v > most) return std::nullopt;
+    return v;
+}
+
+// Cuts an element line; nullopt when it is not one.
+std::optional<Element> Cut(std::string_view line) {
+    std::array<std::size_t, 8> tab{};
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\t') continue;
+        if (found == tab.size()) return std::nullopt;  // a ninth Tab
+        tab[found++] = i;
+    }
+    if (found != tab.size()) return std::nullopt;
+    auto field = [&](std::size_t k) {  // field k (0-based) between Tabs k-1 and k
+        const std::size_t from = k == 0 ? 0 : tab[k - 1] + 1;
+        const std::size_t to = k < tab.size() ? tab[k] : line.size();
+        return line.substr(from, to - from);
+    };
+    const Integer deck = 52 + Module1::N_Jokers;
+    std::array<bool, 56> seen{};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto card = Whole(field(k), deck);
+        if (!card || *card < 1 || seen[static_cast<std::size_t>(*card)]) return std::nullopt;
+        seen[static_cast<std::size_t>(*card)] = true;
+    }
+    const auto weight = Whole(field(6), std::numeric_limits<Integer>::max());
+    const auto hold = Whole(field(7), 32);
+    const auto ev = Fmt::ReadSetting(field(8));
+    if (!weight || !hold || !ev) return std::nullopt;
+    Element e;
+    e.hold = static_cast<Integer>(*hold);
+    e.hand = String(line.substr(0, tab[5]));
+    e.weight = static_cast<Integer>(*weight);
+    e.ev = *ev;
+    return e;
+}
+
+}  // namespace
+
+bool Read_Chart(const String& name) {
+    const std::filesystem::path file = Platform::AppFile(name);
+    std::error_code ec;
+    // A folder or a device named like the chart is no chart.
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        Platform::MsgBox(name + " could not be read.");
+        return false;
+    }
+    Window2::k_Progress = 0;
+    std::vector<Element> elements;
+    std::int64_t weightSum = 0;
+    bool inSection = false;
+    long lineNo = 0;
+    String line;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!inSection) {
+            inSection = line.compare(0, 3, "---") == 0;
+            continue;
+        }
+        if (line.compare(0, 2, "//") == 0) {
+            inSection = false;
+            continue;
+        }
+        std::optional<Element> e = Cut(line);
+        if (!e) {
+            Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
+                             " is not a strategy element line.");
+            Window2::k_Progress = -1;
+            return false;
+        }
+        weightSum += e->weight;
+        elements.push_back(std::move(*e));
+    }
+    if (in.bad()) {
+        Platform::MsgBox(name + " could not be read.");
+        Window2::k_Progress = -1;
+        return false;
+    }
+
+    std::array<Integer, 33> perHold{};
+    for (const Element& e : elements) ++perHold[static_cast<std::size_t>(e.hold)];
+    Analyze_Initialize();
+    const Integer need = *std::max_element(perHold.begin(), perHold.end());
+    if (need > count.UBound2()) {
+        count.Redim(32, need);
+        hand_Strategy.Redim(32, need);
+        lastEV.Redim(32, need);
+        lastHit.Redim(32, need);
+        lastMom.Redim(32, need);
+    }
+    for (Element& e : elements) {
+        const Integer n = ++N_Strategy_lastEV(e.hold);
+        hand_Strategy(e.hold, n) = std::move(e.hand);
+        count(e.hold, n) = e.weight;
+        lastEV(e.hold, n) = e.ev;
+    }
+    if (weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    Window2::k_Progress = -1;
+    return true;
+}
+
+}  // namespace Module_Count

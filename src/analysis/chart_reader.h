@@ -1,0 +1,35 @@
+#pragma once
+// Reading the strategy elements of a full chart back into the element store
+// of the ordinary method, so a strategy built earlier can be re-rated or
+// adopted under the current paytable.
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace Module_Count {
+
+// The deals of a 52-card deck: the weights of a complete chart add up to it.
+inline constexpr std::int64_t kDealsOf52 = 2598960;
+
+// Reads the element sections of the full chart `name` (a bare name lies in
+// the application's folder; "Strategy_F" by default). A section opens after
+// a line beginning "---" and ends before a line beginning "//" or at the end
+// of the file; lines outside sections are passed over. Every element line
+// must hold exactly eight Tabs: five card numbers, each a distinct card of
+// the current deck, the long hand text, a whole weight >= 0, a hold 0..32
+// and a number as EV.
+//
+// The whole file is checked before the store changes. A missing or
+// unreadable file shows "<name> could not be read."; the first bad line
+// shows "<name> line <n> is not a strategy element line." Either way the
+// store stays as it was and false is returned.
+//
+// Otherwise the store is cleared (Analyze_Initialize), sized so every hold
+// has room for its lines, and filled in line order: hand text (cards and long
+// text with their Tabs), weight and EV; hits and moments are 0. A weight sum
+// other than kDealsOf52 shows "This Strategy File maybe Corrupt." once and the
+// elements stay. Returns true. The progress value reads 0 while reading and
+// -1 after.
+bool Read_Chart(const String& name = "Strategy_F");
+
+}  // namespace Module_Count

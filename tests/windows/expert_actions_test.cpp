@@ -1,0 +1,132 @@
+// The "Expert Features" actions without their window: which games they
+// serve, what they read and the files they leave.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_setup.h"
+#include "rules/rule_loading.h"
+#include "session/routes.h"
+#include "session/startup.h"
+#include "session/window2_run.h"
+#include "state/game_state.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "state/window_state.h"
+#include "support/recording_host.h"
+
+namespace {
+
+using Window2::ExpertAction;
+
+const char* const kWritten[] = {"Strategy_F_R", "Elem_Strategy_R", "Strategy_F_R_Ad", "Elem_Strategy_R_Ad",
+                                "Detail_R",     "Detail_R_Ad",     "RefurbishLog"};
+
+class ExpertActions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module1::Main_Steps();
+        Load(1);
+        Window2::k_Strategies = 50000;
+        Window2::F_CreateRefurbishLog = false;
+        Module2::F_ArrayMethod = false;
+        Module_Count::Analyze_Initialize();
+        Module_Count::Strategy_Game = 0;
+        // Two elements of game 1: a dealt royal kept whole and a hand of
+        // nothing thrown away; the weights cover the deck.
+        std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+            << "JACKS OR BETTER\t1\n---\n"
+               "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+               "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598956\t0\t3.e-1\n"
+               "//end\n";
+        host.messages.clear();
+    }
+    void TearDown() override {
+        Window2::F_CreateRefurbishLog = false;
+        Module2::F_ArrayMethod = false;
+    }
+    void Load(Integer game) {
+        Module_Count::gamekind = game;
+        ASSERT_TRUE(Module1::Set_Rule_Batch());
+    }
+    std::vector<std::string> Written() const {
+        std::vector<std::string> out;
+        for (const char* f : kWritten)
+            if (std::filesystem::exists(host.folder / f)) out.push_back(f);
+        return out;
+    }
+
+    TestSupport::RecordingHost host;
+};
+
+TEST_F(ExpertActions, RefurbishAndAdoptWriteTheirChartsAndDetail) {
+    Window2::F_CreateRefurbishLog = true;
+    Module1::F_Game_Busy = true;
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::Refurbish));
+    EXPECT_FALSE(Module1::F_Game_Busy);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(Written(), (std::vector<std::string>{"Strategy_F_R", "Elem_Strategy_R", "Detail_R", "RefurbishLog"}));
+    EXPECT_EQ(Module_Count::N_Strategy_lastEV(31), 1);
+    EXPECT_TRUE(Window2::LastRunCounted());
+    Window2::F_CreateRefurbishLog = false;
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::AdoptStrategy));
+    EXPECT_EQ(Written().size(), 7u);
+    EXPECT_EQ(Window2::k_Progress, -1);
+}
+
+TEST_F(ExpertActions, ReadStrategyOnlyFillsTheStoreAndBuildDetailUsesIt) {
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::ReadStrategy));
+    EXPECT_EQ(Module_Count::N_Strategy_lastEV(0), 1);
+    EXPECT_EQ(Module_Count::Strategy_Game, 1);
+    EXPECT_EQ(Written(), std::vector<std::string>{});
+    std::filesystem::remove(host.folder / "Strategy_F");
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::BuildDetail));
+    EXPECT_EQ(Written(), (std::vector<std::string>{"Strategy_F_R", "Elem_Strategy_R", "Detail_R"}));
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+TEST_F(ExpertActions, BuildDetailRefusesElementsOfAnotherGame) {
+    ASSERT_TRUE(Window2::run_expert_action(ExpertAction::ReadStrategy));
+    Load(2);
+    EXPECT_FALSE(Window2::run_expert_action(ExpertAction::BuildDetail));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0],
+              "No strategy of this game in memory: analyze the game with a strategy build or read its strategy "
+              "first.");
+    EXPECT_EQ(Written(), std::vector<std::string>{});
+    EXPECT_FALSE(Window2::LastRunCounted());
+}
+
+TEST_F(ExpertActions, GamesWithoutAStrategyDriverAreRefused) {
+    for (Integer game : {10, 14, 21, 31}) {
+        Load(game);
+        for (ExpertAction a : {ExpertAction::ReadStrategy, ExpertAction::Refurbish, ExpertAction::BuildDetail,
+                               ExpertAction::AdoptStrategy}) {
+            host.messages.clear();
+            Module_Count::N_Strategy_lastEV(5) = 3;
+            EXPECT_FALSE(Window2::run_expert_action(a)) << game;
+            EXPECT_EQ(host.messages, std::vector<std::string>{Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun)}) << game;
+            EXPECT_EQ(Module_Count::N_Strategy_lastEV(5), 3) << game;  // nothing read
+            EXPECT_EQ(Window2::k_Progress, -1);
+        }
+    }
+    EXPECT_EQ(Written(), std::vector<std::string>{});
+}
+
+TEST_F(ExpertActions, ABadChartOrTheArrayMethodEndsTheActionWithNothingWritten) {
+    std::ofstream(host.folder / "Strategy_F", std::ios::binary) << "x\n---\n1\t2\t3\n";
+    EXPECT_FALSE(Window2::run_expert_action(ExpertAction::AdoptStrategy));
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Strategy_F line 3 is not a strategy element line."});
+    host.messages.clear();
+    Module2::F_ArrayMethod = true;
+    EXPECT_FALSE(Window2::run_expert_action(ExpertAction::Refurbish));
+    EXPECT_EQ(host.messages, std::vector<std::string>{Session::RefusalText(1, Session::Method::Array, Session::Surface::GameRun)});
+    EXPECT_EQ(Written(), std::vector<std::string>{});
+}
+
+}  // namespace
