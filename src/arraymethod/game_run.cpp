@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
+#include "state/results.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
@@ -93,7 +94,13 @@ private:
     const Member& member_;
 };
 
-bool ValueWithMember(const Member& member, Int64 weight) { return Seek_Strategy_Genius(member, weight); }
+// The member's hold evaluator; the best hold also where the element
+// collector and the strategy views look for it.
+bool ValueWithMember(const Member& member, Int64 weight) {
+    if (!Seek_Strategy_Genius(member, weight)) return false;
+    Module_Count::maxEVstrategy = C_Best;
+    return true;
+}
 
 RunRow Natural(std::vector<Integer> games) {
     RunRow r;

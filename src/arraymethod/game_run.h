@@ -52,8 +52,9 @@ struct RunRow {
     void (*collector)() = nullptr;
     // Empties and sizes the strategy elements at the start of every run.
     void (*elementsStart)() = nullptr;
-    // Writes the chart under the name given, at the end of every run.
-    void (*writer)(const String& name) = nullptr;
+    // Writes the chart under the name given, at the end of every run; false
+    // when it could not (its message shown).
+    bool (*writer)(const String& name) = nullptr;
     const DealSet* deals = &kSuitClasses52;
     Integer blocks = 1;  // result blocks of the run: indexes 1..blocks x N
 };

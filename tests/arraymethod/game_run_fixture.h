@@ -86,7 +86,10 @@ inline RowCalls& Calls() {
 }
 inline void CountElementsStart() { ++Calls().elementsStarts; }
 inline void CountCollection() { ++Calls().collections; }
-inline void RecordWrite(const String& name) { Calls().written.push_back(name); }
+inline bool RecordWrite(const String& name) {
+    Calls().written.push_back(name);
+    return true;
+}
 
 // A row with the given binding and deal set whose element and writer parts
 // are counted.
