@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <array>
@@ -263,8 +264,11 @@ Form* Open_QuickBuild() {
 void SetRowAnalysis(std::function<void()> analyze) { RowAnalysis() = std::move(analyze); }
 
 void ReleaseAll() {
+    // Collected first: deleting a window deletes the popups it owns.
+    std::vector<QPointer<Form>> forms;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(w)) delete form;
+        if (auto* form = qobject_cast<Form*>(w)) forms.emplace_back(form);
+    for (const QPointer<Form>& form : forms) delete form.data();
 }
 
 void RegisterQuickBuild() { Window_Main::RegisterQuickBuild({[] { Open_QuickBuild(); }}); }
