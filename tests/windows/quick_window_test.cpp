@@ -14,10 +14,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "analysis/analysis_setup.h"
+#include "analysis/text_files.h"
 #include "app/shell_fixture.h"
 #include "platform/format.h"
 #include "state/game_state.h"
@@ -44,13 +44,6 @@ const char* kQuickFile =
     "3\t16\t31\t46\t10\t3s3d5c7hTs\t10\t24\t0.8\n"
     "6\t22\t37\t52\t8\t6s9dJcKh8s\t100\t0\t0.4\n"
     "//end\n";
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class QuickWindow : public ShellTest::Shell {
 public:
@@ -244,7 +237,7 @@ TEST_F(QuickWindow, SaveAsksOnceAndSaveAsCancelledKeepsTheFile) {
     save(w, false);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(proposed, QString::fromStdString(Module1::Rule_Name).replace('/', '_') + ".txt");
-    EXPECT_EQ(ReadFile(first), w->QuickText);
+    EXPECT_EQ(TextFiles::Read(first), w->QuickText);
     EXPECT_FALSE(w->QuickHasChanged);
     menu().Update();
     EXPECT_FALSE(item("File_Save")->isEnabled());
@@ -256,7 +249,7 @@ TEST_F(QuickWindow, SaveAsksOnceAndSaveAsCancelledKeepsTheFile) {
     w->QuickHasChanged = true;
     save(w, false);
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(ReadFile(first), w->QuickText);
+    EXPECT_EQ(TextFiles::Read(first), w->QuickText);
     // Two windows keep a file each.
     Window3::Form* other = build();
     ASSERT_NE(other, nullptr);
