@@ -26,6 +26,7 @@
 #include "platform/platform.h"
 #include "platform/run_control.h"
 #include "session/window2_run.h"
+#include "shell/commands.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -155,8 +156,8 @@ void RegisterWindowCommands() {
         Platform::MsgBox(kQuitDuringRun);
         return true;
     });
-    Window_Main::RegisterCommand("Analyze_Game", [] { ShowInFront(); });
-    Window_Main::RegisterCommand("Batch_List", [] { ShowBatchList(); });
+    App::RegisterCommand("Analyze_Game", [] { ShowInFront(); });
+    App::RegisterCommand("Batch_List", [] { ShowBatchList(); });
     Window_Main::RegisterBatchListView([] {
         if (Form* form = Existing()) form->Draw_BatchList();
     });
@@ -438,13 +439,13 @@ void Form::EnableMenuItems() {
     App::Menu* menu = App::MenuBar();
     if (!menu) return;
     const bool busy = Busy();
-    menu->Enable("About", Window_Main::HasCommand("About"));
+    menu->Enable("About", App::HasCommand("About"));
     menu->Enable("File_Close", !busy);
     menu->Enable("File_SaveAs", !busy);
     menu->Enable("Analyze_Hand", !busy);
     menu->Enable("File_Save", StrategyHasChanged);
     menu->Enable("Option_Showmain", true);
-    menu->Enable("Option_Settings", Window_Main::HasCommand("Option_Settings"));
+    menu->Enable("Option_Settings", App::HasCommand("Option_Settings"));
 }
 
 bool Form::HandleMenuCommand(const QString& itemName) {
@@ -469,7 +470,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return false;
     }
     if (itemName == "About" || itemName == "Option_Settings" || itemName == "Option_Advanced") {
-        Window_Main::RunCommand(itemName);
+        App::RunCommand(itemName);
         return false;
     }
     return false;
@@ -561,7 +562,7 @@ void Form::LockForRun(bool locked) {
         w->setEnabled(!locked);
     if (Window_Main::Form* main = Window_Main::Existing()) {
         main->PushButton3->setEnabled(!locked);
-        main->PushButton4->setEnabled(!locked && Window_Main::HasCommand("Batch_Add"));
+        main->PushButton4->setEnabled(!locked && App::HasCommand("Batch_Add"));
     }
     if (Window_Main::F_Window1_Opened) {
         if (Window1::Form* hand = Window1::Existing()) hand->LockForGameAnalysis(locked);
