@@ -15,6 +15,7 @@
 #include "rules/chart_header.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/routes.h"
 #include "shell/commands.h"
 #include "shell/menu.h"
 #include "state/game_state.h"
@@ -147,7 +148,7 @@ void buildquick() {
         Platform::MsgBox("This function does not support Joker Poker.");
         return;
     }
-    if (Module_Count::gamekind > 42) {
+    if (Session::RouteFor(Module_Count::gamekind).quick == nullptr) {
         Platform::MsgBox("This function does not support type of game.");
         return;
     }

@@ -45,8 +45,9 @@ bool _Option_PowerAces_Action();
 void RegisterPowerAcesDialog(std::function<void()> showModal);
 
 // The quick build launcher (no menu item or control calls it): refuses joker
-// games and games above 42, else shows the progress window and builds the
-// quick strategy, in the background when Shift is held.
+// games and the games without a quick driver in the route table
+// (session/routes.h), else shows the progress window and builds the quick
+// strategy, in the background when Shift is held.
 void buildquick();
 void Open_QuickBuild();
 struct QuickBuildWindows {

@@ -254,7 +254,12 @@ TEST_F(MainCommands, QuickBuildRefusesJokerGamesAndGamesAbove42) {
         {14, false, {"This function does not support Joker Poker."}, {}, {}},
         {28, false, {"This function does not support Joker Poker."}, {}, {}},
         {45, false, {"This function does not support type of game."}, {}, {}},
+        // Wild cards, or no ordinary engine: the quick file's deals cannot be
+        // valued.
+        {31, false, {"This function does not support type of game."}, {}, {}},
+        {10, false, {"This function does not support type of game."}, {}, {}},
         {42, false, {}, {"progress", "quick"}, {"progress", "quick"}},
+        {41, false, {}, {"progress", "quick"}, {"progress", "quick"}},
         // With Shift the build starts after the launcher has returned.
         {1, true, {}, {"progress cancellable"}, {"progress cancellable", "quick"}},
     };
