@@ -34,7 +34,6 @@ std::array<Route, kHighestGame + 1> BuildTable() {
         r.chart = g <= 3 ? Analyze_GameChart_BP : Analyze_GameChart;
         r.strategy = &Kicker_Bonus_Driver();
         r.simulation = Analyze_GameChart_DB_MCS;
-        r.quick = r.hand;
     }
     // Games 10-13 load no engine categories: only the array method serves them.
 
@@ -66,10 +65,6 @@ std::array<Route, kHighestGame + 1> BuildTable() {
         r.chart = Analyze_GameChart_XB;
         r.strategy = &High_Pair_Kicker_Driver();
     }
-    // The quick build serves the high-pair games up to 42 with their own
-    // drivers: the kicker-bonus driver would pay them the wrong pair.
-    t[41].quick = t[41].hand;
-    t[42].quick = t[42].hand;
     // The qualified-quads games.
     for (Integer g : {51, 52}) {
         Route& r = t[static_cast<std::size_t>(g)];

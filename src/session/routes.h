@@ -1,10 +1,9 @@
 #pragma once
 // The one table that maps a game and a method to the engines that serve it:
 // the hand window's driver, the game window's totals and chart runs with the
-// strategy build's deal driver, the random-deal simulation, the quick
-// strategy build's driver and the array method's member. The hand window, the
-// game window, the batch runner, the simulation and the quick build launcher
-// read it; nothing else tests game numbers to pick an engine.
+// strategy build's deal driver, the random-deal simulation and the array
+// method's member. The hand window, the game window, the batch runner and the
+// simulation read it; nothing else tests game numbers to pick an engine.
 //
 // A new family adds its games' row in routes.cpp (and a row in the route
 // table test): a game without a field there is refused by the method.
@@ -33,10 +32,6 @@ struct Route {
     GameRun chart = nullptr;       // chart run: collects the strategy elements, writes the full chart
     const Module_Count::DealDriver* strategy = nullptr;  // the strategy build's deal driver
     GameRun simulation = nullptr;  // random-deal simulation
-    // The quick strategy build's driver: values the deals of the quick file
-    // as the hand window values them. Only natural-card games up to 42 have
-    // one (no jokers, no wild cards).
-    HandDriver quick = nullptr;
     // ---- array method ----
     // The member that values hands of the game in the hand window, looked up
     // when asked (it may depend on switches such as Power Aces); nullptr

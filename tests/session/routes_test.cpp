@@ -141,22 +141,6 @@ TEST_F(RouteTable, OrdinaryGameRunPicksTotalsOrChart) {
     }
 }
 
-// The quick strategy build values a quick file's deals as the hand window
-// does, on natural-card games only.
-TEST_F(RouteTable, QuickBuildDriversAreTheHandDriversOfNaturalGames) {
-    int served = 0;
-    for (const Module1::GameMenuEntry* entry : Module1::GameTable()) {
-        const Session::Route& route = Session::RouteFor(entry->gamekind);
-        if (route.quick == nullptr) continue;
-        ++served;
-        EXPECT_EQ(route.quick, route.hand) << entry->gamekind;
-        EXPECT_EQ(entry->jokers, 0) << entry->gamekind;
-        EXPECT_LE(entry->gamekind, 42) << entry->gamekind;
-    }
-    EXPECT_EQ(served, 11);  // games 1-9, 41 and 42
-    EXPECT_EQ(Session::RouteFor(31).quick, nullptr);  // deuces wild
-}
-
 TEST_F(RouteTable, RefusalTexts) {
     EXPECT_EQ(Session::RefusalText(31, Method::Ordinary, Surface::GameRun),
               "This version do not support this game.\rCode: -31");
