@@ -238,7 +238,7 @@ public:
                         }
                 if (nest < 3) {
                     v_.OuterPassEnd(8);
-                    v_.Report(8);
+                    v_.ProgressReport(8);
                 }
             }
         });
@@ -292,7 +292,7 @@ private:
         const Integer w = classWeight * factor_;
         v_.PhaseStart(p, w);
         body();
-        if (lastReport_) v_.Report(p);
+        if (lastReport_) v_.ProgressReport(p);
         v_.PhaseEnd(p, w);
     }
 
@@ -354,10 +354,10 @@ void Enumerate_All_Deals(SuitClassVisitor& v, AllDealsDeck deck) {
                 v.BlockEnd(1);
             }
             v.OuterPassEnd(1);
-            v.Report(1);
+            v.ProgressReport(1);
         }
     }
-    v.Report(1);
+    v.ProgressReport(1);
     v.PhaseEnd(1, 1);
     if (deck == AllDealsDeck::Natural) return;
 
@@ -371,9 +371,9 @@ void Enumerate_All_Deals(SuitClassVisitor& v, AllDealsDeck deck) {
             v.BlockEnd(2);
         }
         v.OuterPassEnd(2);
-        v.Report(2);
+        v.ProgressReport(2);
     }
-    v.Report(2);
+    v.ProgressReport(2);
     v.PhaseEnd(2, 1);
 }
 

@@ -83,7 +83,7 @@ public:
     // nest has ended (phase 8: each of its three nests), except after the
     // last phase of the 52-card and the one-joker runs; the all-deal runs
     // after each OuterPassEnd and at each phase's end. Comes before PhaseEnd.
-    virtual void Report(Integer /*phase*/) {}
+    virtual void ProgressReport(Integer /*phase*/) {}
     virtual void PhaseEnd(Integer /*phase*/, Integer /*weight*/) {}
 };
 

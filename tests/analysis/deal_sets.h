@@ -57,7 +57,7 @@ public:
         ++pauses;
         lastPause = count;
     }
-    void Report(Integer p) override {
+    void ProgressReport(Integer p) override {
         EXPECT_EQ(p, stages.back().phase);
         ++stages.back().reports;
         reportCounts.push_back(count);

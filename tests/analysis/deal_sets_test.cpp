@@ -309,7 +309,7 @@ TEST(DealSets, AllDealsInOrder) {
             if (c[3] > 52) ++outside;
             prev = c;
         }
-        void Report(Integer p) override {
+        void ProgressReport(Integer p) override {
             if (p == 2 && stage2Report == 0) stage2Report = n;
             if (firstReport == 0) firstReport = n;
         }
