@@ -83,13 +83,10 @@ public:
             for (Integer z = 1; z <= 13; ++z)
                 if (z != a && z != x) deal(S(a), D(x), C(z), H(z));
         });
-        // The one-joker set ends here, without a report.
-        lastReport_ = deck_ != SuitClassDeck::OneJoker;
         spadeDiamond(21, 10, [&](Integer a, Integer x) {
             for (Integer y = x + 1; y <= 12; ++y)
                 for (Integer z = y + 1; z <= 13; ++z) deal(S(a), D(x), C(y), H(z));
         });
-        lastReport_ = true;
     }
 
     // Phases 22..26: the jokers 53 and 54 with three naturals. With three
@@ -236,10 +233,7 @@ public:
                                 }
                             Block(8);
                         }
-                if (nest < 3) {
-                    v_.OuterPassEnd(8);
-                    v_.ProgressReport(8);
-                }
+                if (nest < 3) v_.OuterPassEnd(8);
             }
         });
         Phase(9, [&] {
@@ -260,7 +254,6 @@ public:
                 v_.OuterPassEnd(10);
             }
         });
-        lastReport_ = deck_ != SuitClassDeck::Natural;
         Phase(11, [&] {
             for (Integer a = 1; a <= 12; ++a) {
                 for (Integer b = a + 1; b <= 13; ++b)
@@ -272,7 +265,6 @@ public:
                 v_.OuterPassEnd(11);
             }
         });
-        lastReport_ = true;
     }
 
 private:
@@ -292,7 +284,6 @@ private:
         const Integer w = classWeight * factor_;
         v_.PhaseStart(p, w);
         body();
-        if (lastReport_) v_.ProgressReport(p);
         v_.PhaseEnd(p, w);
     }
 
@@ -308,7 +299,6 @@ private:
     SuitClassVisitor& v_;
     SuitClassDeck deck_;
     Integer factor_ = 1;
-    bool lastReport_ = true;
 };
 
 }  // namespace
@@ -354,10 +344,8 @@ void Enumerate_All_Deals(SuitClassVisitor& v, AllDealsDeck deck) {
                 v.BlockEnd(1);
             }
             v.OuterPassEnd(1);
-            v.ProgressReport(1);
         }
     }
-    v.ProgressReport(1);
     v.PhaseEnd(1, 1);
     if (deck == AllDealsDeck::Natural) return;
 
@@ -371,9 +359,7 @@ void Enumerate_All_Deals(SuitClassVisitor& v, AllDealsDeck deck) {
             v.BlockEnd(2);
         }
         v.OuterPassEnd(2);
-        v.ProgressReport(2);
     }
-    v.ProgressReport(2);
     v.PhaseEnd(2, 1);
 }
 

@@ -77,13 +77,8 @@ public:
     // and after the first and the second nest of phase 8: where the chart
     // analyses report their progress inside a phase (the natural games in 3,
     // 5, 8, 10 and 11, "Joker Wild Deluxe" in 3, 5, 7, 8 and 11). The joker
-    // phases 12..21 have none.
+    // phases 12..27 have none.
     virtual void OuterPassEnd(Integer /*phase*/) {}
-    // Where the array-method runs report their progress: when a phase's loop
-    // nest has ended (phase 8: each of its three nests), except after the
-    // last phase of the 52-card and the one-joker runs; the all-deal runs
-    // after each OuterPassEnd and at each phase's end. Comes before PhaseEnd.
-    virtual void ProgressReport(Integer /*phase*/) {}
     virtual void PhaseEnd(Integer /*phase*/, Integer /*weight*/) {}
 };
 

@@ -21,7 +21,7 @@ struct Stage {
     Integer weight = 0;
     long visits = 0;
     long pauses = 0;
-    long reports = 0;
+    long outerPasses = 0;
     Deal5 first{};
     Deal5 last{};
     long endCount = 0;  // visits so far when the phase ended
@@ -57,10 +57,10 @@ public:
         ++pauses;
         lastPause = count;
     }
-    void ProgressReport(Integer p) override {
+    void OuterPassEnd(Integer p) override {
         EXPECT_EQ(p, stages.back().phase);
-        ++stages.back().reports;
-        reportCounts.push_back(count);
+        ++stages.back().outerPasses;
+        ++outerPasses;
     }
     void PhaseEnd(Integer p, Integer w) override {
         EXPECT_TRUE(open_);
@@ -71,9 +71,8 @@ public:
     }
 
     std::vector<Stage> stages;
-    long count = 0, pauses = 0, notRising = 0, lastPause = 0, maxSincePause = 0;
+    long count = 0, pauses = 0, outerPasses = 0, notRising = 0, lastPause = 0, maxSincePause = 0;
     std::int64_t weightSum = 0;
-    std::vector<long> reportCounts;
     std::vector<Deal5> deals;
     std::vector<Integer> weights;
 

@@ -1,5 +1,5 @@
 // The deal sets of the whole-game runs over the joker decks and over every
-// deal: their phases, weights, pauses, reports and coverage.
+// deal: their phases, weights, pauses, outer passes and coverage.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <unordered_map>
 
 #include "analysis/suit_classes.h"
-#include "counting/hold_core.h"
 #include "deal_sets.h"
 
 namespace {
@@ -75,11 +74,10 @@ TEST(DealSets, JokerStagesInEveryJokerDeck) {
         const Integer jokers = Module_Count::Jokers(deck);
         const StageLog& log = Logged(deck);
         SCOPED_TRACE(testing::Message() << jokers << " jokers");
-        // Phases 1..11 and their 13 reports before the joker phases.
+        // Phases 1..11 before the joker phases.
         ASSERT_GE(log.stages.size(), 11u);
         EXPECT_EQ(log.stages[10].phase, 11);
         EXPECT_EQ(log.stages[10].endCount, 134459);
-        EXPECT_EQ(log.stages[10].reports, 1);
         const std::size_t rows = jokers == 1 ? 10 : jokers == 2 ? 15 : 17;
         ASSERT_EQ(log.stages.size(), 11 + rows);
         for (std::size_t i = 0; i < rows; ++i) {
@@ -94,37 +92,34 @@ TEST(DealSets, JokerStagesInEveryJokerDeck) {
             EXPECT_EQ(got.first, row.first);
             EXPECT_EQ(got.last, row.last);
             EXPECT_EQ(got.endCount, row.endCount);
-            // Every joker phase reports at its end but the one-joker run's last.
-            EXPECT_EQ(got.reports, jokers == 1 && row.phase == 21 ? 0 : 1);
+            EXPECT_EQ(got.outerPasses, 0);
         }
     }
 }
 
-// What each set adds up to: visits, deals, pauses, reports and the visits
-// counted at the last report.
+// What each set adds up to: visits, deals, pauses, outer passes.
 struct SetRow {
     const char* name;
     void (*run)(StageLog&);
     long visits;
     std::int64_t deals;
     long pauses;
-    long reports;
-    long lastReport;
+    long outerPasses;
     long longestBlock;  // most visits between two pauses (phase 9 or 18: 156; phase 27: 169)
 };
 
 const SetRow kSets[] = {
     {"52 suit classes", [](StageLog& l) { Enumerate_Suit_Classes(DealLayout::Ascending, l); }, 134459, 2598960, 4021,
-     12, 112151, 156},
+     61, 156},
     {"1J", [](StageLog& l) { Enumerate_Suit_Classes(DealLayout::Ascending, l, SuitClassDeck::OneJoker); }, 153894,
-     2869685, 4512, 22, 153179, 156},
+     2869685, 4512, 61, 156},
     {"2J", [](StageLog& l) { Enumerate_Suit_Classes(DealLayout::Ascending, l, SuitClassDeck::TwoJokers); }, 155649,
-     3162510, 4560, 28, 155649, 156},
+     3162510, 4560, 61, 156},
     {"3J", [](StageLog& l) { Enumerate_Suit_Classes(DealLayout::Ascending, l, SuitClassDeck::ThreeJokers); }, 155896,
-     3478761, 4562, 30, 155896, 169},
-    {"F52", [](StageLog& l) { Module_Count::Enumerate_All_Deals(l); }, 2598960, 2598960, 19600, 1177, 2598960, 1176},
+     3478761, 4562, 61, 169},
+    {"F52", [](StageLog& l) { Module_Count::Enumerate_All_Deals(l); }, 2598960, 2598960, 19600, 1176, 1176},
     {"F53", [](StageLog& l) { Module_Count::Enumerate_All_Deals(l, AllDealsDeck::OneJoker); }, 2869685, 2869685,
-     20825, 1227, 2869685, 1225},
+     20825, 1176 + 49, 1225},
 };
 
 TEST(DealSets, EachSetsTotals) {
@@ -135,11 +130,8 @@ TEST(DealSets, EachSetsTotals) {
         EXPECT_EQ(log.count, row.visits);
         EXPECT_EQ(log.weightSum, row.deals);
         EXPECT_EQ(log.pauses, row.pauses);
-        EXPECT_EQ(static_cast<long>(log.reportCounts.size()), row.reports);
-        ASSERT_FALSE(log.reportCounts.empty());
-        EXPECT_EQ(log.reportCounts.back(), row.lastReport);
+        EXPECT_EQ(log.outerPasses, row.outerPasses);
         EXPECT_EQ(log.maxSincePause, row.longestBlock);
-        EXPECT_TRUE(std::is_sorted(log.reportCounts.begin(), log.reportCounts.end()));
         EXPECT_EQ(log.lastPause, row.visits);  // the last pause after the last visit
     }
     EXPECT_EQ(Module_Count::Suit_Class_Visits(SuitClassDeck::Natural), 134459);
@@ -147,27 +139,6 @@ TEST(DealSets, EachSetsTotals) {
     EXPECT_EQ(Module_Count::Suit_Class_Visits(SuitClassDeck::TwoJokers), 155649);
     EXPECT_EQ(Module_Count::Suit_Class_Visits(SuitClassDeck::ThreeJokers), 155896);
     EXPECT_EQ(Module_Count::kAllDealsOneJoker, 2869685);
-}
-
-TEST(DealSets, ReportsOfTheSuitClassRuns) {
-    // 52 cards: after phases 1..10 and phase 8's first two nests, none after 11.
-    const std::vector<long> natural = {1287,  10582, 32890, 36608, 58916,  59930,
-                                       71084, 80379, 89674, 98969, 99983, 112151};
-    StageLog log(false);
-    Enumerate_Suit_Classes(DealLayout::Ascending, log);
-    EXPECT_EQ(log.reportCounts, natural);
-    // The one-joker run adds the report after phase 11 and after 12..20.
-    std::vector<long> joker = natural;
-    for (long n : {134459, 135174, 138892, 144976, 145990, 152074, 152087, 152243, 152321, 153179}) joker.push_back(n);
-    EXPECT_EQ(Logged(SuitClassDeck::OneJoker).reportCounts, joker);
-    // 100 % at the last report of the two- and three-joker runs.
-    EXPECT_EQ(Module_Count::ProgressPercent(static_cast<Integer>(Logged(SuitClassDeck::TwoJokers).reportCounts.back()),
-                                           Module_Count::kTwoJokerVisits),
-              100);
-    EXPECT_EQ(Module_Count::ProgressPercent(
-                  static_cast<Integer>(Logged(SuitClassDeck::ThreeJokers).reportCounts.back()),
-                  Module_Count::kThreeJokerVisits),
-              100);
 }
 
 TEST(DealSets, JokerDecksBeginWithTheNaturalPhases) {
@@ -309,15 +280,15 @@ TEST(DealSets, AllDealsInOrder) {
             if (c[3] > 52) ++outside;
             prev = c;
         }
-        void ProgressReport(Integer p) override {
-            if (p == 2 && stage2Report == 0) stage2Report = n;
-            if (firstReport == 0) firstReport = n;
+        void OuterPassEnd(Integer p) override {
+            if (p == 2 && stage2Outer == 0) stage2Outer = n;
+            if (firstOuter == 0) firstOuter = n;
         }
         void BlockEnd(Integer p) override {
             if (p == 2 && stage2Pause == 0) stage2Pause = n;
         }
         Integer phase = 0;
-        long n = 0, notRising = 0, outside = 0, stage2At = 0, stage2Report = 0, stage2Pause = 0, firstReport = 0;
+        long n = 0, notRising = 0, outside = 0, stage2At = 0, stage2Outer = 0, stage2Pause = 0, firstOuter = 0;
         Deal5 at48{}, at249901{}, stage2First{}, stage1Last{}, last{}, prev{};
     };
     for (AllDealsDeck deck : {AllDealsDeck::Natural, AllDealsDeck::OneJoker}) {
@@ -331,13 +302,13 @@ TEST(DealSets, AllDealsInOrder) {
         EXPECT_EQ(m.at48, (Deal5{1, 2, 3, 4, 52}));
         EXPECT_EQ(m.at249901, (Deal5{2, 3, 4, 5, 6}));
         EXPECT_EQ(m.stage1Last, (Deal5{48, 49, 50, 51, 52}));
-        EXPECT_EQ(m.firstReport, 19600);
+        EXPECT_EQ(m.firstOuter, 19600);
         if (joker) {
             EXPECT_EQ(m.stage2First, (Deal5{1, 2, 3, 4, 53}));
             EXPECT_EQ(m.stage2At, 2598961);
             EXPECT_EQ(m.last, (Deal5{49, 50, 51, 52, 53}));
             EXPECT_EQ(m.stage2Pause, 2598960 + 1225);   // the deals 1, 2, ..., 53
-            EXPECT_EQ(m.stage2Report, 2598960 + 20825);  // the deals 1, ..., 53
+            EXPECT_EQ(m.stage2Outer, 2598960 + 20825);  // the deals 1, ..., 53
         } else {
             EXPECT_EQ(m.stage2At, 0);
             EXPECT_EQ(m.last, (Deal5{48, 49, 50, 51, 52}));
