@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <QApplication>
@@ -409,6 +410,10 @@ void Form::PushButton1_Action() {
 }
 
 void Form::AnalyzeSelected() {
+    AnalyzeSelectedBy(CheckBox1->isChecked(), [this] { Refuse(); });
+}
+
+void Form::AnalyzeSelectedBy(bool arrayMethod, const std::function<void()>& refused) {
     // A fill keeps events flowing behind its dialog: an analysis asked for
     // meanwhile (the window activated, a game chosen) waits for the next.
     if (analyzing_) return;
@@ -418,15 +423,24 @@ void Form::AnalyzeSelected() {
         ~Running() { flag = false; }
     } running(analyzing_);
     selection_.Store();
-    if (CheckBox1->isChecked()) {
+    if (arrayMethod) {
         Analyze_Genius();
     } else if (Module1::N_Jokers == 0) {
         Analyze_DB();
     } else if (Module1::N_Jokers == 1) {
         Analyze_JW();
     } else {
-        Refuse();
+        refused();
     }
+}
+
+void Form::AnalyzePickedHand(const std::array<Integer, 5>& cards, bool arrayMethod) {
+    if (lastgame_ != Module_Count::gamekind) FollowGame();
+    Clear_Select();
+    PressTypedHand(cards);
+    AnalyzeSelectedBy(arrayMethod, [] {
+        Platform::MsgBox("Jokers=" + std::to_string(Module1::N_Jokers) + ", Error in Analyze_thishand");
+    });
 }
 
 void Form::Analyze_DB() { AnalyzeOrdinary(); }

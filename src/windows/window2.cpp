@@ -35,6 +35,7 @@
 #include "state/window_state.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
+#include "windows/strategy_row_pick.h"
 #include "windows/window2_views.h"
 #include "windows/window_main.h"
 
@@ -229,6 +230,7 @@ void Form::CreateControls() {
     ListBox2->setColumnWidth(0, 100);
     ListBox2->setColumnWidth(1, 100);
     ListBox2->setColumnWidth(2, 260);
+    ConnectStrategyRowPick(ListBox2);
 
     // Expert Features.
     PushButton3 = MakeButton("Read Strategy", "PushButton3");
