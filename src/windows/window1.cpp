@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "rules/cards.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "shell/commands.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
@@ -409,6 +411,10 @@ void Form::PushButton1_Action() {
 }
 
 void Form::AnalyzeSelected() {
+    AnalyzeSelectedBy(CheckBox1->isChecked(), [this] { Refuse(); });
+}
+
+void Form::AnalyzeSelectedBy(bool arrayMethod, const std::function<void()>& refused) {
     // A fill keeps events flowing behind its dialog: an analysis asked for
     // meanwhile (the window activated, a game chosen) waits for the next.
     if (analyzing_) return;
@@ -418,15 +424,24 @@ void Form::AnalyzeSelected() {
         ~Running() { flag = false; }
     } running(analyzing_);
     selection_.Store();
-    if (CheckBox1->isChecked()) {
+    if (arrayMethod) {
         Analyze_Genius();
     } else if (Module1::N_Jokers == 0) {
         Analyze_DB();
     } else if (Module1::N_Jokers == 1) {
         Analyze_JW();
     } else {
-        Refuse();
+        refused();
     }
+}
+
+void Form::AnalyzePickedHand(const std::array<Integer, 5>& cards, bool arrayMethod) {
+    if (lastgame_ != Module_Count::gamekind) FollowGame();
+    Clear_Select();
+    PressTypedHand(cards);
+    AnalyzeSelectedBy(arrayMethod, [] {
+        Platform::MsgBox("Jokers=" + std::to_string(Module1::N_Jokers) + ", Error in Analyze_thishand");
+    });
 }
 
 void Form::Analyze_DB() { AnalyzeOrdinary(); }
@@ -630,7 +645,7 @@ void Form::EnableMenuItems() {
     App::Menu* menu = App::MenuBar();
     if (!menu) return;
     const bool busy = Busy();
-    auto shared = [&](const char* name, bool enabled) { menu->Enable(name, enabled && Window_Main::HasCommand(name)); };
+    auto shared = [&](const char* name, bool enabled) { menu->Enable(name, enabled && App::HasCommand(name)); };
 
     for (const char* name : {"File_Close", "File_Quit", "Option_Showmain"}) menu->Enable(name, true);
     menu->Enable("File_Open", false);  // the main window's command only
@@ -670,7 +685,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return false;
     }
     for (const char* name : kSharedCommands) {
-        if (itemName == name) return Window_Main::RunCommand(itemName);
+        if (itemName == name) return App::RunCommand(itemName);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 // afresh (no card pressed, "Show All", "Array Method" checked).
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 #include "platform/types.h"
 #include "session/window1_hand.h"
@@ -86,6 +87,12 @@ public:
     // exactly these five are pressed.
     void PressTypedHand(const std::array<Integer, 5>& cards);
 
+    // A strategy row picked in a game's strategy list: the window follows the
+    // current game, only the row's five cards are pressed (their order kept,
+    // so the holds name the row's positions) and the hand is valued by the
+    // array method (arrayMethod) or by the ordinary one of the deck.
+    void AnalyzePickedHand(const std::array<Integer, 5>& cards, bool arrayMethod);
+
     // A game analysis locks the window for its run (true) and unlocks it when
     // it has ended (false); "Analyze" then comes back only with five cards.
     void LockForGameAnalysis(bool locked);
@@ -110,6 +117,9 @@ private:
     void SetUpForGame();
     // Values the chosen hand by the method the check box picks.
     void AnalyzeSelected();
+    // Values the chosen hand by the array method or the deck's ordinary one;
+    // a deck the ordinary method has no road for gets refused().
+    void AnalyzeSelectedBy(bool arrayMethod, const std::function<void()>& refused);
     void AnalyzeOrdinary();
     void Refuse();
     void ClearRows();
