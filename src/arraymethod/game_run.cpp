@@ -4,9 +4,9 @@
 #include "arraymethod/chart_genius.h"
 #include "arraymethod/deal_sets.h"
 #include "arraymethod/hold_evaluator.h"
+#include "arraymethod/progress_report.h"
 #include "arraymethod/strategy_elements.h"
 #include "arraymethod/tables.h"
-#include "arraymethod/progress_report.h"
 #include "counting/hold_core.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -34,7 +34,10 @@ bool SuitClassOuterPassReport(Integer phase) { return phase == 8; }
 class Frame final : public Module_Count::SuitClassVisitor {
 public:
     Frame(const RunRow& row, RunKind kind, const Member& member)
-        : row_(row), chart_(kind == RunKind::Chart), member_(member), blocks_(row.blocks > 0 ? row.blocks : Blocks()) {}
+        : row_(row),
+          chart_(kind == RunKind::Chart),
+          member_(member),
+          blocks_(row.blocks > 0 ? row.blocks : Blocks()) {}
 
     void Start() {
         Module_Count::T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
@@ -107,22 +110,28 @@ bool ValueWithMember(const Member& member, Int64 weight) {
     return true;
 }
 
+// The games of 52 natural cards: one result block, the one-block chart.
 RunRow Natural(std::vector<Integer> games) {
     RunRow r;
     r.games = std::move(games);
     r.binding = ValueWithMember;
+    r.collector = Make_Chart_Genius;
+    r.elementsStart = Analyze_Initialize_Strategy_Genius;
+    r.writer = Write_Chart_Full_Genius;
     return r;
 }
 // The wild-card games: their elements also tell the wild cards of the deal
 // apart.
-RunRow Wild(std::vector<Integer> games) { return Natural(std::move(games)); }
+RunRow Wild(std::vector<Integer> games) {
+    RunRow r = Natural(std::move(games));
+    r.collector = Make_Chart_Genius_DW;
+    return r;
+}
 
 // The games of a deck with jokers: elements told apart by the wild cards
 // dealt, the chart by the jokers in the final hand, one block per number.
 RunRow JokerDeck(std::vector<Integer> games, const DealSet& deals, Integer blocks) {
-    RunRow r = Natural(std::move(games));
-    r.collector = Make_Chart_Genius_DW;
-    r.elementsStart = Analyze_Initialize_Strategy_Genius;
+    RunRow r = Wild(std::move(games));
     r.writer = Write_Chart_Full_Genius_JW;
     r.deals = &deals;
     r.blocks = blocks;
@@ -133,7 +142,6 @@ RunRow JokerDeck(std::vector<Integer> games, const DealSet& deals, Integer block
 RunRow EveryDeal(std::vector<Integer> games, void (*collector)(), bool (*writer)(const String&), Integer blocks) {
     RunRow r = Natural(std::move(games));
     r.collector = collector;
-    r.elementsStart = Analyze_Initialize_Strategy_Genius;
     r.writer = writer;
     r.deals = &kEveryDeal52;
     r.blocks = blocks;
