@@ -74,7 +74,11 @@ std::optional<Element> Cut(std::string_view line) {
 
 }  // namespace
 
-bool Read_Chart(const String& name) {
+namespace {
+
+// Reads every element line of the file's sections; nullopt (after its one
+// message) when the file cannot be read or a section line is no element line.
+std::optional<std::vector<Element>> Read_Elements(const String& name) {
     const std::filesystem::path file = Platform::AppFile(name);
     std::error_code ec;
     // A folder or a device named like the chart is no chart.
@@ -82,11 +86,9 @@ bool Read_Chart(const String& name) {
     if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
     if (!in.is_open()) {
         Platform::MsgBox(name + " could not be read.");
-        return false;
+        return std::nullopt;
     }
-    Window2::k_Progress = 0;
     std::vector<Element> elements;
-    std::int64_t weightSum = 0;
     bool inSection = false;
     long lineNo = 0;
     String line;
@@ -105,37 +107,77 @@ bool Read_Chart(const String& name) {
         if (!e) {
             Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
                              " is not a strategy element line.");
-            Window2::k_Progress = -1;
-            return false;
+            return std::nullopt;
         }
-        weightSum += e->weight;
         elements.push_back(std::move(*e));
     }
     if (in.bad()) {
         Platform::MsgBox(name + " could not be read.");
-        Window2::k_Progress = -1;
-        return false;
+        return std::nullopt;
     }
+    return elements;
+}
 
+// Gives every hold of the element store room for the elements filed under it.
+void Make_Room(const std::vector<Element>& elements) {
     std::array<Integer, 33> perHold{};
     for (const Element& e : elements) ++perHold[static_cast<std::size_t>(e.hold)];
-    Analyze_Initialize();
     const Integer need = *std::max_element(perHold.begin(), perHold.end());
-    if (need > count.UBound2()) {
+    if (need > count.UBound2() || count.UBound1() < 32) {
         count.Redim(32, need);
         hand_Strategy.Redim(32, need);
         lastEV.Redim(32, need);
         lastHit.Redim(32, need);
         lastMom.Redim(32, need);
     }
-    for (Element& e : elements) {
-        const Integer n = ++N_Strategy_lastEV(e.hold);
-        hand_Strategy(e.hold, n) = std::move(e.hand);
-        count(e.hold, n) = e.weight;
-        lastEV(e.hold, n) = e.ev;
+}
+
+void File_Element(Element& e) {
+    const Integer n = ++N_Strategy_lastEV(e.hold);
+    hand_Strategy(e.hold, n) = std::move(e.hand);
+    count(e.hold, n) = e.weight;
+    lastEV(e.hold, n) = e.ev;
+}
+
+}  // namespace
+
+bool Read_Chart(const String& name) {
+    Window2::k_Progress = 0;
+    std::optional<std::vector<Element>> elements = Read_Elements(name);
+    if (!elements) {
+        Window2::k_Progress = -1;
+        return false;
     }
+    std::int64_t weightSum = 0;
+    for (const Element& e : *elements) weightSum += e.weight;
+    Analyze_Initialize();
+    Make_Room(*elements);
+    for (Element& e : *elements) File_Element(e);
     if (weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
+    return true;
+}
+
+bool Read_Quick(const String& name) {
+    std::optional<std::vector<Element>> elements = Read_Elements(name);
+    if (!elements) return false;
+    // Hold 32 is no hold a deal is played with: its elements are passed over
+    // and what the store keeps there stays, unless the store must grow.
+    std::erase_if(*elements, [](const Element& e) { return e.hold > 31; });
+    Make_Room(*elements);
+    for (Integer h = 0; h <= 31; ++h) {
+        for (Integer n = 0; n <= std::min<long>(N_Strategy_lastEV(h), count.UBound2()); ++n) {
+            hand_Strategy(h, n).clear();
+            lastEV(h, n) = 0;
+            count(h, n) = 0;
+        }
+        N_Strategy_lastEV(h) = 0;
+    }
+    for (Element& e : *elements) File_Element(e);
+    if (elem_EV.UBound() < kQuickListCap) elem_EV.RedimPreserve(kQuickListCap);
+    if (elem_Strategy.UBound() < kQuickListCap) elem_Strategy.RedimPreserve(kQuickListCap);
+    if (elem_predrawhand.UBound() < kQuickListCap) elem_predrawhand.RedimPreserve(kQuickListCap);
+    if (elem_count.UBound() < kQuickListCap) elem_count.RedimPreserve(kQuickListCap);
     return true;
 }
 

@@ -15,10 +15,12 @@
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window2_views.h"
+#include "windows/window3.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_main.h"
 #include "windows/window_pa.h"
+#include "windows/window_prog.h"
 #include "windows/window_qk.h"
 #include "windows/window_qq.h"
 #include "windows/window_settings.h"
@@ -72,6 +74,7 @@ void StartUp() {
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window2::RegisterStandardResultViews();
+    Window3::RegisterQuickBuild();
     Window_Main::Instance();
 }
 
@@ -82,6 +85,8 @@ void ShutDown() {
     delete Window_Advanced::Existing();
     delete Window_Settings::Existing();
     delete Window2::Existing();
+    Window3::ReleaseAll();
+    delete Window_prog::Existing();
     delete Window1::Existing();
     delete Window_Main::Existing();
     if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);

@@ -1,20 +1,21 @@
 #include "windows/main_commands.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "platform/platform.h"
 #include "rules/batch_queue.h"
 #include "rules/chart_header.h"
+#include "rules/rule_options.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/quick_strategy.h"
 #include "shell/menu.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -142,24 +143,13 @@ void RegisterPowerAcesDialog(std::function<void()> showModal) {
 // ---- quick build ----
 
 void buildquick() {
-    if (Module1::N_Jokers != 0) {
-        Platform::MsgBox("This function does not support Joker Poker.");
+    // The quick file replaces the strategy elements a game analysis uses.
+    if (Module1::RefuseWhileBusy()) return;
+    if (const std::optional<String> refusal = Session::QuickBuildRefusal()) {
+        Platform::MsgBox(*refusal);
         return;
     }
-    if (Module_Count::gamekind > 42) {
-        Platform::MsgBox("This function does not support type of game.");
-        return;
-    }
-    const QuickBuildWindows& windows = Hook().quickBuild;
-    if (!windows.showProgress || !windows.openQuickStrategy) return;
-    const bool background = Platform::ShiftDown();
-    windows.showProgress(background);
-    if (background) {
-        // Started after the launcher has returned, as a thread would be.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { Open_QuickBuild(); });
-    } else {
-        Open_QuickBuild();
-    }
+    Open_QuickBuild();
 }
 
 void Open_QuickBuild() {
