@@ -56,6 +56,7 @@ Integer Replay_Elements() {
         for (Integer n = 1; n <= N_strategy_lastEV(h); ++n) {
             Module2::phase = count(h, n);
             if (member && Read_Deal(hand_Strategy(h, n)) && Seek_Strategy_Genius(*member, Module2::phase)) {
+                maxEVstrategy = C_Best;
                 MaxEVstgy_2_holdcard(maxEVstrategy);
                 Predraw_Description_ByWilds();
                 Module1::Textize_5Cards();
@@ -113,6 +114,17 @@ void Build_Strategy_Refurbish_Genius() {
             Total_Count(j + 100 * b) = static_cast<double>(F_Count(j + n * b)) / scale;
             for (Integer d = 5; d >= 0; --d)
                 Total_Count_d(j + 100 * b, d) = static_cast<double>(F_Count_d(j + n * b, d)) / scale;
+        }
+    }
+    // The detail file's "(w/ Wild)" table: the final hands made with jokers,
+    // blocks 1.. of a joker game; nothing in any other game.
+    const bool jokerBlocks = Chart_Blocks_Of_Game() == ChartBlocks::Jokers;
+    for (Integer j = 1; j <= n; ++j) {
+        Module_Count::Total_Count_J(j) = 0;
+        for (Integer d = 0; d <= 5; ++d) Module_Count::Total_Count_d_J(j, d) = 0;
+        for (Integer b = 1; jokerBlocks && b < blocks; ++b) {
+            Module_Count::Total_Count_J(j) += Total_Count(j + 100 * b);
+            for (Integer d = 0; d <= 5; ++d) Module_Count::Total_Count_d_J(j, d) += Total_Count_d(j + 100 * b, d);
         }
     }
     Module_Count::Record_Totals(true);
