@@ -1,12 +1,11 @@
 #include "arraymethod/chart_reader_genius.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "analysis/chart_reader.h"
 #include "arraymethod/strategy_elements.h"
 #include "counting/binomial.h"
 #include "platform/format.h"
@@ -45,73 +44,35 @@ std::optional<Int64> Whole(std::string_view text, Int64 most, bool sign = false)
 
 // Cuts an element line; nullopt when it is not one.
 std::optional<Element> Cut(std::string_view line, Int64 deals) {
-    std::array<std::size_t, 8> tab{};
-    std::size_t found = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\t') continue;
-        if (found == tab.size()) return std::nullopt;  // a ninth Tab
-        tab[found++] = i;
-    }
-    if (found != tab.size()) return std::nullopt;
-    auto field = [&](std::size_t k) {
-        const std::size_t from = k == 0 ? 0 : tab[k - 1] + 1;
-        const std::size_t to = k < tab.size() ? tab[k] : line.size();
-        return line.substr(from, to - from);
-    };
+    std::array<std::string_view, 9> field;
+    if (!Module_Count::Element_Fields(line, field)) return std::nullopt;
     Int64 last = 0;
     for (std::size_t k = 0; k < 5; ++k) {
-        const auto card = Whole(field(k), 52 + Module1::N_Jokers);
+        const auto card = Whole(field[k], 52 + Module1::N_Jokers);
         if (!card || *card <= last) return std::nullopt;  // cards ascend, so none repeats
         last = *card;
     }
-    const auto weight = Whole(field(6), deals);
-    const auto hold = Whole(field(7), 31);
-    const auto ev = Whole(field(8), Int64{1} << 62, true);
+    const auto weight = Whole(field[6], deals);
+    const auto hold = Whole(field[7], 31);
+    const auto ev = Whole(field[8], Int64{1} << 62, true);
     if (!weight || !hold || !ev) return std::nullopt;
-    return Element{static_cast<Integer>(*hold), String(line.substr(0, tab[5])), *weight, *ev};
+    return Element{static_cast<Integer>(*hold), String(line.substr(0, static_cast<std::size_t>(field[5].data() - line.data()) + field[5].size())), *weight, *ev};
 }
 
 }  // namespace
 
 bool Read_Chart_Genius(const String& name) {
-    const std::filesystem::path file = Platform::AppFile(name);
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
-        Platform::MsgBox(name + " could not be read.");
-        return false;
-    }
     const Int64 deals = Module_Count::Combin(52 + Module1::N_Jokers, 5);
     std::vector<Element> elements;
     Int64 weightSum = 0;
-    bool inSection = false;
-    long lineNo = 0;
-    String line;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!inSection) {
-            inSection = line.compare(0, 3, "---") == 0;
-            continue;
-        }
-        if (line.compare(0, 2, "//") == 0) {
-            inSection = false;
-            continue;
-        }
+    const bool read = Module_Count::Read_Element_Lines(name, [&](std::string_view line) {
         std::optional<Element> e = Cut(line, deals);
-        if (!e) {
-            Platform::MsgBox(name + " line " + Fmt::Str(static_cast<Int64>(lineNo)) +
-                             " is not a strategy element line.");
-            return false;
-        }
+        if (!e) return false;
         weightSum += e->weight;
         elements.push_back(std::move(*e));
-    }
-    if (in.bad()) {
-        Platform::MsgBox(name + " could not be read.");
-        return false;
-    }
+        return true;
+    });
+    if (!read) return false;
     if (elements.empty()) {
         Platform::MsgBox(name + " holds no strategy element.");
         return false;

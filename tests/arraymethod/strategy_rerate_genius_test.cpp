@@ -39,23 +39,10 @@ std::vector<Int64> BruteForceHold(const Member& member, const std::vector<Intege
         if (mask & (1u << p)) kept.push_back(deal[static_cast<std::size_t>(p)]);
     for (Integer c = 1; c <= D_Cards; ++c)
         if (std::find(deal.begin(), deal.end(), c) == deal.end()) rest.push_back(c);
-    const int m = 5 - static_cast<int>(kept.size());
-    std::vector<int> idx(static_cast<std::size_t>(m));
-    for (int i = 0; i < m; ++i) idx[static_cast<std::size_t>(i)] = i;
-    const int size = static_cast<int>(rest.size());
-    while (true) {
-        std::vector<Integer> hand = kept;
-        for (int i : idx) hand.push_back(rest[static_cast<std::size_t>(i)]);
-        std::sort(hand.begin(), hand.end());
-        for (int i = 0; i < 5; ++i) Module1::D_cards(i + 1) = hand[static_cast<std::size_t>(i)];
+    ArrayTest::ForEachCompletion(kept, rest, [&] {
         const Integer e = Module1::InvRH(ClassifyBlockId(member));
         if (e >= 1 && e <= Q_Results) ++counts[static_cast<std::size_t>(e)];
-        int i = m - 1;
-        while (i >= 0 && idx[static_cast<std::size_t>(i)] == size - m + i) --i;
-        if (i < 0) break;
-        ++idx[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < m; ++j) idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
-    }
+    });
     return counts;
 }
 
