@@ -1,8 +1,11 @@
 #include "arraymethod/game_run.h"
 
+
 #include "analysis/analysis_setup.h"
+#include "arraymethod/chart_genius.h"
 #include "arraymethod/hold_evaluator.h"
 #include "arraymethod/progress_report.h"
+#include "arraymethod/strategy_elements.h"
 #include "counting/hold_core.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -106,11 +109,18 @@ RunRow Natural(std::vector<Integer> games) {
     RunRow r;
     r.games = std::move(games);
     r.binding = ValueWithMember;
+    r.collector = Make_Chart_Genius;
+    r.elementsStart = Analyze_Initialize_Strategy_Genius;
+    r.writer = Write_Chart_Full_Genius_Of_Game;
     return r;
 }
 // The wild-card games: their elements also tell the wild cards of the deal
 // apart.
-RunRow Wild(std::vector<Integer> games) { return Natural(std::move(games)); }
+RunRow Wild(std::vector<Integer> games) {
+    RunRow r = Natural(std::move(games));
+    r.collector = Make_Chart_Genius_DW;
+    return r;
+}
 
 void RunCurrent(RunKind kind) {
     const Integer game = Module_Count::gamekind;
