@@ -1,6 +1,5 @@
 #include "arraymethod/game_run.h"
 
-
 #include "analysis/analysis_setup.h"
 #include "arraymethod/chart_genius.h"
 #include "arraymethod/hold_evaluator.h"
@@ -105,13 +104,14 @@ bool ValueWithMember(const Member& member, Int64 weight) {
     return true;
 }
 
+// The games of 52 natural cards: one result block, the one-block chart.
 RunRow Natural(std::vector<Integer> games) {
     RunRow r;
     r.games = std::move(games);
     r.binding = ValueWithMember;
     r.collector = Make_Chart_Genius;
     r.elementsStart = Analyze_Initialize_Strategy_Genius;
-    r.writer = Write_Chart_Full_Genius_Of_Game;
+    r.writer = Write_Chart_Full_Genius;
     return r;
 }
 // The wild-card games: their elements also tell the wild cards of the deal
