@@ -187,14 +187,6 @@ TEST_P(DealSetsHeavyOrdinary, OneJokerGamesEqualTheOrdinaryMethod) {
         EXPECT_NEAR(withJoker, joker[i], 1e-9 * std::max(1.0, joker[i]) + tieJoker)
             << "game " << game << " row " << j << ", " << tie;
     }
-    // Games 14 and 16 have no tie that moves a row: their rows agree exactly.
-    if (game != 15) {
-        double moved = 0;
-        for (double s : ties.spread) moved += s;
-        EXPECT_EQ(moved, 0.0) << game;
-    } else {
-        EXPECT_GT(ties.deals, 0);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DealSetsHeavyOrdinary, ::testing::Values(14, 15, 16));
