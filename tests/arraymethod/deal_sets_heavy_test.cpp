@@ -145,12 +145,8 @@ class DealSetsHeavyOrdinary : public DealSetsHeavy, public ::testing::WithParamI
 
 TEST_P(DealSetsHeavyOrdinary, OneJokerGamesEqualTheOrdinaryMethod) {
     const Integer game = GetParam();
-    Module1::Main_Steps();
-    LoadGame(game);
-    host.messages.clear();
-    const Session::GameRun ordinary = Session::OrdinaryGameRun(game, false);
-    ASSERT_NE(ordinary, nullptr) << game;
-    ordinary();
+    RunOrdinaryWholeGame(game, host.messages);
+    if (HasFatalFailure()) return;
     const Integer n = Module1::N_HandswithReturn;
     std::vector<double> all(static_cast<std::size_t>(n) + 1), joker(static_cast<std::size_t>(n) + 1);
     double ordinaryReturn = 0;
@@ -193,19 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Games, DealSetsHeavyOrdinary, ::testing::Values(14, 15,
 
 // The 249,900 deals whose first card is the ace of spades.
 void FirstCardOne(Module_Count::SuitClassVisitor& v) {
-    class Slice final : public Module_Count::SuitClassVisitor {
-    public:
-        explicit Slice(Module_Count::SuitClassVisitor& inner) : inner_(inner) {}
-        void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
-        void Deal(const Module_Count::Deal5& d) override {
-            if (d[0] == 1) inner_.Deal(d);
-        }
-        void BlockEnd(Integer p) override { inner_.BlockEnd(p); }
-        void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
-
-    private:
-        Module_Count::SuitClassVisitor& inner_;
-    } slice(v);
+    KeptDeals slice(v, [](const Module_Count::Deal5& d) { return d[0] == 1; });
     Module_Count::Enumerate_All_Deals(slice);
 }
 constexpr Integer kSliceDeals = 249900;
@@ -246,21 +230,8 @@ TEST_F(DealSetsHeavy, Game61SliceEqualsTheOrdinaryMethod) {
 const Module2::DealSet* sampledFrom = nullptr;
 std::vector<std::pair<Module_Count::Deal5, Integer>> sampled;  // deal, weight
 void EveryHundredFirst(Module_Count::SuitClassVisitor& v) {
-    class Sample final : public Module_Count::SuitClassVisitor {
-    public:
-        explicit Sample(Module_Count::SuitClassVisitor& inner) : inner_(inner) {}
-        void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
-        void Deal(const Module_Count::Deal5& d) override {
-            if (n_++ % 101 == 0) inner_.Deal(d);
-        }
-        void BlockEnd(Integer p) override { inner_.BlockEnd(p); }
-        void OuterPassEnd(Integer p) override { inner_.OuterPassEnd(p); }
-        void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
-
-    private:
-        Module_Count::SuitClassVisitor& inner_;
-        long n_ = 0;
-    } sample(v);
+    long n = 0;
+    KeptDeals sample(v, [&n](const Module_Count::Deal5&) { return n++ % 101 == 0; });
     sampledFrom->enumerate(sample);
 }
 // Notes the deals the sample hands on, with their weights.

@@ -144,23 +144,7 @@ TEST_F(ArrayDealSetRuns, StubSumsOverTheJokerDecks) {
 // The first 1,176 deals of every deal (first cards 1, 2, 3): a short run of
 // a full-deal row.
 void FirstBlockOfEveryDeal(Module_Count::SuitClassVisitor& v) {
-    class FirstBlock final : public Module_Count::SuitClassVisitor {
-    public:
-        explicit FirstBlock(Module_Count::SuitClassVisitor& inner) : inner_(inner) {}
-        void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
-        void Deal(const Module_Count::Deal5& d) override {
-            if (d[0] == 1 && d[1] == 2 && d[2] == 3) inner_.Deal(d);
-        }
-        void BlockEnd(Integer p) override {
-            if (!done_) inner_.BlockEnd(p);
-            done_ = true;
-        }
-        void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
-
-    private:
-        Module_Count::SuitClassVisitor& inner_;
-        bool done_ = false;
-    } first(v);
+    KeptDeals first(v, [](const Module_Count::Deal5& d) { return d[0] == 1 && d[1] == 2 && d[2] == 3; });
     Module_Count::Enumerate_All_Deals(first);
 }
 const Module2::DealSet kFirstBlock = {"first block of every deal", FirstBlockOfEveryDeal, 1176,

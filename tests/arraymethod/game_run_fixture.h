@@ -15,6 +15,8 @@
 #include "arraymethod/progress_report.h"
 #include "arraymethod/strategy_elements.h"
 #include "platform/run_control.h"
+#include "session/routes.h"
+#include "session/startup.h"
 #include "state/array_strategy_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
@@ -174,6 +176,37 @@ inline Int64 SumOfCounts(Integer indexes) {
     Int64 s = 0;
     for (Integer e = 1; e <= indexes; ++e) s += Module2::F_Count(e);
     return s;
+}
+
+// Hands on only the deals `keep` keeps, with every phase start, pause, outer
+// pass and phase end of the enumeration: a short run of a deal set.
+class KeptDeals final : public Module_Count::SuitClassVisitor {
+public:
+    KeptDeals(Module_Count::SuitClassVisitor& inner, std::function<bool(const Module_Count::Deal5&)> keep)
+        : inner_(inner), keep_(std::move(keep)) {}
+    void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
+    void Deal(const Module_Count::Deal5& d) override {
+        if (keep_(d)) inner_.Deal(d);
+    }
+    void BlockEnd(Integer p) override { inner_.BlockEnd(p); }
+    void OuterPassEnd(Integer p) override { inner_.OuterPassEnd(p); }
+    void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
+
+private:
+    Module_Count::SuitClassVisitor& inner_;
+    std::function<bool(const Module_Count::Deal5&)> keep_;
+};
+
+// The ordinary method's whole-game run of the game, freshly loaded: its
+// totals run, or its chart run where it has none. The load's messages are
+// forgotten.
+inline void RunOrdinaryWholeGame(Integer game, std::vector<std::string>& messages) {
+    Module1::Main_Steps();
+    LoadGame(game);
+    messages.clear();
+    const Session::GameRun ordinary = Session::OrdinaryGameRun(game, false);
+    ASSERT_NE(ordinary, nullptr) << game;
+    ordinary();
 }
 
 }  // namespace ArrayTest
