@@ -74,6 +74,19 @@ TEST_F(DealSetsHeavy, JokerDecksWhole) {
     }
 }
 
+// The stub binding over every deal: the sums add up to the deals on the
+// scale L, the deals with the joker in block 1.
+TEST_F(DealSetsHeavy, StubSumsOverEveryDeal) {
+    const StubRow rows[] = {
+        {1, &Module2::kEveryDeal52, 19933230517200, {2598960}},
+        {19, &Module2::kEveryDeal53, 24568865521200, {2598960, 270725}},
+    };
+    for (const StubRow& c : rows) {
+        SCOPED_TRACE(c.game);
+        RunStub(c, host);
+    }
+}
+
 // Every deal of 52 cards valued with game 1's binding gives, integer for
 // integer, what the 134,459 suit classes give.
 TEST_F(DealSetsHeavy, EveryDealOfGame1EqualsTheSuitClasses) {

@@ -17,6 +17,7 @@
 #include "platform/run_control.h"
 #include "session/routes.h"
 #include "session/startup.h"
+#include "support/recording_host.h"
 #include "state/array_strategy_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
@@ -176,6 +177,39 @@ inline Int64 SumOfCounts(Integer indexes) {
     Int64 s = 0;
     for (Integer e = 1; e <= indexes; ++e) s += Module2::F_Count(e);
     return s;
+}
+
+// A binding that adds L x weight into row 1 of the block of the deal's
+// jokers: the totals then count the deck's deals by their jokers.
+inline bool StubByJokers(const Module2::Member&, Int64 weight) {
+    Integer jokers = 0;
+    for (Integer i = 1; i <= 5; ++i) jokers += Module1::D_cards(i) > 52 ? 1 : 0;
+    const Integer e = 1 + Module1::N_HandswithReturn * jokers;
+    Module2::F_Count(e) += Module2::k_drawLCM(31) * weight;
+    Module2::F_Count_d(e, 0) += Module2::k_drawLCM(31) * weight;
+    return true;
+}
+
+struct StubRow {
+    Integer game;
+    const Module2::DealSet* set;
+    Int64 sum;                       // deals x L
+    std::vector<double> byJokers;    // Total_Count(1 + 100 k)
+};
+
+inline void RunStub(const StubRow& c, TestSupport::RecordingHost& host) {
+    LoadGame(c.game);
+    Module2::Set_k_drawLCM();
+    Module2::RunRow row = CountingRow(StubByJokers, c.set);
+    row.blocks = Module2::Blocks();
+    ASSERT_EQ(row.blocks, static_cast<Integer>(c.byJokers.size()));
+    Module2::Run_Genius(row, Module2::RunKind::Totals);
+    EXPECT_EQ(SumOfCounts(row.blocks * Module1::N_HandswithReturn), c.sum);
+    EXPECT_EQ(Module_Count::handcount, c.set->deals);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    for (std::size_t k = 0; k < c.byJokers.size(); ++k)
+        EXPECT_EQ(Module_Count::Total_Count(1 + 100 * static_cast<Integer>(k)), c.byJokers[k]) << k;
+    EXPECT_EQ(RowsWhoseDetailDiffers(row.blocks * Module1::N_HandswithReturn), "");
 }
 
 // Hands on only the deals `keep` keeps, with every phase start, pause, outer
