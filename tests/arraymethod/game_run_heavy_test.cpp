@@ -81,9 +81,10 @@ TEST_F(GameRunHeavy, Game1NineSixPaysItsKnownReturn) {
     EXPECT_EQ(SumsNow(10), totals);
 }
 
-// The members no whole run below takes, over the five-spade deals: the row
-// values and collects, the sums add up to 5,148 deals on the scale L, chart
-// and totals runs agree.
+// The members no whole run below takes, and charts of each number of rule
+// lines (high pair 43, 72; three qualified ranks 53, 55, 56; four 57), over
+// the five-spade deals: the row values and collects, the sums add up to
+// 5,148 deals on the scale L, chart and totals runs agree.
 class GameRunHeavyMember : public GameRunHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
@@ -104,7 +105,7 @@ TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavyMember,
-                         ::testing::Values(10, 33, 34, 55, 56, 71));
+                         ::testing::Values(10, 33, 34, 43, 53, 55, 56, 57, 72));
 
 // The whole run against the ordinary method's whole-game run of the same game
 // (its own counters and suit-class layout): the same frequency in every row
