@@ -74,7 +74,10 @@ TEST(ArrayScale, FactorsByJokersPutEveryHoldOnTheScaleL) {
         }
         EXPECT_EQ(Module2::k_drawLCM(32), 0);
     }
+    // The scale of the 52-card deck again: tables still valid for a game
+    // without jokers are used on it by the next test.
     Module1::N_Jokers = 0;
+    Module2::Set_k_drawLCM();
 }
 
 TEST(ArrayBlocks, ByGameAndPowerAces) {
