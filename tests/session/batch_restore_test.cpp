@@ -32,7 +32,13 @@ protected:
         Module1::batchjoblist.assign(2, C_GameAnalysis{});
         Module1::batchjoblist[1] = job;
     }
-    void TearDown() override { Module1::batchjoblist.resize(1); }
+    void TearDown() override {
+        Module1::batchjoblist.resize(1);
+        // Read_BatchData named the job's output files: the names a run
+        // without a queue uses come back.
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
+    }
     C_GameAnalysis job;
     TestSupport::RecordingHost host;
 };

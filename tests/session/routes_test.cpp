@@ -47,6 +47,8 @@ protected:
         Module1::n_BatchJobs = 0;
         Module1::batchjoblist.resize(1);
         Platform::ResetRunRequests();
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
     }
 
     static void Load(Integer game) {
