@@ -36,6 +36,7 @@ protected:
         Window2::k_Strategies = 50000;
         Window2::F_CreateRefurbishLog = false;
         Module2::F_ArrayMethod = false;
+        Module2::fname_str_genius = "Strategy_Genius";
         Module_Count::Analyze_Initialize();
         Module_Count::Strategy_Game = 0;
         // Two elements of game 1: a dealt royal kept whole and a hand of
