@@ -36,8 +36,13 @@ protected:
         Window2::k_Strategies = 50000;
         Window2::F_CreateRefurbishLog = false;
         Module2::F_ArrayMethod = false;
+        Module2::fname_str_genius = "Strategy_Genius";
         Module_Count::Analyze_Initialize();
         Module_Count::Strategy_Game = 0;
+        // The chart names of a run without batch jobs (a batch run names them
+        // after its job).
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
         // Two elements of game 1: a dealt royal kept whole and a hand of
         // nothing thrown away; the weights cover the deck.
         std::ofstream(host.folder / "Strategy_F", std::ios::binary)

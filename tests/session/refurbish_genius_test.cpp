@@ -29,6 +29,7 @@ protected:
         Module2::F_ArrayMethod = true;
         Window2::F_CreateRefurbishLog = true;
         Window2::k_Strategies = 50000;
+        Module2::fname_str_genius = "Strategy_Genius";
         host.messages.clear();
     }
     void TearDown() override {
