@@ -21,6 +21,7 @@ class GameRunHeavy : public ::testing::Test {
 protected:
     void TearDown() override {
         Module2::F_CompressedMemory = false;
+        Module2::F_ArrayMethod = false;
         Calls() = {};
     }
     // The run of the game's row, totals or chart.
@@ -39,23 +40,30 @@ protected:
     TestSupport::RecordingHost host;
 };
 
-// "Jacks or Better" 800/50/25/9/6/4/3/2/1: 99.5439 %, exact sums that add up
-// to every deal on the scale L, the same sums from the chart run and with
-// "Compressed Memory".
+// "Jacks or Better" 800/50/25/9/6/4/3/2/1 from the game window's dispatcher:
+// 99.5439 %, exact sums that add up to every deal on the scale L, the same
+// sums from the chart run and with "Compressed Memory".
 TEST_F(GameRunHeavy, Game1NineSixPaysItsKnownReturn) {
     LoadGame(1);
     const double pays[] = {800, 50, 25, 9, 6, 4, 3, 2, 1, 0};
     ASSERT_EQ(Module1::N_HandswithReturn, 10);
     for (Integer row = 1; row <= 10; ++row) Module1::RHO(row) = pays[row - 1];
-    Prepared(1);
-    RunGame(1, Module2::RunKind::Totals);
+    Module2::F_ArrayMethod = true;
+    Window2::F_BuildPerfectStrategy = false;
+    Window2::F_BuildStrategyAndDetail = false;
+    ASSERT_TRUE(Window2::run_analyze_game());
     EXPECT_EQ(host.messages, std::vector<std::string>{});
+    // The twelfth report's text stays to the end.
+    EXPECT_EQ(Window2::Get_t_Progress().rfind("Analyzing... 112151 of 134459, 83%, ", 0), 0u) << Window2::Get_t_Progress();
+    EXPECT_EQ(ElementsHeld(), 0);
+    ExpectOneBlockChart(host, 1);
     EXPECT_EQ(Module_Count::handcount, 134459);
     EXPECT_EQ(SumOfCounts(10), kWholeDeck);
     EXPECT_EQ(RowsWhoseDetailDiffers(10), "");
     double deals = 0;
     for (Integer row = 1; row <= 10; ++row) deals += Module_Count::Total_Count(row);
     EXPECT_NEAR(deals, 2598960.0, 1e-6);
+    EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0) << "the chart's return";
     Window2::Calc_Gamepayout();
     EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
     EXPECT_NEAR(Window2::r_totalpayout, static_cast<double>(ExactReturn()), 1e-15);
@@ -73,9 +81,10 @@ TEST_F(GameRunHeavy, Game1NineSixPaysItsKnownReturn) {
     EXPECT_EQ(SumsNow(10), totals);
 }
 
-// The members no whole run below takes, over the five-spade deals: the row
-// values and collects, the sums add up to 5,148 deals on the scale L, chart
-// and totals runs agree.
+// The members no whole run below takes, and charts of each number of rule
+// lines (high pair 43, 72; three qualified ranks 53, 55, 56; four 57), over
+// the five-spade deals: the row values and collects, the sums add up to
+// 5,148 deals on the scale L, chart and totals runs agree.
 class GameRunHeavyMember : public GameRunHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
@@ -96,7 +105,7 @@ TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavyMember,
-                         ::testing::Values(10, 33, 34, 55, 56, 71));
+                         ::testing::Values(10, 33, 34, 43, 53, 55, 56, 57, 72));
 
 // The whole run against the ordinary method's whole-game run of the same game
 // (its own counters and suit-class layout): the same frequency in every row
