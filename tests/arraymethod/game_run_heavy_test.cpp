@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "game_run_fixture.h"
+#include "arraymethod/strategy_build_genius.h"
+#include "session/refurbish_genius.h"
 #include "session/routes.h"
 #include "session/startup.h"
 #include "session/window2_run.h"
@@ -79,6 +81,54 @@ TEST_F(GameRunHeavy, Game1NineSixPaysItsKnownReturn) {
     ASSERT_TRUE(Module2::Prepare_Genius());
     RunGame(1, Module2::RunKind::Totals);
     EXPECT_EQ(SumsNow(10), totals);
+}
+
+// The pay of every final hand over the deck on the scale L, from the sums.
+Int64 PaidOnTheScale() {
+    Int64 paid = 0;
+    for (Integer e = 1; e <= Module2::Q_Results; ++e)
+        paid += Module2::F_Count(e) * static_cast<Int64>(Module1::RHO(e));
+    return paid;
+}
+
+// The section of a chart after its "---" line.
+std::string ElementSection(const std::string& chart) {
+    const std::size_t at = chart.find("\n---\n");
+    return at == std::string::npos ? std::string() : chart.substr(at);
+}
+
+// Game 1's chart run, its strategy build and a "Refurbish" of the chart the
+// build wrote, under the same pays: the build's replay pays what the run paid,
+// exactly; the refurbish replays every filed hold to the same return and
+// writes the same elements again.
+TEST_F(GameRunHeavy, Game1BuildAndRefurbishReplayTheRun) {
+    LoadGame(1);
+    const double pays[] = {800, 50, 25, 9, 6, 4, 3, 2, 1, 0};
+    for (Integer row = 1; row <= 10; ++row) Module1::RHO(row) = pays[row - 1];
+    Module2::fname_str_genius = "Strategy_Genius";
+    Module2::fname_str_elem = "Elem_Strategy";
+    Prepared(1);
+    RunGame(1, Module2::RunKind::Chart);
+    const Int64 paid = PaidOnTheScale();
+    EXPECT_EQ(std::round(static_cast<double>(paid) / static_cast<double>(kWholeDeck) * 1e6), 995439.0);
+    const double runReturn = Window2::r_totalpayout;
+
+    Module2::Build_Strategy_Genius();
+    EXPECT_EQ(SumOfCounts(10), kWholeDeck);
+    EXPECT_EQ(PaidOnTheScale(), paid);
+    const std::string built = TextFiles::Read(host.folder / "Strategy_Genius");
+    ASSERT_FALSE(ElementSection(built).empty());
+
+    Module2::F_ArrayMethod = true;
+    ASSERT_TRUE(Window2::Refurbish_Genius());
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(Module2::Element_Weights_Genius(), 2598960);
+    double deals = 0;
+    for (Integer row = 1; row <= 10; ++row) deals += Module_Count::Total_Count(row);
+    EXPECT_NEAR(deals, 2598960.0, 1e-6);
+    EXPECT_NEAR(Window2::r_totalpayout, runReturn, 1e-12);
+    EXPECT_EQ(PaidOnTheScale(), paid);
+    EXPECT_EQ(ElementSection(TextFiles::Read(host.folder / "Strategy_Genius_R")), ElementSection(built));
 }
 
 // The members no whole run below takes, and charts of each number of rule
