@@ -32,6 +32,10 @@ class ExpertActions : public ::testing::Test {
 protected:
     void SetUp() override {
         Module1::Main_Steps();
+        // The chart names of a run without a batch job (a batch run names them
+        // after its job).
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
         Load(1);
         Window2::k_Strategies = 50000;
         Window2::F_CreateRefurbishLog = false;
