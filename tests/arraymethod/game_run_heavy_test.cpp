@@ -166,12 +166,8 @@ class GameRunHeavyOrdinary : public GameRunHeavy, public ::testing::WithParamInt
 
 TEST_P(GameRunHeavyOrdinary, RowsAndReturnEqualTheOrdinaryMethod) {
     const Integer game = GetParam();
-    Module1::Main_Steps();
-    LoadGame(game);
-    host.messages.clear();
-    const Session::GameRun ordinary = Session::OrdinaryGameRun(game, false);
-    ASSERT_NE(ordinary, nullptr) << game;
-    ordinary();
+    RunOrdinaryWholeGame(game, host.messages);
+    if (HasFatalFailure()) return;
     const Integer n = Module1::N_HandswithReturn;
     std::vector<double> rows(static_cast<std::size_t>(n) + 1, 0.0);
     double ordinaryReturn = 0;
