@@ -9,6 +9,7 @@
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/window2_run.h"
+#include "shell/commands.h"
 #include "shell/menu.h"
 #include "shell/resources.h"
 #include "windows/main_commands.h"
@@ -63,12 +64,12 @@ void StartUp() {
     g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
     Module1::SetRuleListener(&g_ruleView);
     Window_Main::RegisterMainCommands();
-    Window_Main::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
-    Window_Main::RegisterCommand("Option_Settings", Window_Settings::Show);
-    Window_Main::RegisterCommand("Option_xb", Window_xb::ShowModal);
-    Window_Main::RegisterCommand("Option_qq", Window_qq::ShowModal);
-    Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
-    Window_Main::RegisterCommand("Option_qk", Window_qk::ShowModal);
+    App::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
+    App::RegisterCommand("Option_Settings", Window_Settings::Show);
+    App::RegisterCommand("Option_xb", Window_xb::ShowModal);
+    App::RegisterCommand("Option_qq", Window_qq::ShowModal);
+    App::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
+    App::RegisterCommand("Option_qk", Window_qk::ShowModal);
     Window_Main::RegisterPowerAcesDialog(Window_pa::ShowModal);
     Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();

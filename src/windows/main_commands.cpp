@@ -16,6 +16,7 @@
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/quick_strategy.h"
+#include "shell/commands.h"
 #include "shell/menu.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -45,8 +46,8 @@ QAction* Item(const char* name) {
 }
 
 void RegisterOptionCommands() {
-    if (Hook().showAdvanced && Hook().hideAdvanced) RegisterCommand("Option_Advanced", Option_Advanced_Toggle);
-    if (Hook().powerAcesDialog) RegisterCommand("Option_PowerAces", [] { _Option_PowerAces_Action(); });
+    if (Hook().showAdvanced && Hook().hideAdvanced) App::RegisterCommand("Option_Advanced", Option_Advanced_Toggle);
+    if (Hook().powerAcesDialog) App::RegisterCommand("Option_PowerAces", [] { _Option_PowerAces_Action(); });
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void Option_Advanced_Toggle() {
 void RegisterAdvancedWindow(std::function<void()> show, std::function<void()> hide) {
     Hook().showAdvanced = std::move(show);
     Hook().hideAdvanced = std::move(hide);
-    if (!Hook().showAdvanced || !Hook().hideAdvanced) RegisterCommand("Option_Advanced", nullptr);
+    if (!Hook().showAdvanced || !Hook().hideAdvanced) App::RegisterCommand("Option_Advanced", nullptr);
     RegisterOptionCommands();
 }
 
@@ -136,7 +137,7 @@ bool _Option_PowerAces_Action() {
 
 void RegisterPowerAcesDialog(std::function<void()> showModal) {
     Hook().powerAcesDialog = std::move(showModal);
-    if (!Hook().powerAcesDialog) RegisterCommand("Option_PowerAces", nullptr);
+    if (!Hook().powerAcesDialog) App::RegisterCommand("Option_PowerAces", nullptr);
     RegisterOptionCommands();
 }
 
@@ -161,10 +162,10 @@ void RegisterQuickBuild(QuickBuildWindows windows) { Hook().quickBuild = std::mo
 // ---- start-up ----
 
 void RegisterMainCommands() {
-    RegisterCommand("File_Open", [] { _File_Open_Action(); });
-    RegisterDropFile(Drop_File);
-    RegisterCommand("Batch_Add", Batch_Add);
-    RegisterCommand("About", window_About::Show);
+    App::RegisterCommand("File_Open", [] { _File_Open_Action(); });
+    App::RegisterDropFile(Drop_File);
+    App::RegisterCommand("Batch_Add", Batch_Add);
+    App::RegisterCommand("About", window_About::Show);
     RegisterOptionCommands();
 }
 
