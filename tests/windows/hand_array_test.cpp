@@ -191,6 +191,17 @@ TEST_F(HandArray, RowsMatchTheOracle) {
         const Integer n = Module1::N_HandswithReturn;
         const Integer blocks = c.game == 45 ? 3 : 1;
         ASSERT_EQ(hand->ListBox1->columnCount(), 4 + n);
+        // The summary names the row of the dealt hand (hold 31's one final
+        // hand) without its block: Q♠Q♣ of game 45 show the queens' row.
+        Integer dealtResult = 0;
+        for (Integer e = 1; e <= n * blocks; ++e)
+            if (oracle[31].byRow(e) == 1) dealtResult = e;
+        ASSERT_GE(dealtResult, 1);
+        String cardList;
+        for (Integer i = 1; i <= 5; ++i) cardList += (i > 1 ? "," : "") + std::to_string(Module1::D_cards(i));
+        EXPECT_EQ(hand->StaticText1->text().toStdString(),
+                  Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH((dealtResult - 1) % n + 1)) + ") " +
+                      cardList);
         for (int r = 0; r < 32; ++r) {
             const Integer h = Module_Count::Order(r);
             const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
