@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -27,6 +25,7 @@
 #include "windows/window_prog.h"
 
 namespace Window3 {
+
 Form::Form() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Quick Build");
