@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/text_files.h"
 #include "array_fixture.h"
 #include "arraymethod/game_run.h"
 #include "arraymethod/hold_evaluator.h"
 #include "arraymethod/progress_report.h"
+#include "arraymethod/strategy_elements.h"
 #include "platform/run_control.h"
+#include "state/array_strategy_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
@@ -128,6 +131,43 @@ inline std::string RowsWhoseDetailDiffers(Integer indexes) {
         if (s != Module2::F_Count(e)) bad += " " + std::to_string(e);
     }
     return bad;
+}
+
+// The real binding with the stub's hook after it.
+inline bool HookedBinding(const Module2::Member& member, Int64 weight) {
+    const bool valued = Module2::Seek_Strategy_Genius(member, weight);
+    if (OnStubDeal()) OnStubDeal()();
+    return valued;
+}
+
+// Rule lines of the one-block chart: the high-pair line, the qualified ranks.
+inline Integer ChartRuleLines(Integer game) {
+    switch (game) {
+        case 43: case 44: case 60: case 72: return 1;
+        case 51: case 52: case 53: case 54: case 55: case 56: return 3;
+        case 57: return 4;
+        default: return 0;
+    }
+}
+
+// The elements of the store, over every hold.
+inline Integer ElementsHeld() {
+    Integer m = 0;
+    for (Integer h = 0; h <= 32; ++h) m += Module2::N_strategy_lastEV(h);
+    return m;
+}
+
+// "Strategy_F0" as the host's folder holds it.
+inline std::string ChartText(const TestSupport::RecordingHost& host) {
+    return TextFiles::Read(host.folder / "Strategy_F0");
+}
+
+// The chart of a one-block run: header, N rows, total, rule lines, detail,
+// the elements held, the end.
+inline void ExpectOneBlockChart(const TestSupport::RecordingHost& host, Integer game) {
+    const std::vector<std::string> lines = TextFiles::Lines(ChartText(host));
+    const Integer n = Module1::N_HandswithReturn;
+    EXPECT_EQ(static_cast<Integer>(lines.size()), 2 * n + 7 + ChartRuleLines(game) + ElementsHeld()) << game;
 }
 
 inline Int64 SumOfCounts(Integer indexes) {

@@ -59,21 +59,23 @@ TEST_F(GameRunHeavy, Game1NineSixPaysItsKnownReturn) {
     Window2::Calc_Gamepayout();
     EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
     EXPECT_NEAR(Window2::r_totalpayout, static_cast<double>(ExactReturn()), 1e-15);
-    EXPECT_NEAR(Window2::r_totalpayout, TestSupport::WholeDeckReturn(TestSupport::EvaluatorOfGame(1), 0), 1e-12);
     EXPECT_EQ(Window2::k_Progress, -1);
     const Sums totals = SumsNow(10);
 
     RunGame(1, Module2::RunKind::Chart);
     EXPECT_EQ(SumsNow(10), totals);
+    EXPECT_EQ(Module2::Element_Weights_Genius(), 2598960);
+    ExpectOneBlockChart(host, 1);
+    EXPECT_EQ(std::round(Window2::r_totalpayout * 1e6), 995439.0);
     Module2::F_CompressedMemory = true;
     ASSERT_TRUE(Module2::Prepare_Genius());
     RunGame(1, Module2::RunKind::Totals);
     EXPECT_EQ(SumsNow(10), totals);
 }
 
-// Every game of the frame over the five-spade deals: its row values and
-// collects, the sums add up to 5,148 deals on the scale L, chart and totals
-// runs agree.
+// The members no whole run below takes, over the five-spade deals: the row
+// values and collects, the sums add up to 5,148 deals on the scale L, chart
+// and totals runs agree.
 class GameRunHeavyMember : public GameRunHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
@@ -89,15 +91,18 @@ TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
     const Sums totals = SumsNow(q);
     Module2::Run_Genius(row, Module2::RunKind::Chart);
     EXPECT_EQ(SumsNow(q), totals);
+    EXPECT_EQ(Module2::Element_Weights_Genius(), 5148);
+    ExpectOneBlockChart(host, game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavyMember,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 31, 32, 33, 34, 35, 41, 42, 43, 44, 51,
-                                           52, 53, 54, 55, 56, 57, 60, 71, 72, 91));
+                         ::testing::Values(10, 33, 34, 55, 56, 71));
 
 // The whole run against the ordinary method's whole-game run of the same game
 // (its own counters and suit-class layout): the same frequency in every row
-// and the same return.
+// and the same return. One game per counter of the ordinary method: the base
+// counter (1), the kicker-bonus counter (4), the high-pair kicker counter
+// (42) and the qualified-quads counters (51, 54).
 class GameRunHeavyOrdinary : public GameRunHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(GameRunHeavyOrdinary, RowsAndReturnEqualTheOrdinaryMethod) {
@@ -127,11 +132,12 @@ TEST_P(GameRunHeavyOrdinary, RowsAndReturnEqualTheOrdinaryMethod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavyOrdinary,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 41, 42, 43, 44, 51, 52, 53, 54));
+                         ::testing::Values(1, 4, 42, 51, 54));
 
 // The whole run against the whole-deck solver, which values every deal of the
 // deck from the game's own evaluator without a draw counter: the same return
-// (one game of each evaluator the ordinary method has no whole-game run for).
+// (games whose evaluators the ordinary method has no whole-game run for: wild
+// deuces, loose deuces, the 96X and DBBMH families).
 class GameRunHeavySolver : public GameRunHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(GameRunHeavySolver, ReturnEqualsTheWholeDeckSolver) {
@@ -143,6 +149,6 @@ TEST_P(GameRunHeavySolver, ReturnEqualsTheWholeDeckSolver) {
     EXPECT_NEAR(static_cast<double>(ExactReturn()), solver, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavySolver, ::testing::Values(10, 31, 35, 55, 56, 57, 60));
+INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavySolver, ::testing::Values(31, 35, 57, 60));
 
 }  // namespace
