@@ -110,7 +110,6 @@ void Analyze_Initialize_Strategy_Genius() {
     elem_EV_J.Redim(kJ);
     elem_predrawhand_J.Redim(kJ);
     elem_Strategy_J.Redim(kJ);
-    Strategy_Game_Genius = Module_Count::gamekind;
     Index().Reset();
 }
 

@@ -79,39 +79,6 @@ TEST(ArrayDealSets, ReportPointsOfEachSet) {
     EXPECT_EQ(every.at[1177], 2598960 + 20825);
 }
 
-// A binding that adds L x weight into row 1 of the block of the deal's
-// jokers: the totals then count the deck's deals by their jokers.
-bool StubByJokers(const Module2::Member&, Int64 weight) {
-    Integer jokers = 0;
-    for (Integer i = 1; i <= 5; ++i) jokers += Module1::D_cards(i) > 52 ? 1 : 0;
-    const Integer e = 1 + Module1::N_HandswithReturn * jokers;
-    Module2::F_Count(e) += Module2::k_drawLCM(31) * weight;
-    Module2::F_Count_d(e, 0) += Module2::k_drawLCM(31) * weight;
-    return true;
-}
-
-struct StubRow {
-    Integer game;
-    const Module2::DealSet* set;
-    Int64 sum;                       // deals x L
-    std::vector<double> byJokers;    // Total_Count(1 + 100 k)
-};
-
-void RunStub(const StubRow& c, TestSupport::RecordingHost& host) {
-    LoadGame(c.game);
-    Module2::Set_k_drawLCM();
-    Module2::RunRow row = CountingRow(StubByJokers, c.set);
-    row.blocks = Module2::Blocks();
-    ASSERT_EQ(row.blocks, static_cast<Integer>(c.byJokers.size()));
-    Module2::Run_Genius(row, Module2::RunKind::Totals);
-    EXPECT_EQ(SumOfCounts(row.blocks * Module1::N_HandswithReturn), c.sum);
-    EXPECT_EQ(Module_Count::handcount, c.set->deals);
-    EXPECT_EQ(host.messages, std::vector<std::string>{});
-    for (std::size_t k = 0; k < c.byJokers.size(); ++k)
-        EXPECT_EQ(Module_Count::Total_Count(1 + 100 * static_cast<Integer>(k)), c.byJokers[k]) << k;
-    EXPECT_EQ(RowsWhoseDetailDiffers(row.blocks * Module1::N_HandswithReturn), "");
-}
-
 class ArrayDealSetRuns : public testing::Test {
 protected:
     void SetUp() override {
@@ -144,23 +111,7 @@ TEST_F(ArrayDealSetRuns, StubSumsOverTheJokerDecks) {
 // The first 1,176 deals of every deal (first cards 1, 2, 3): a short run of
 // a full-deal row.
 void FirstBlockOfEveryDeal(Module_Count::SuitClassVisitor& v) {
-    class FirstBlock final : public Module_Count::SuitClassVisitor {
-    public:
-        explicit FirstBlock(Module_Count::SuitClassVisitor& inner) : inner_(inner) {}
-        void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
-        void Deal(const Module_Count::Deal5& d) override {
-            if (d[0] == 1 && d[1] == 2 && d[2] == 3) inner_.Deal(d);
-        }
-        void BlockEnd(Integer p) override {
-            if (!done_) inner_.BlockEnd(p);
-            done_ = true;
-        }
-        void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
-
-    private:
-        Module_Count::SuitClassVisitor& inner_;
-        bool done_ = false;
-    } first(v);
+    KeptDeals first(v, [](const Module_Count::Deal5& d) { return d[0] == 1 && d[1] == 2 && d[2] == 3; });
     Module_Count::Enumerate_All_Deals(first);
 }
 const Module2::DealSet kFirstBlock = {"first block of every deal", FirstBlockOfEveryDeal, 1176,

@@ -19,6 +19,8 @@ using namespace Module2;
 
 TEST(ArrayChartRun, ElementsOfEveryDealMakeTheChartAndTheBuild) {
     TestSupport::RecordingHost host;
+    fname_str_genius = "Strategy_Genius";
+    fname_str_elem = "Elem_Strategy";
     struct Case {
         Integer game;
         bool wildKey;

@@ -15,6 +15,9 @@
 #include "arraymethod/progress_report.h"
 #include "arraymethod/strategy_elements.h"
 #include "platform/run_control.h"
+#include "session/routes.h"
+#include "session/startup.h"
+#include "support/recording_host.h"
 #include "state/array_strategy_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
@@ -174,6 +177,70 @@ inline Int64 SumOfCounts(Integer indexes) {
     Int64 s = 0;
     for (Integer e = 1; e <= indexes; ++e) s += Module2::F_Count(e);
     return s;
+}
+
+// A binding that adds L x weight into row 1 of the block of the deal's
+// jokers: the totals then count the deck's deals by their jokers.
+inline bool StubByJokers(const Module2::Member&, Int64 weight) {
+    Integer jokers = 0;
+    for (Integer i = 1; i <= 5; ++i) jokers += Module1::D_cards(i) > 52 ? 1 : 0;
+    const Integer e = 1 + Module1::N_HandswithReturn * jokers;
+    Module2::F_Count(e) += Module2::k_drawLCM(31) * weight;
+    Module2::F_Count_d(e, 0) += Module2::k_drawLCM(31) * weight;
+    return true;
+}
+
+struct StubRow {
+    Integer game;
+    const Module2::DealSet* set;
+    Int64 sum;                       // deals x L
+    std::vector<double> byJokers;    // Total_Count(1 + 100 k)
+};
+
+inline void RunStub(const StubRow& c, TestSupport::RecordingHost& host) {
+    LoadGame(c.game);
+    Module2::Set_k_drawLCM();
+    Module2::RunRow row = CountingRow(StubByJokers, c.set);
+    row.blocks = Module2::Blocks();
+    ASSERT_EQ(row.blocks, static_cast<Integer>(c.byJokers.size()));
+    Module2::Run_Genius(row, Module2::RunKind::Totals);
+    EXPECT_EQ(SumOfCounts(row.blocks * Module1::N_HandswithReturn), c.sum);
+    EXPECT_EQ(Module_Count::handcount, c.set->deals);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    for (std::size_t k = 0; k < c.byJokers.size(); ++k)
+        EXPECT_EQ(Module_Count::Total_Count(1 + 100 * static_cast<Integer>(k)), c.byJokers[k]) << k;
+    EXPECT_EQ(RowsWhoseDetailDiffers(row.blocks * Module1::N_HandswithReturn), "");
+}
+
+// Hands on only the deals `keep` keeps, with every phase start, pause, outer
+// pass and phase end of the enumeration: a short run of a deal set.
+class KeptDeals final : public Module_Count::SuitClassVisitor {
+public:
+    KeptDeals(Module_Count::SuitClassVisitor& inner, std::function<bool(const Module_Count::Deal5&)> keep)
+        : inner_(inner), keep_(std::move(keep)) {}
+    void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
+    void Deal(const Module_Count::Deal5& d) override {
+        if (keep_(d)) inner_.Deal(d);
+    }
+    void BlockEnd(Integer p) override { inner_.BlockEnd(p); }
+    void OuterPassEnd(Integer p) override { inner_.OuterPassEnd(p); }
+    void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
+
+private:
+    Module_Count::SuitClassVisitor& inner_;
+    std::function<bool(const Module_Count::Deal5&)> keep_;
+};
+
+// The ordinary method's whole-game run of the game, freshly loaded: its
+// totals run, or its chart run where it has none. The load's messages are
+// forgotten.
+inline void RunOrdinaryWholeGame(Integer game, std::vector<std::string>& messages) {
+    Module1::Main_Steps();
+    LoadGame(game);
+    messages.clear();
+    const Session::GameRun ordinary = Session::OrdinaryGameRun(game, false);
+    ASSERT_NE(ordinary, nullptr) << game;
+    ordinary();
 }
 
 }  // namespace ArrayTest

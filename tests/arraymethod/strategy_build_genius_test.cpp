@@ -64,6 +64,8 @@ protected:
     void SetUp() override {
         ArrayTest::Prepared(1);
         Module_Count::Record_Totals(true);
+        fname_str_genius = "Strategy_Genius";
+        fname_str_elem = "Elem_Strategy";
         Window2::k_Strategies = 50000;
         Analyze_Initialize_Strategy_Genius();
     }

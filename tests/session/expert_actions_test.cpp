@@ -32,10 +32,15 @@ class ExpertActions : public ::testing::Test {
 protected:
     void SetUp() override {
         Module1::Main_Steps();
+        // The chart names of a run without a batch job (a batch run names them
+        // after its job).
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
         Load(1);
         Window2::k_Strategies = 50000;
         Window2::F_CreateRefurbishLog = false;
         Module2::F_ArrayMethod = false;
+        Module2::fname_str_genius = "Strategy_Genius";
         Module_Count::Analyze_Initialize();
         Module_Count::Strategy_Game = 0;
         // The chart names of a run without batch jobs (a batch run names them

@@ -24,11 +24,16 @@ class RefurbishArray : public testing::Test {
 protected:
     void SetUp() override {
         Module1::Main_Steps();
+        // The chart names of a run without a batch job (a batch run names them
+        // after its job).
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
         Module_Count::gamekind = 1;
         ASSERT_TRUE(Module1::Set_Rule_Batch());
         Module2::F_ArrayMethod = true;
         Window2::F_CreateRefurbishLog = true;
         Window2::k_Strategies = 50000;
+        Module2::fname_str_genius = "Strategy_Genius";
         host.messages.clear();
     }
     void TearDown() override {
