@@ -24,6 +24,7 @@ struct Element {
     String hand;
     Integer weight = 0;
     Double ev = 0;
+    bool joker = false;  // the deal holds card 53
 };
 
 // A whole number written with digits only, at most `most`.
@@ -69,12 +70,26 @@ std::optional<Element> Cut(std::string_view line) {
     e.hand = String(line.substr(0, tab[5]));
     e.weight = static_cast<Integer>(*weight);
     e.ev = *ev;
+    e.joker = seen[53];
     return e;
 }
 
-}  // namespace
+// Which section of a chart a line belongs to.
+enum class Section { Outside, Natural, Joker };
 
-bool Read_Chart(const String& name) {
+// The elements of a whole file, checked line by line; nothing when the file
+// is refused (its message shown).
+struct ReadFile {
+    std::vector<Element> natural;
+    std::vector<Element> joker;
+    std::int64_t weightSum = 0;
+};
+
+// Reads the element sections of `name`. With `twoSections` a section opened
+// by "---" holds the deals without the joker up to the next "---" (or "//"),
+// and the deals with it follow up to "//"; otherwise every section runs up
+// to "//". A file with no section line is refused.
+std::optional<ReadFile> Read_Elements(const String& name, bool twoSections) {
     const std::filesystem::path file = Platform::AppFile(name);
     std::error_code ec;
     // A folder or a device named like the chart is no chart.
@@ -82,59 +97,96 @@ bool Read_Chart(const String& name) {
     if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
     if (!in.is_open()) {
         Platform::MsgBox(name + " could not be read.");
-        return false;
+        return std::nullopt;
     }
     Window2::k_Progress = 0;
-    std::vector<Element> elements;
-    std::int64_t weightSum = 0;
-    bool inSection = false;
+    auto refuse = [&](const String& message) -> std::optional<ReadFile> {
+        Platform::MsgBox(message);
+        Window2::k_Progress = -1;
+        return std::nullopt;
+    };
+    ReadFile read;
+    Section section = Section::Outside;
+    bool anySection = false;
     long lineNo = 0;
     String line;
     while (std::getline(in, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!inSection) {
-            inSection = line.compare(0, 3, "---") == 0;
+        const bool dashes = line.compare(0, 3, "---") == 0;
+        if (section == Section::Outside) {
+            if (dashes) {
+                section = Section::Natural;
+                anySection = true;
+            }
             continue;
         }
         if (line.compare(0, 2, "//") == 0) {
-            inSection = false;
+            section = Section::Outside;
+            continue;
+        }
+        if (twoSections && dashes && section == Section::Natural) {
+            section = Section::Joker;
             continue;
         }
         std::optional<Element> e = Cut(line);
-        if (!e) {
-            Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
-                             " is not a strategy element line.");
-            Window2::k_Progress = -1;
-            return false;
+        // With one joker the natural deals lack card 53 and the joker deals
+        // hold it (Cut has made sure it is there at most once).
+        if (e && twoSections) {
+            if (e->joker != (section == Section::Joker)) e.reset();
         }
-        weightSum += e->weight;
-        elements.push_back(std::move(*e));
+        if (!e)
+            return refuse(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
+                          " is not a strategy element line.");
+        read.weightSum += e->weight;
+        (section == Section::Joker ? read.joker : read.natural).push_back(std::move(*e));
     }
-    if (in.bad()) {
-        Platform::MsgBox(name + " could not be read.");
-        Window2::k_Progress = -1;
-        return false;
-    }
+    if (in.bad()) return refuse(name + " could not be read.");
+    if (!anySection) return refuse(name + " holds no strategy elements.");
+    return read;
+}
 
+// Files the elements in line order under their holds, the arrays grown where
+// a hold needs more room than they have.
+void File_Elements(std::vector<Element>& elements, Arr<Integer, 32>& n, DynArr2<String>& hand,
+                   DynArr2<Integer>& weight, DynArr2<Double>& ev, DynArr2<Double>& hit, DynArr2<Double>& mom) {
     std::array<Integer, 33> perHold{};
     for (const Element& e : elements) ++perHold[static_cast<std::size_t>(e.hold)];
-    Analyze_Initialize();
     const Integer need = *std::max_element(perHold.begin(), perHold.end());
-    if (need > count.UBound2()) {
-        count.Redim(32, need);
-        hand_Strategy.Redim(32, need);
-        lastEV.Redim(32, need);
-        lastHit.Redim(32, need);
-        lastMom.Redim(32, need);
+    if (need > weight.UBound2()) {
+        weight.Redim(32, need);
+        hand.Redim(32, need);
+        ev.Redim(32, need);
+        hit.Redim(32, need);
+        mom.Redim(32, need);
     }
     for (Element& e : elements) {
-        const Integer n = ++N_Strategy_lastEV(e.hold);
-        hand_Strategy(e.hold, n) = std::move(e.hand);
-        count(e.hold, n) = e.weight;
-        lastEV(e.hold, n) = e.ev;
+        const Integer k = ++n(e.hold);
+        hand(e.hold, k) = std::move(e.hand);
+        weight(e.hold, k) = e.weight;
+        ev(e.hold, k) = e.ev;
     }
-    if (weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
+}
+
+}  // namespace
+
+bool Read_Chart(const String& name) {
+    std::optional<ReadFile> read = Read_Elements(name, false);
+    if (!read) return false;
+    Analyze_Initialize();
+    File_Elements(read->natural, N_Strategy_lastEV, hand_Strategy, count, lastEV, lastHit, lastMom);
+    if (read->weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    Window2::k_Progress = -1;
+    return true;
+}
+
+bool Read_Chart_JW(const String& name) {
+    std::optional<ReadFile> read = Read_Elements(name, true);
+    if (!read) return false;
+    Analyze_Initialize_J();
+    File_Elements(read->natural, N_Strategy_lastEV, hand_Strategy, count, lastEV, lastHit, lastMom);
+    File_Elements(read->joker, N_Strategy_lastEV_J, hand_Strategy_J, count_J, lastEV_J, lastHit_J, lastMom_J);
+    if (read->weightSum != kDealsOf53) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }

@@ -10,6 +10,8 @@ namespace Module_Count {
 
 // The deals of a 52-card deck: the weights of a complete chart add up to it.
 inline constexpr std::int64_t kDealsOf52 = 2598960;
+// The deals of the 53-card deck of the one-joker games.
+inline constexpr std::int64_t kDealsOf53 = 2869685;
 
 // Reads the element sections of the full chart `name` (a bare name lies in
 // the application's folder; "Strategy_F" by default). A section opens after
@@ -21,8 +23,9 @@ inline constexpr std::int64_t kDealsOf52 = 2598960;
 //
 // The whole file is checked before the store changes. A missing or
 // unreadable file shows "<name> could not be read."; the first bad line
-// shows "<name> line <n> is not a strategy element line." Either way the
-// store stays as it was and false is returned.
+// shows "<name> line <n> is not a strategy element line."; a file without a
+// line beginning "---" shows "<name> holds no strategy elements." In each
+// case the store stays as it was and false is returned.
 //
 // Otherwise the store is cleared (Analyze_Initialize), sized so every hold
 // has room for its lines, and filled in line order: hand text (cards and long
@@ -31,5 +34,14 @@ inline constexpr std::int64_t kDealsOf52 = 2598960;
 // elements stay. Returns true. The progress value reads 0 while reading and
 // -1 after.
 bool Read_Chart(const String& name = "Strategy_F");
+
+// The same for the one-joker games, on the same checks: a section opened by
+// "---" holds the natural deals (without card 53) up to the next line
+// beginning "---" (or "//": a 52-card chart reads as one section), then the
+// joker deals (card 53 once, at any position) up to "//". The store is
+// cleared by Analyze_Initialize_J and the natural elements fill the plain
+// arrays, the joker elements their _J twins, each sized to fit. The weights
+// of both sections are checked against kDealsOf53.
+bool Read_Chart_JW(const String& name = "Strategy_F");
 
 }  // namespace Module_Count

@@ -57,8 +57,9 @@ enum class ExpertAction {
     AdoptStrategy,  // reads it, plays its holds; the adopted charts and "Detail_R_Ad"
 };
 // Runs one expert action on the current game with the options in force and
-// the route's driver. A game the route serves with no strategy driver, any
-// game with jokers, and "Refurbish" with the array method get the route's
+// the route's driver (the one-joker games read, re-rate and adopt both their
+// sections). A game the route serves with no strategy driver, two or three
+// jokers, and "Refurbish" with the array method get the route's
 // refusal text; "Build Detail" refuses elements not collected or read for
 // this game; a chart that cannot be read ends the action. Returns whether
 // the action ran to its end. Ends with the end signal (when it ran) and the
