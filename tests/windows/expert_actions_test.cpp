@@ -50,6 +50,8 @@ protected:
     void TearDown() override {
         Window2::F_CreateRefurbishLog = false;
         Module2::F_ArrayMethod = false;
+        Module_Count::Totals_Record = {};  // the totals of a one-joker action are not the next test's
+        Module_Count::totalstrategycount_J = 0;
     }
     void Load(Integer game) {
         Module_Count::gamekind = game;
