@@ -23,6 +23,7 @@ void BM_ArrayHolds(benchmark::State& state) {
     Platform::Host* previous = Platform::Install(&host);
     Module1::Main_Steps();
     Module_Count::gamekind = static_cast<Integer>(state.range(0));
+    Module2::F_PowerAces = state.range(1) != 0;
     Module1::Set_Rule_Batch();
     if (!Module2::Prepare_Genius()) state.SkipWithError("preparation failed");
     const Module2::Member& member = *Module2::MemberOfGame(Module_Count::gamekind);
@@ -43,11 +44,27 @@ void BM_ArrayHolds(benchmark::State& state) {
         for (int p = 0; p < 5; ++p) Module1::D_cards(p + 1) = d[static_cast<std::size_t>(p)];
         benchmark::DoNotOptimize(Module2::Seek_Strategy_Genius(member));
     }
+    state.counters["Q"] = static_cast<double>(Module2::Q_Results);
+    Module2::F_PowerAces = false;
     Platform::Install(previous);
 }
-// Game 1 "Jacks or Better" and game 61 "Js,Jc Bonus"; the wild-card and
-// joker members: 28 (three jokers, Q 84), 40 (deuces and a joker, Q 70),
-// 19 (one joker, bonus flush) and 31 (deuces, Q 12).
-BENCHMARK(BM_ArrayHolds)->Arg(1)->Arg(61)->Arg(28)->Arg(40)->Arg(19)->Arg(31)->Unit(benchmark::kMicrosecond);
+// Arguments: the game, and Power Aces on (1) or off. Game 1 "Jacks or
+// Better" and game 61 "Js,Jc Bonus"; the wild-card and joker members: 28
+// (three jokers, Q 84), 40 (deuces and a joker, Q 70), 19 (one joker, bonus
+// flush) and 31 (deuces, Q 12); the natural members 12 with Power Aces (three
+// blocks, Q 90), 10 (Q 30), 91 (Q 170) and 63 (Q 23).
+BENCHMARK(BM_ArrayHolds)
+    ->ArgNames({"game", "powerAces"})
+    ->Args({1, 0})
+    ->Args({61, 0})
+    ->Args({28, 0})
+    ->Args({40, 0})
+    ->Args({19, 0})
+    ->Args({31, 0})
+    ->Args({12, 1})
+    ->Args({10, 0})
+    ->Args({91, 0})
+    ->Args({63, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

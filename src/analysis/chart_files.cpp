@@ -1,5 +1,7 @@
 #include "analysis/chart_files.h"
 
+#include "analysis/chart_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include "platform/app_version.h"
@@ -16,38 +18,14 @@
 namespace Module_Count {
 namespace {
 
-constexpr const char* kFreqMask = "#######.#######";
-constexpr const char* kReturnMask = "#.########e+";
 constexpr const char* kChartReturnMask = "#.########";
 
-// A chart text being built; every line ends with the text's line end: LF in
-// files, CR in the game analysis window's chart text.
-class Writer {
-public:
-    explicit Writer(char end) : end_(end) {}
-    void Line(std::initializer_list<String> fields) {
-        bool first = true;
-        for (const String& f : fields) {
-            if (!first) out_ += '\t';
-            out_ += f;
-            first = false;
-        }
-        out_ += end_;
-    }
-    String& Text() { return out_; }
+using Writer = Chart_Lines;
 
-private:
-    String out_;
-    char end_;
-};
+String HandName(Integer row) { return Chart_Hand_Name(row); }
 
-String HandName(Integer row) { return Module1::HS(Module1::RH(row)); }
-
-// One result row: name, pay, frequency, probability, average cycle, return.
 void ResultRow(Writer& w, Integer row, double f, double pay, double returnShare, double total, bool maskFrequency) {
-    // The pay to the last digit, so that importing the chart gives it back.
-    w.Line({HandName(row), Fmt::StrExact(pay), maskFrequency ? Fmt::FormatMask(f, kFreqMask) : Fmt::Str(f),
-            Fmt::Str((f * 100) / total) + "%", Ave_Cycle_Text(total / f), Fmt::Str(returnShare) + "%"});
+    Chart_Result_Row(w, row, f, pay, returnShare, total, maskFrequency);
 }
 
 // One detail table: heading line and rows 1..N read at first index row + offset.
@@ -313,6 +291,32 @@ private:
 };
 
 }  // namespace
+
+void Chart_Lines::Line(std::initializer_list<String> fields) {
+    bool first = true;
+    for (const String& f : fields) {
+        if (!first) out_ += '\t';
+        out_ += f;
+        first = false;
+    }
+    out_ += end_;
+}
+
+String Chart_Hand_Name(Integer row) { return Module1::HS(Module1::RH(row)); }
+
+void Chart_Result_Row(Chart_Lines& w, Integer row, double f, double pay, double returnShare, double total,
+                      bool maskFrequency, const String* exactFrequency) {
+    const String freq = maskFrequency ? Fmt::FormatMask(f, kFreqMask) : Fmt::Str(f);
+    const String name = Chart_Hand_Name(row);
+    const String payText = Fmt::StrExact(pay);
+    const String prob = Fmt::Str((f * 100) / total) + "%";
+    const String cycle = Ave_Cycle_Text(total / f);
+    const String share = Fmt::Str(returnShare) + "%";
+    if (exactFrequency)
+        w.Line({name, payText, *exactFrequency, freq, prob, cycle, share});
+    else
+        w.Line({name, payText, freq, prob, cycle, share});
+}
 
 String Ave_Cycle_Text(double cycle) {
     // Plain decimals cut to eight characters while they hold the number;

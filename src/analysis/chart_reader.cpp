@@ -74,22 +74,28 @@ std::optional<Element> Cut(std::string_view line) {
     return e;
 }
 
-// Which section of a chart a line belongs to.
-enum class Section { Outside, Natural, Joker };
+}  // namespace
 
-// The elements of a whole file, checked line by line; nothing when the file
-// is refused (its message shown).
+namespace {
+
+// How a section opened by "---" is laid out.
+enum class Sections {
+    One,               // element lines up to "//"
+    NaturalThenJoker,  // the deals without card 53 up to the next "---" (or
+                       // "//"), then those holding it up to "//"
+};
+
+// The element lines of a whole file, checked line by line.
 struct ReadFile {
     std::vector<Element> natural;
     std::vector<Element> joker;
     std::int64_t weightSum = 0;
+    bool anySection = false;  // a line beginning "---" opened a section
 };
 
-// Reads the element sections of `name`. With `twoSections` a section opened
-// by "---" holds the deals without the joker up to the next "---" (or "//"),
-// and the deals with it follow up to "//"; otherwise every section runs up
-// to "//". A file with no section line is refused.
-std::optional<ReadFile> Read_Elements(const String& name, bool twoSections) {
+// Reads every element line of the file's sections; nullopt (after its one
+// message) when the file cannot be read or a section line is no element line.
+std::optional<ReadFile> Read_Elements(const String& name, Sections sections = Sections::One) {
     const std::filesystem::path file = Platform::AppFile(name);
     std::error_code ec;
     // A folder or a device named like the chart is no chart.
@@ -99,15 +105,9 @@ std::optional<ReadFile> Read_Elements(const String& name, bool twoSections) {
         Platform::MsgBox(name + " could not be read.");
         return std::nullopt;
     }
-    Window2::k_Progress = 0;
-    auto refuse = [&](const String& message) -> std::optional<ReadFile> {
-        Platform::MsgBox(message);
-        Window2::k_Progress = -1;
-        return std::nullopt;
-    };
+    const bool twoSections = sections == Sections::NaturalThenJoker;
+    enum class Section { Outside, Natural, Joker } section = Section::Outside;
     ReadFile read;
-    Section section = Section::Outside;
-    bool anySection = false;
     long lineNo = 0;
     String line;
     while (std::getline(in, line)) {
@@ -117,7 +117,7 @@ std::optional<ReadFile> Read_Elements(const String& name, bool twoSections) {
         if (section == Section::Outside) {
             if (dashes) {
                 section = Section::Natural;
-                anySection = true;
+                read.anySection = true;
             }
             continue;
         }
@@ -132,62 +132,117 @@ std::optional<ReadFile> Read_Elements(const String& name, bool twoSections) {
         std::optional<Element> e = Cut(line);
         // With one joker the natural deals lack card 53 and the joker deals
         // hold it (Cut has made sure it is there at most once).
-        if (e && twoSections) {
-            if (e->joker != (section == Section::Joker)) e.reset();
+        if (e && twoSections && e->joker != (section == Section::Joker)) e.reset();
+        if (!e) {
+            Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
+                             " is not a strategy element line.");
+            return std::nullopt;
         }
-        if (!e)
-            return refuse(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
-                          " is not a strategy element line.");
         read.weightSum += e->weight;
         (section == Section::Joker ? read.joker : read.natural).push_back(std::move(*e));
     }
-    if (in.bad()) return refuse(name + " could not be read.");
-    if (!anySection) return refuse(name + " holds no strategy elements.");
+    if (in.bad()) {
+        Platform::MsgBox(name + " could not be read.");
+        return std::nullopt;
+    }
     return read;
 }
 
-// Files the elements in line order under their holds, the arrays grown where
-// a hold needs more room than they have.
-void File_Elements(std::vector<Element>& elements, Arr<Integer, 32>& n, DynArr2<String>& hand,
-                   DynArr2<Integer>& weight, DynArr2<Double>& ev, DynArr2<Double>& hit, DynArr2<Double>& mom) {
+// One section of the element store: the natural elements or their _J twins.
+struct Store {
+    Arr<Integer, 32>& n;
+    DynArr2<String>& hand;
+    DynArr2<Integer>& weight;
+    DynArr2<Double>& ev;
+    DynArr2<Double>& hit;
+    DynArr2<Double>& mom;
+};
+Store Natural_Store() { return {N_Strategy_lastEV, hand_Strategy, count, lastEV, lastHit, lastMom}; }
+Store Joker_Store() { return {N_Strategy_lastEV_J, hand_Strategy_J, count_J, lastEV_J, lastHit_J, lastMom_J}; }
+
+// Gives every hold of the store room for the elements filed under it.
+void Make_Room(const std::vector<Element>& elements, const Store& s) {
     std::array<Integer, 33> perHold{};
     for (const Element& e : elements) ++perHold[static_cast<std::size_t>(e.hold)];
     const Integer need = *std::max_element(perHold.begin(), perHold.end());
-    if (need > weight.UBound2()) {
-        weight.Redim(32, need);
-        hand.Redim(32, need);
-        ev.Redim(32, need);
-        hit.Redim(32, need);
-        mom.Redim(32, need);
+    if (need > s.weight.UBound2() || s.weight.UBound1() < 32) {
+        s.weight.Redim(32, need);
+        s.hand.Redim(32, need);
+        s.ev.Redim(32, need);
+        s.hit.Redim(32, need);
+        s.mom.Redim(32, need);
     }
-    for (Element& e : elements) {
-        const Integer k = ++n(e.hold);
-        hand(e.hold, k) = std::move(e.hand);
-        weight(e.hold, k) = e.weight;
-        ev(e.hold, k) = e.ev;
+}
+
+void File_Element(Element& e, const Store& s) {
+    const Integer n = ++s.n(e.hold);
+    s.hand(e.hold, n) = std::move(e.hand);
+    s.weight(e.hold, n) = e.weight;
+    s.ev(e.hold, n) = e.ev;
+}
+
+void File_Elements(std::vector<Element>& elements, const Store& s) {
+    Make_Room(elements, s);
+    for (Element& e : elements) File_Element(e, s);
+}
+
+// The whole file checked for Read_Chart and Read_Chart_JW, with the progress
+// they show: nullopt after the message of a refused file.
+std::optional<ReadFile> Read_Chart_File(const String& name, Sections sections) {
+    Window2::k_Progress = 0;
+    std::optional<ReadFile> read = Read_Elements(name, sections);
+    if (read && !read->anySection) {
+        Platform::MsgBox(name + " holds no strategy elements.");
+        read.reset();
     }
+    if (!read) Window2::k_Progress = -1;
+    return read;
 }
 
 }  // namespace
 
 bool Read_Chart(const String& name) {
-    std::optional<ReadFile> read = Read_Elements(name, false);
+    std::optional<ReadFile> read = Read_Chart_File(name, Sections::One);
     if (!read) return false;
     Analyze_Initialize();
-    File_Elements(read->natural, N_Strategy_lastEV, hand_Strategy, count, lastEV, lastHit, lastMom);
+    File_Elements(read->natural, Natural_Store());
     if (read->weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }
 
 bool Read_Chart_JW(const String& name) {
-    std::optional<ReadFile> read = Read_Elements(name, true);
+    std::optional<ReadFile> read = Read_Chart_File(name, Sections::NaturalThenJoker);
     if (!read) return false;
     Analyze_Initialize_J();
-    File_Elements(read->natural, N_Strategy_lastEV, hand_Strategy, count, lastEV, lastHit, lastMom);
-    File_Elements(read->joker, N_Strategy_lastEV_J, hand_Strategy_J, count_J, lastEV_J, lastHit_J, lastMom_J);
+    File_Elements(read->natural, Natural_Store());
+    File_Elements(read->joker, Joker_Store());
     if (read->weightSum != kDealsOf53) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
+    return true;
+}
+
+bool Read_Quick(const String& name) {
+    std::optional<ReadFile> read = Read_Elements(name);
+    if (!read) return false;
+    std::vector<Element>& elements = read->natural;
+    // Hold 32 is no hold a deal is played with: its elements are passed over
+    // and what the store keeps there stays, unless the store must grow.
+    std::erase_if(elements, [](const Element& e) { return e.hold > 31; });
+    Make_Room(elements, Natural_Store());
+    for (Integer h = 0; h <= 31; ++h) {
+        for (Integer n = 0; n <= std::min<long>(N_Strategy_lastEV(h), count.UBound2()); ++n) {
+            hand_Strategy(h, n).clear();
+            lastEV(h, n) = 0;
+            count(h, n) = 0;
+        }
+        N_Strategy_lastEV(h) = 0;
+    }
+    for (Element& e : elements) File_Element(e, Natural_Store());
+    if (elem_EV.UBound() < kQuickListCap) elem_EV.RedimPreserve(kQuickListCap);
+    if (elem_Strategy.UBound() < kQuickListCap) elem_Strategy.RedimPreserve(kQuickListCap);
+    if (elem_predrawhand.UBound() < kQuickListCap) elem_predrawhand.RedimPreserve(kQuickListCap);
+    if (elem_count.UBound() < kQuickListCap) elem_count.RedimPreserve(kQuickListCap);
     return true;
 }
 

@@ -44,4 +44,18 @@ bool Read_Chart(const String& name = "Strategy_F");
 // of both sections are checked against kDealsOf53.
 bool Read_Chart_JW(const String& name = "Strategy_F");
 
+// Most entries of the quick strategy list.
+inline constexpr Integer kQuickListCap = 3000;
+
+// Reads the element sections of `name` ("Strategy_Q" for the quick build),
+// checked line by line as Read_Chart does and with its messages; a missing
+// file or a bad line leaves the store as it was and returns false.
+//
+// Otherwise holds 0..31 are emptied and filled with the file's elements in
+// line order (elements of hold 32 are passed over and hold 32 keeps what it
+// holds), the store grows where a hold needs room, and the strategy list gets
+// room for kQuickListCap entries. Nothing else is initialised, the weights
+// are not summed and the progress is not touched. Returns true.
+bool Read_Quick(const String& name = "Strategy_Q");
+
 }  // namespace Module_Count

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "analysis/analysis_setup.h"
+#include "analysis/element_index.h"
 #include "platform/platform.h"
 #include "rules/cards.h"
 #include "state/hand_state.h"
@@ -26,8 +26,8 @@ struct Key {
 struct KeyHash {
     std::size_t operator()(const Key& k) const {
         std::uint64_t h = k.ev * 0x9E3779B97F4A7C15ull;
-        h ^= (k.mom + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
-        h ^= (k.hit + 0x85EBCA77C2B2AE63ull + (h << 6) + (h >> 2));
+        h = Hash_Mix(h, k.mom);
+        h = Hash_Mix(h, k.hit);
         return static_cast<std::size_t>(h ^ (h >> 29));
     }
 };
@@ -38,13 +38,8 @@ std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v + 0.0); }
 
 Key KeyOf(double ev, double mom, double hit) { return {Bits(ev), Bits(mom), Bits(hit)}; }
 
-struct HoldIndex {
-    std::unordered_map<Key, Integer, KeyHash> first;  // situation -> its first element
-    Integer indexed = 0;                              // elements 1..indexed are in the map
-};
-
 // One kind of strategy elements (natural, or deals holding the joker): its
-// tables, its cap per hold, its message, and the lookup index per hold.
+// tables, its cap per hold and the lookup index per hold.
 class ElementRecorder {
 public:
     struct Tables {
@@ -58,33 +53,26 @@ public:
 
     ElementRecorder(Tables t, Integer cap) : t_(t), cap_(cap) {}
 
-    void Reset() {
-        for (HoldIndex& ix : index_) {
-            ix.first.clear();
-            ix.indexed = 0;
-        }
-        capShown_.fill(false);
-    }
+    void Reset() { index_.Reset(); }
 
     // Files the deal in D_cards under maxEVstrategy with the weight phase. A
     // new element that finds the hold's room full is left out; the first
     // such deal of a hold in a run shows capMessage(hold).
     void Record(const std::function<String(Integer)>& capMessage) {
         const Integer h = maxEVstrategy;
-        HoldIndex& ix = Synced(h);
         const Key key = KeyOf(C_EV(h), C_Mom(h), C_Hit(h));
-        if (auto it = ix.first.find(key); it != ix.first.end()) {
-            t_.count(h, it->second) += phase;
+        const Integer n = t_.n(h);
+        const Integer found = index_.Find(h, n, key, [this](Integer hold, Integer i) {
+            return KeyOf(t_.ev(hold, i), t_.mom(hold, i), t_.hit(hold, i));
+        });
+        if (found != 0) {
+            t_.count(h, found) += phase;
             return;
         }
-        const Integer n = t_.n(h);
         // The room the set-up gave the arrays, never beyond the cap.
         const Integer room = std::min<Integer>(cap_, static_cast<Integer>(t_.ev.UBound2()));
         if (n >= room) {
-            if (!capShown_[static_cast<std::size_t>(h)]) {
-                capShown_[static_cast<std::size_t>(h)] = true;
-                Platform::MsgBox(capMessage(h));
-            }
+            index_.Full(h, capMessage(h));
             return;
         }
         const Integer i = n + 1;
@@ -97,33 +85,13 @@ public:
         Module1::Textize_5Cards();
         t_.hand(h, i) = text + Module1::Dealthand_long;
         t_.n(h) = i;
-        ix.first.emplace(key, i);
-        ix.indexed = i;
+        index_.Added(h, i, key);
     }
 
 private:
-    // Brings hold h's index up to the elements recorded: rebuilt when
-    // elements were taken away behind its back, extended when some were
-    // added.
-    HoldIndex& Synced(Integer h) {
-        HoldIndex& ix = index_[static_cast<std::size_t>(h)];
-        const Integer n = t_.n(h);
-        if (ix.indexed > n) {
-            ix.first.clear();
-            ix.indexed = 0;
-        }
-        while (ix.indexed < n) {
-            ++ix.indexed;
-            const Integer i = ix.indexed;
-            ix.first.try_emplace(KeyOf(t_.ev(h, i), t_.mom(h, i), t_.hit(h, i)), i);
-        }
-        return ix;
-    }
-
     Tables t_;
     Integer cap_;
-    std::array<HoldIndex, 33> index_;
-    std::array<bool, 33> capShown_{};
+    Element_Index<Key, KeyHash> index_;
 };
 
 ElementRecorder& Natural() {

@@ -1,6 +1,7 @@
 #include "analysis/suit_classes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Module_Count {
 namespace {
@@ -12,10 +13,13 @@ constexpr Integer H(Integer r) { return 39 + r; }
 
 class Run {
 public:
-    Run(DealLayout layout, SuitClassVisitor& v) : layout_(layout), v_(v) {}
+    Run(DealLayout layout, SuitClassVisitor& v, SuitClassDeck deck) : layout_(layout), v_(v), deck_(deck) {}
 
-    // Phases 12..21: the joker (card 53) with four naturals, ascending.
+    // Phases 12..21: the joker (card 53) with four naturals, ascending. In a
+    // deck of j jokers each visit stands for its class's deals with any one
+    // of them, so its weight is j times the class size.
     void JokerPhases() {
+        factor_ = Jokers(deck_);
         const auto deal = [&](Integer c1, Integer c2, Integer c3, Integer c4) { Deal(c1, c2, c3, c4, kJoker); };
         // Phases 12..16: two spades a < b (with two more spades in 12 and
         // one more in 13), a block per pair.
@@ -82,6 +86,65 @@ public:
         spadeDiamond(21, 10, [&](Integer a, Integer x) {
             for (Integer y = x + 1; y <= 12; ++y)
                 for (Integer z = y + 1; z <= 13; ++z) deal(S(a), D(x), C(y), H(z));
+        });
+    }
+
+    // Phases 22..26: the jokers 53 and 54 with three naturals. With three
+    // jokers each visit stands for all three pairs of them.
+    void TwoJokerPhases() {
+        factor_ = deck_ == SuitClassDeck::ThreeJokers ? 3 : 1;
+        const auto deal = [&](Integer c1, Integer c2, Integer c3) { Deal(c1, c2, c3, kJoker, kJoker + 1); };
+        Phase(22, kTwoJokerWeight[0], [&] {
+            for (Integer a = 1; a <= 11; ++a) {
+                for (Integer b = a + 1; b <= 12; ++b)
+                    for (Integer c = b + 1; c <= 13; ++c) deal(S(a), S(b), S(c));
+                Block(22);
+            }
+        });
+        Phase(23, kTwoJokerWeight[1], [&] {
+            for (Integer a = 1; a <= 12; ++a) {
+                for (Integer b = a + 1; b <= 13; ++b)
+                    for (Integer u = 1; u <= 13; ++u) deal(S(a), S(b), D(u));
+                Block(23);
+            }
+        });
+        Phase(24, kTwoJokerWeight[2], [&] {
+            for (Integer a = 1; a <= 13; ++a) deal(S(a), D(a), C(a));
+            Block(24);
+        });
+        // A lone spade and a pair of another rank in diamonds and clubs.
+        Phase(25, kTwoJokerWeight[3], [&] {
+            for (Integer a = 1; a <= 13; ++a) {
+                for (Integer u = 1; u <= 13; ++u)
+                    if (u != a) deal(S(a), D(u), C(u));
+                Block(25);
+            }
+        });
+        Phase(26, kTwoJokerWeight[4], [&] {
+            for (Integer a = 1; a <= 11; ++a) {
+                for (Integer b = a + 1; b <= 12; ++b)
+                    for (Integer c = b + 1; c <= 13; ++c) deal(S(a), D(b), C(c));
+                Block(26);
+            }
+        });
+    }
+
+    // The three jokers with two naturals: phase 26 again for two spades,
+    // then phase 27 for a spade and a diamond of any ranks, so the classes of
+    // two different ranks in two suits are visited twice, once either way,
+    // at half their size.
+    void ThreeJokerPhases() {
+        factor_ = 1;
+        const auto deal = [&](Integer c1, Integer c2) { Deal(c1, c2, kJoker, kJoker + 1, kJoker + 2); };
+        Phase(26, kThreeJokerWeight[0], [&] {
+            for (Integer a = 1; a <= 12; ++a)
+                for (Integer b = a + 1; b <= 13; ++b) deal(S(a), S(b));
+            Block(26);
+        });
+        Phase(27, kThreeJokerWeight[1], [&] {
+            for (Integer a = 1; a <= 13; ++a)
+                for (Integer u = 1; u <= 13; ++u) deal(S(a), D(u));
+            Block(27);
         });
     }
 
@@ -207,11 +270,21 @@ public:
 private:
     static constexpr Integer kJoker = 53;
 
+    static constexpr std::array<Integer, 5> kTwoJokerWeight = {4, 12, 4, 12, 24};
+    static constexpr std::array<Integer, 2> kThreeJokerWeight = {4, 6};
+
     template <typename Body>
     void Phase(Integer p, Body&& body) {
-        v_.PhaseStart(p, kPhaseWeight[static_cast<std::size_t>(p)]);
+        Phase(p, kPhaseWeight[static_cast<std::size_t>(p)], body);
+    }
+
+    // A phase of the given class weight, times the deck's joker choices.
+    template <typename Body>
+    void Phase(Integer p, Integer classWeight, Body&& body) {
+        const Integer w = classWeight * factor_;
+        v_.PhaseStart(p, w);
         body();
-        v_.PhaseEnd(p, kPhaseWeight[static_cast<std::size_t>(p)]);
+        v_.PhaseEnd(p, w);
     }
 
     void Deal(Integer c1, Integer c2, Integer c3, Integer c4, Integer c5) {
@@ -224,17 +297,43 @@ private:
 
     DealLayout layout_;
     SuitClassVisitor& v_;
+    SuitClassDeck deck_;
+    Integer factor_ = 1;
 };
 
 }  // namespace
 
-void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor, SuitClassDeck deck) {
-    Run run(layout, visitor);
-    run.All();
-    if (deck == SuitClassDeck::OneJoker) run.JokerPhases();
+Integer Jokers(SuitClassDeck deck) {
+    switch (deck) {
+    case SuitClassDeck::Natural: return 0;
+    case SuitClassDeck::OneJoker: return 1;
+    case SuitClassDeck::TwoJokers: return 2;
+    case SuitClassDeck::ThreeJokers: return 3;
+    }
+    return 0;
 }
 
-void Enumerate_All_Deals(SuitClassVisitor& v) {
+Integer Suit_Class_Visits(SuitClassDeck deck) {
+    switch (deck) {
+    case SuitClassDeck::Natural: return kSuitClassDeals;
+    case SuitClassDeck::OneJoker: return kOneJokerDeals;
+    case SuitClassDeck::TwoJokers: return kTwoJokerVisits;
+    case SuitClassDeck::ThreeJokers: return kThreeJokerVisits;
+    }
+    return 0;
+}
+
+void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor, SuitClassDeck deck) {
+    Run run(layout, visitor, deck);
+    run.All();
+    if (deck == SuitClassDeck::Natural) return;
+    run.JokerPhases();
+    if (deck == SuitClassDeck::OneJoker) return;
+    run.TwoJokerPhases();
+    if (deck == SuitClassDeck::ThreeJokers) run.ThreeJokerPhases();
+}
+
+void Enumerate_All_Deals(SuitClassVisitor& v, AllDealsDeck deck) {
     v.PhaseStart(1, 1);
     Deal5 cards{};
     for (cards[0] = 1; cards[0] <= 48; ++cards[0]) {
@@ -248,6 +347,22 @@ void Enumerate_All_Deals(SuitClassVisitor& v) {
         }
     }
     v.PhaseEnd(1, 1);
+    if (deck == AllDealsDeck::Natural) return;
+
+    // The deals holding the joker: four naturals, then the joker.
+    v.PhaseStart(2, 1);
+    cards[4] = 53;
+    for (cards[0] = 1; cards[0] <= 49; ++cards[0]) {
+        for (cards[1] = cards[0] + 1; cards[1] <= 50; ++cards[1]) {
+            for (cards[2] = cards[1] + 1; cards[2] <= 51; ++cards[2])
+                for (cards[3] = cards[2] + 1; cards[3] <= 52; ++cards[3]) v.Deal(cards);
+            v.BlockEnd(2);
+        }
+        v.OuterPassEnd(2);
+    }
+    v.PhaseEnd(2, 1);
 }
+
+void Enumerate_All_Deals(SuitClassVisitor& v) { Enumerate_All_Deals(v, AllDealsDeck::Natural); }
 
 }  // namespace Module_Count

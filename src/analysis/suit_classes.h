@@ -14,6 +14,15 @@
 // representative per suit class of the four, 19,435 deals standing for
 // 270,725. Phase 14 takes both orders of two suited pairs, so the 3,003
 // classes of two different rank pairs are visited twice, weight 6 each time.
+//
+// Decks of two and three jokers (cards 53, 54, 55) add the deals with two
+// jokers in five phases 22..26 (jokers 53, 54 last, three naturals, one visit
+// per class), and with three jokers the deals with all of them in phase 26
+// once more (two spades) and phase 27 (a spade and a diamond, so the classes
+// of two ranks in two suits are visited twice at half their size). A visit's
+// weight is its class size times the ways to choose its jokers from the
+// deck's: phases 12..21 weigh twice their one-joker weight with two jokers,
+// three times with three, and so do phases 22..26 with three jokers.
 #include <array>
 
 #include "counting/phase_weights.h"
@@ -24,6 +33,8 @@ namespace Module_Count {
 inline constexpr Integer kSuitClassPhases = kPhasesNatural;
 inline constexpr Integer kSuitClassDeals = 134459;
 inline constexpr Integer kOneJokerDeals = 153894;
+inline constexpr Integer kTwoJokerVisits = 155649;
+inline constexpr Integer kThreeJokerVisits = 155896;
 // Weight of phase 1..11 (element 0 unused), as the phase weight table has it.
 inline constexpr std::array<Integer, 12> kSuitClassWeight = [] {
     std::array<Integer, 12> w{};
@@ -31,9 +42,12 @@ inline constexpr std::array<Integer, 12> kSuitClassWeight = [] {
     return w;
 }();
 
-// The deck whose deals are enumerated: 52 naturals (phases 1..11), or with
-// one joker as well (phases 1..21).
-enum class SuitClassDeck { Natural, OneJoker };
+// The deck whose deals are enumerated: 52 naturals (phases 1..11), with one
+// joker as well (phases 1..21), two (1..26) or three (1..26, 26, 27).
+enum class SuitClassDeck { Natural, OneJoker, TwoJokers, ThreeJokers };
+Integer Jokers(SuitClassDeck deck);
+// The visits of a run over the deck: 134,459, 153,894, 155,649 or 155,896.
+Integer Suit_Class_Visits(SuitClassDeck deck);
 
 // How a representative's five cards stand in the deal handed on.
 enum class DealLayout {
@@ -63,7 +77,7 @@ public:
     // and after the first and the second nest of phase 8: where the chart
     // analyses report their progress inside a phase (the natural games in 3,
     // 5, 8, 10 and 11, "Joker Wild Deluxe" in 3, 5, 7, 8 and 11). The joker
-    // phases 12..21 have none.
+    // phases 12..27 have none.
     virtual void OuterPassEnd(Integer /*phase*/) {}
     virtual void PhaseEnd(Integer /*phase*/, Integer /*weight*/) {}
 };
@@ -78,7 +92,13 @@ void Enumerate_Suit_Classes(DealLayout layout, SuitClassVisitor& visitor,
 // the deals c1 < c2 < c3 < c4 < c5 in ascending order (1-5 first, 48-52
 // last), BlockEnd after each (c1, c2, c3), 19,600 times, and OuterPassEnd
 // after each (c1, c2), 1,176 times.
+// With the joker (card 53) a phase 2 of weight 1 follows: the deals
+// c1 < c2 < c3 < c4 with the joker fifth, ascending (1-4 first, 49-52 last),
+// BlockEnd after each (c1, c2), 1,225 times, OuterPassEnd after each c1.
 inline constexpr Integer kAllDeals = 2598960;
-void Enumerate_All_Deals(SuitClassVisitor& visitor);
+inline constexpr Integer kAllDealsOneJoker = 2869685;
+enum class AllDealsDeck { Natural, OneJoker };
+void Enumerate_All_Deals(SuitClassVisitor& visitor, AllDealsDeck deck);
+void Enumerate_All_Deals(SuitClassVisitor& visitor);  // the 52-card deck
 
 }  // namespace Module_Count

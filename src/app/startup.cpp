@@ -9,16 +9,19 @@
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/window2_run.h"
+#include "shell/commands.h"
 #include "shell/menu.h"
 #include "shell/resources.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window2_views.h"
+#include "windows/window3.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
 #include "windows/window_main.h"
 #include "windows/window_pa.h"
+#include "windows/window_prog.h"
 #include "windows/window_qk.h"
 #include "windows/window_qq.h"
 #include "windows/window_settings.h"
@@ -61,17 +64,18 @@ void StartUp() {
     g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
     Module1::SetRuleListener(&g_ruleView);
     Window_Main::RegisterMainCommands();
-    Window_Main::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
-    Window_Main::RegisterCommand("Option_Settings", Window_Settings::Show);
-    Window_Main::RegisterCommand("Option_xb", Window_xb::ShowModal);
-    Window_Main::RegisterCommand("Option_qq", Window_qq::ShowModal);
-    Window_Main::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
-    Window_Main::RegisterCommand("Option_qk", Window_qk::ShowModal);
+    App::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
+    App::RegisterCommand("Option_Settings", Window_Settings::Show);
+    App::RegisterCommand("Option_xb", Window_xb::ShowModal);
+    App::RegisterCommand("Option_qq", Window_qq::ShowModal);
+    App::RegisterCommand("Option_JokerMulti", Window_JokerMulti::ShowModal);
+    App::RegisterCommand("Option_qk", Window_qk::ShowModal);
     Window_Main::RegisterPowerAcesDialog(Window_pa::ShowModal);
     Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window2::RegisterStandardResultViews();
+    Window3::RegisterQuickBuild();
     Window_Main::Instance();
 }
 
@@ -82,6 +86,8 @@ void ShutDown() {
     delete Window_Advanced::Existing();
     delete Window_Settings::Existing();
     delete Window2::Existing();
+    Window3::ReleaseAll();
+    delete Window_prog::Existing();
     delete Window1::Existing();
     delete Window_Main::Existing();
     if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);

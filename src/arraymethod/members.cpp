@@ -89,12 +89,16 @@ Integer ClassifyBlockId(const Member& m) {
     } else {
         m.twoCards(m.a, m.b);
     }
+    return HRank + 100 * BlockOfHand(m);
+}
+
+Integer BlockOfHand(const Member& m) {
     switch (m.shift) {
-        case Shift::Jokers: return HRank + 100 * HN_Jokers;
-        case Shift::PowerCards: return HRank + 100 * HN_BlackAces;
+        case Shift::Jokers: return HN_Jokers;
+        case Shift::PowerCards: return HN_BlackAces;
         case Shift::None: break;
     }
-    return HRank;
+    return 0;
 }
 
 }  // namespace Module2

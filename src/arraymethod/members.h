@@ -39,4 +39,9 @@ const Member* MemberOfGame(Integer game);
 // shifts.
 Integer ClassifyBlockId(const Member& member);
 
+// The result block of the hand ClassifyBlockId last classified: its jokers or
+// power cards as the member shifts, 0 for a member without a shift. The hand
+// id is the block id less 100 per block (ids of some games pass 100).
+Integer BlockOfHand(const Member& member);
+
 }  // namespace Module2

@@ -70,6 +70,12 @@ std::string_view Field(std::string_view line, int n) {
     return line.substr(0, line.find('\t'));
 }
 
+bool IsQualifiedBlockHeading(std::string_view line) {
+    constexpr std::string_view kEnd = " Qualified Card(s):";
+    return line.find('\t') == std::string_view::npos && line.size() > kEnd.size() &&
+           StartsWithNoCase(line.substr(line.size() - kEnd.size()), kEnd);
+}
+
 // The heading of block 0 in the charts of joker, power-ace and
 // qualified-card games and in the window chart text: not a paytable row.
 bool IsBlockHeading(std::string_view line) {
@@ -183,6 +189,10 @@ ChartHeader ParseChartHeader(std::istream& in) {
     // Option section, up to the first "---"; other lines are passed over.
     while (reader.Next(line)) {
         if (StartsWithNoCase(line, "---")) break;
+        // The headings of result blocks 1 and 2 of a qualified-card chart
+        // ("1 Qualified Card(s):") begin like its multiplier lines but carry
+        // no value: no option lines.
+        if (IsQualifiedBlockHeading(line)) continue;
         for (const OptionLabel& l : kOptionLabels) {
             if (StartsWithNoCase(line, l.label)) {
                 h.options.push_back({l.target, String(Field(line, 1)), String(Field(line, 2))});

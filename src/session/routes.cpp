@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analysis/simulation.h"
+#include "arraymethod/game_run.h"
 #include "arraymethod/hold_evaluator.h"
 #include "counting/high_pair_counter.h"
 #include "counting/kicker_counter.h"
@@ -82,6 +83,16 @@ std::array<Route, kHighestGame + 1> BuildTable() {
     t[61].hand = Seek_Strategy_XBJB;
     t[61].chart = Analyze_GameChart_XBJB;
     t[61].strategy = &Black_Jack_Driver();
+
+    // The array method's whole-game runs: every game with a row in its run
+    // table.
+    for (const Module2::RunRow& row : Module2::RunRows()) {
+        for (Integer g : row.games) {
+            Route& r = t[static_cast<std::size_t>(g)];
+            r.arrayTotals = Module2::Analyze_Genius_Total;
+            r.arrayChart = Module2::Analyze_Genius_Chart;
+        }
+    }
     return t;
 }
 
@@ -105,6 +116,11 @@ const Module2::Member* ArrayHandMember(Integer gamekind) {
 GameRun OrdinaryGameRun(Integer gamekind, bool buildRequested) {
     const Route& r = RouteFor(gamekind);
     return buildRequested || r.totals == nullptr ? r.chart : r.totals;
+}
+
+GameRun ArrayGameRun(Integer gamekind, bool buildRequested) {
+    const Route& r = RouteFor(gamekind);
+    return buildRequested ? r.arrayChart : r.arrayTotals;
 }
 
 String RefusalText(Integer gamekind, Method method, Surface surface) {

@@ -37,7 +37,8 @@ struct Route {
     // when asked (it may depend on switches such as Power Aces); nullptr
     // where the method does not serve the game.
     const Module2::Member* (*arrayMember)(Integer gamekind) = nullptr;
-    // Array-method whole-game runs, left empty until they land.
+    // Array-method whole-game runs (the run table's rows): totals only, and
+    // the chart run that collects the strategy elements for a build.
     GameRun arrayTotals = nullptr;
     GameRun arrayChart = nullptr;
 };
@@ -53,6 +54,10 @@ const Module2::Member* ArrayHandMember(Integer gamekind);
 // is requested or the game has no totals-only run, else the totals run;
 // nullptr when the ordinary method does not run the game.
 GameRun OrdinaryGameRun(Integer gamekind, bool buildRequested);
+
+// The array method's game run: the chart run when a build is requested, else
+// the totals run; nullptr when the method does not run the game.
+GameRun ArrayGameRun(Integer gamekind, bool buildRequested);
 
 // The program's refusal of a game that the method does not serve there. The
 // hand window says "Not Support: " and the number; a game run says "This

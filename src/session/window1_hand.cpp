@@ -120,8 +120,9 @@ bool Value_Hand_Genius(const Module2::Member& member, HandSummary& summary) {
     // The labeller by the wild cards dealt, jokers and wild-rank cards alike.
     Module_Count::Predraw_Description_ByWilds();
     // The code of the row that pays the dealt hand, its result block left
-    // out: HRank holds the hand id plus 100 per joker or power card.
-    const Integer row = Module1::InvRH(Module1::HRank % 100);
+    // out: HRank holds the hand id plus 100 per joker or power card as the
+    // member shifts (the ids of games 60 and 91 pass 100 by themselves).
+    const Integer row = Module1::InvRH(Module1::HRank - 100 * Module2::BlockOfHand(member));
     summary.dealt = Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH(row)) + ") " + CardList();
     summary.strategy = Module_Count::Predrawhand;
     Module2::Trans2OrdianaryVariables();

@@ -10,6 +10,7 @@
 #include "analysis/simulation.h"
 #include "analysis/strategy_build.h"
 #include "analysis/strategy_rerate.h"
+#include "arraymethod/fill.h"
 #include "platform/platform.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
@@ -30,6 +31,10 @@ constexpr const char* kNoElementsOfThisGame =
     "No strategy of this game in memory: analyze the game with a strategy build or read its strategy first.";
 
 std::function<void()>& StrategyBuild() {
+    static std::function<void()> build;
+    return build;
+}
+std::function<void()>& ArrayStrategyBuild() {
     static std::function<void()> build;
     return build;
 }
@@ -100,6 +105,7 @@ private:
 }  // namespace
 
 void RegisterStrategyBuild(std::function<void()> build) { StrategyBuild() = std::move(build); }
+void RegisterArrayStrategyBuild(std::function<void()> build) { ArrayStrategyBuild() = std::move(build); }
 
 void Ordinary_Strategy_Build() {
     const Session::Route& route = Session::RouteFor(Module_Count::gamekind);
@@ -121,13 +127,43 @@ void Multiply_RowMultipliers() {
     }
 }
 
+namespace {
+// The tables of the rules in force, the fill's percent on the bar; false
+// after the preparation's message.
+bool PrepareTables() {
+    if (StandIn()) {
+        StandIn()();
+        return true;
+    }
+    return Module2::Prepare_Genius([](Integer percent) { k_Progress = percent; });
+}
+
+// The array method's branch: false when the game is refused or its tables
+// cannot be prepared (the message shown).
+bool RunArrayMethod(Integer game) {
+    const bool build = BuildRequested();
+    const Session::GameRun run = Session::ArrayGameRun(game, build);
+    if (!run) {
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
+        return false;
+    }
+    Set_t_Progress("Fill Array...");
+    if (!PrepareTables()) return false;
+    Set_t_Progress("Analyzing...");
+    Run(run);
+    if (build && ArrayStrategyBuild()) ArrayStrategyBuild()();
+    return true;
+}
+}  // namespace
+
 bool run_analyze_game() {
     Multiply_RowMultipliers();
     Set_t_Progress("Analyzing...");
     const Integer game = Module_Count::gamekind;
     bool ran = false;
     if (Module2::F_ArrayMethod) {
-        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
+        ran = RunArrayMethod(game);
+        if (ran) g_counted = true;
     } else if (Session::GameRun analyser = Session::OrdinaryGameRun(game, BuildRequested())) {
         Run(analyser);
         if (BuildRequested() && StrategyBuild()) StrategyBuild()();

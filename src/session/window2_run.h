@@ -20,15 +20,21 @@ void RegisterStrategyBuild(std::function<void()> build);
 // The ordinary strategy build of the current game with its route's driver
 // (nothing for a game without one): what start-up registers.
 void Ordinary_Strategy_Build();
+// The array method's strategy build that follows its chart run when a build
+// box is checked.
+void RegisterArrayStrategyBuild(std::function<void()> build);
 
-// Replaces every analyser the dispatcher and the simulation start would run
-// with one routine (tests use it to keep runs short); an empty function puts
-// the real analysers back.
+// Replaces every analyser the dispatcher and the simulation start would run,
+// and the array method's table preparation, with one routine (tests use it
+// to keep runs short); an empty function puts the real ones back.
 void SetAnalyserStandIn(std::function<void()> standIn);
 
 // Runs one whole-game analysis of the current game with the options in
 // force; returns false when the game was refused (its message shown, nothing
-// computed). The end signal follows either way.
+// computed). The end signal follows either way. With the array method it
+// shows "Fill Array..." while the tables are prepared, then "Analyzing...",
+// and runs the chart run and the array build when a build box is checked,
+// else the totals run.
 bool run_analyze_game();
 
 // Runs one random-deal simulation of the current game (games 1-13), then

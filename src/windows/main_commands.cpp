@@ -1,20 +1,22 @@
 #include "windows/main_commands.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "platform/platform.h"
 #include "rules/batch_queue.h"
 #include "rules/chart_header.h"
+#include "rules/rule_options.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/quick_strategy.h"
+#include "shell/commands.h"
 #include "shell/menu.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -44,8 +46,8 @@ QAction* Item(const char* name) {
 }
 
 void RegisterOptionCommands() {
-    if (Hook().showAdvanced && Hook().hideAdvanced) RegisterCommand("Option_Advanced", Option_Advanced_Toggle);
-    if (Hook().powerAcesDialog) RegisterCommand("Option_PowerAces", [] { _Option_PowerAces_Action(); });
+    if (Hook().showAdvanced && Hook().hideAdvanced) App::RegisterCommand("Option_Advanced", Option_Advanced_Toggle);
+    if (Hook().powerAcesDialog) App::RegisterCommand("Option_PowerAces", [] { _Option_PowerAces_Action(); });
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ void Option_Advanced_Toggle() {
 void RegisterAdvancedWindow(std::function<void()> show, std::function<void()> hide) {
     Hook().showAdvanced = std::move(show);
     Hook().hideAdvanced = std::move(hide);
-    if (!Hook().showAdvanced || !Hook().hideAdvanced) RegisterCommand("Option_Advanced", nullptr);
+    if (!Hook().showAdvanced || !Hook().hideAdvanced) App::RegisterCommand("Option_Advanced", nullptr);
     RegisterOptionCommands();
 }
 
@@ -135,31 +137,20 @@ bool _Option_PowerAces_Action() {
 
 void RegisterPowerAcesDialog(std::function<void()> showModal) {
     Hook().powerAcesDialog = std::move(showModal);
-    if (!Hook().powerAcesDialog) RegisterCommand("Option_PowerAces", nullptr);
+    if (!Hook().powerAcesDialog) App::RegisterCommand("Option_PowerAces", nullptr);
     RegisterOptionCommands();
 }
 
 // ---- quick build ----
 
 void buildquick() {
-    if (Module1::N_Jokers != 0) {
-        Platform::MsgBox("This function does not support Joker Poker.");
+    // The quick file replaces the strategy elements a game analysis uses.
+    if (Module1::RefuseWhileBusy()) return;
+    if (const std::optional<String> refusal = Session::QuickBuildRefusal()) {
+        Platform::MsgBox(*refusal);
         return;
     }
-    if (Module_Count::gamekind > 42) {
-        Platform::MsgBox("This function does not support type of game.");
-        return;
-    }
-    const QuickBuildWindows& windows = Hook().quickBuild;
-    if (!windows.showProgress || !windows.openQuickStrategy) return;
-    const bool background = Platform::ShiftDown();
-    windows.showProgress(background);
-    if (background) {
-        // Started after the launcher has returned, as a thread would be.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { Open_QuickBuild(); });
-    } else {
-        Open_QuickBuild();
-    }
+    Open_QuickBuild();
 }
 
 void Open_QuickBuild() {
@@ -171,10 +162,10 @@ void RegisterQuickBuild(QuickBuildWindows windows) { Hook().quickBuild = std::mo
 // ---- start-up ----
 
 void RegisterMainCommands() {
-    RegisterCommand("File_Open", [] { _File_Open_Action(); });
-    RegisterDropFile(Drop_File);
-    RegisterCommand("Batch_Add", Batch_Add);
-    RegisterCommand("About", window_About::Show);
+    App::RegisterCommand("File_Open", [] { _File_Open_Action(); });
+    App::RegisterDropFile(Drop_File);
+    App::RegisterCommand("Batch_Add", Batch_Add);
+    App::RegisterCommand("About", window_About::Show);
     RegisterOptionCommands();
 }
 

@@ -44,14 +44,14 @@ bool _Option_PowerAces_Action();
 // The power-aces dialog, shown modally; registering it enables the item.
 void RegisterPowerAcesDialog(std::function<void()> showModal);
 
-// The quick build launcher (no menu item or control calls it): refuses joker
-// games and games above 42, else shows the progress window and builds the
-// quick strategy, in the background when Shift is held.
+// The quick build launcher (no menu item or control calls it): refuses while
+// a game analysis runs and refuses the games the quick build does not serve
+// (Session::QuickBuildRefusal), else opens a new quick-strategy window, which
+// reads the quick file and builds in the background.
 void buildquick();
 void Open_QuickBuild();
 struct QuickBuildWindows {
-    std::function<void(bool cancellable)> showProgress;  // "Quick Build", Cancel enabled or not
-    std::function<void()> openQuickStrategy;              // a new quick-strategy window
+    std::function<void()> openQuickStrategy;  // a new quick-strategy window
 };
 void RegisterQuickBuild(QuickBuildWindows windows);
 

@@ -33,6 +33,7 @@
 #include "rules/cards.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "shell/commands.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
@@ -644,7 +645,7 @@ void Form::EnableMenuItems() {
     App::Menu* menu = App::MenuBar();
     if (!menu) return;
     const bool busy = Busy();
-    auto shared = [&](const char* name, bool enabled) { menu->Enable(name, enabled && Window_Main::HasCommand(name)); };
+    auto shared = [&](const char* name, bool enabled) { menu->Enable(name, enabled && App::HasCommand(name)); };
 
     for (const char* name : {"File_Close", "File_Quit", "Option_Showmain"}) menu->Enable(name, true);
     menu->Enable("File_Open", false);  // the main window's command only
@@ -684,7 +685,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return false;
     }
     for (const char* name : kSharedCommands) {
-        if (itemName == name) return Window_Main::RunCommand(itemName);
+        if (itemName == name) return App::RunCommand(itemName);
     }
     return false;
 }

@@ -1,21 +1,21 @@
 #pragma once
-// The game analysis window: the run options, "Analyze" with its worker
-// thread, progress, pause and abort, and the batch queue's list.
+// The game analysis window: its controls and run options, composed of the
+// run control ("Analyze" with its worker thread, progress, pause and abort:
+// window2_run_control.h), the batch list (the "Batch List" tab:
+// window2_batch_list.h) and the result views (the Payout, Strategy and Hold
+// Detail lists and the window chart text: window2_views.h).
 //
 // One instance at a time: Instance() returns the open window or creates,
 // opens and shows a new one, with every control and run option back at its
-// initial value. A whole-game run goes on one std::thread started and joined
-// here; the engine honours pause and abort at its check points
-// (platform/run_control.h) and this window's timer shows the progress.
+// initial value.
 #include <QMainWindow>
-#include <atomic>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "platform/types.h"
 #include "session/window2_run.h"
 #include "shell/menu.h"
+#include "windows/window2_run_control.h"
 
 class QCheckBox;
 class QLabel;
@@ -30,10 +30,8 @@ class QTimer;
 
 namespace Window2 {
 
+class BatchList;
 class ResultListModel;
-
-// Where a run stands, as the window sees it.
-enum class RunState { Idle, Running, Paused, Aborting, Aborted, Ended };
 
 // The result views that fill the lists when a run has ended. Each may be
 // empty; the window then shows the run's time and return in its status line.
@@ -45,6 +43,7 @@ struct ResultViews {
     std::function<void()> Fill_StrategyChart;
 };
 void RegisterResultViews(ResultViews views);
+const ResultViews& RegisteredResultViews();
 
 class Form final : public QMainWindow, public App::MenuWindow {
     Q_OBJECT
@@ -69,6 +68,7 @@ public:
     QLineEdit* EditField3 = nullptr;     // "Strategies"
     QLabel* StaticText21 = nullptr;
     QCheckBox* CheckBox7 = nullptr;      // "Compressed Memory"
+    // The batch list's controls (owned by Batch()).
     QTableWidget* Listbox4 = nullptr;    // Batch List
     QPushButton* PushButton7 = nullptr;  // "Delete All"
     QPushButton* PushButton8 = nullptr;  // "Check All"
@@ -81,7 +81,7 @@ public:
     QCheckBox* CheckBox3 = nullptr;      // "Build Strategy and Detail"
     QTextEdit* EditField1 = nullptr;     // the window chart text (hidden)
     QLabel* StaticText3 = nullptr;       // status line
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr;            // the run control's progress timer
 
     // The lists' models over the engine's result rows.
     ResultListModel* PayoutModel = nullptr;
@@ -95,17 +95,21 @@ public:
     Boolean StrategyHasChanged = false;
     QString StrategyChart;
 
-    // Handlers.
-    void PushButton1_Action();
+    // The parts the window is composed of.
+    RunControl* Run() const { return run_; }
+    BatchList* Batch() const { return batch_; }
+
+    // Handlers: the run control's and the batch list's, reached from here.
+    void PushButton1_Action() { run_->PushButton1_Action(); }
     void PushButton2_Action();
-    void CheckBox2_Action();
-    void Timer1_Action();
+    void CheckBox2_Action() { run_->CheckBox2_Action(); }
+    void Timer1_Action() { run_->Timer1_Action(); }
     void PushButton7_Action();
     void PushButton8_Action();
     void PushButton9_Action();
     void Listbox4_CellAction(int row, int column);
     // "Read Strategy", "Refurbish", "Build Detail", "Adopt Strategy".
-    void ExpertButton_Action(ExpertAction action);
+    void ExpertButton_Action(ExpertAction action) { run_->ExpertButton_Action(action); }
 
     // Window events.
     void Event_Open();
@@ -117,10 +121,10 @@ public:
     bool HandleMenuCommand(const QString& itemName) override;
 
     // Methods.
-    void Check_GUI();
+    void Check_GUI() { run_->Check_GUI(); }
     // The deals field read as a count of deals (1 or more, fraction
     // dropped); none when it holds anything else.
-    std::optional<Integer> SimulatedDeals() const;
+    std::optional<Integer> SimulatedDeals() const { return run_->SimulatedDeals(); }
     void Draw_BatchList();
     void delete_batchjob(Integer which);
     void check_all(bool value);
@@ -136,11 +140,11 @@ public:
     // False when cancelled or the write failed ("<name> could not be saved.").
     bool SaveFile(const String& proposed, bool saveAs);
 
-    RunState State() const { return state_; }
+    RunState State() const { return run_->State(); }
     // A run goes on: in the background or in the foreground, also paused.
-    bool RunGoingOn() const;
+    bool RunGoingOn() const { return run_->RunGoingOn(); }
     // The worker thread is running (started and not yet joined).
-    bool WorkerRunning() const { return worker_.joinable(); }
+    bool WorkerRunning() const { return run_->WorkerRunning(); }
 
 protected:
     bool event(QEvent* e) override;
@@ -149,19 +153,9 @@ protected:
 
 private:
     void CreateControls();
-    void Thread1_Run();
-    void StartBackgroundRun();
-    void LockForRun(bool locked);
-    void JoinWorker();
-    void EndOfRunRefresh();
-    void ShowProgress();
 
-    std::thread worker_;
-    std::atomic<bool> workerDone_{false};
-    std::atomic<bool> workerAborted_{false};
-    RunState state_ = RunState::Idle;
-    std::optional<ExpertAction> expert_;  // the expert action the worker runs, if any
-    bool filling_ = false;  // the batch list is being rebuilt: no cell events
+    RunControl* run_ = nullptr;
+    BatchList* batch_ = nullptr;
 };
 
 // The open window, or nullptr.

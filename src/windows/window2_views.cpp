@@ -201,8 +201,8 @@ void Form::Fill_StrategyChart() {
     StrategyHasChanged = true;
 }
 
-bool Form::SaveFile(const String& proposed, bool saveAs) {
-    if (StrategyChart.isEmpty() || saveAs) {
+bool SaveChartText(QWidget* parent, QString& file, const String& proposed, bool saveAs, const String& text) {
+    if (file.isEmpty() || saveAs) {
         QString name = Q(proposed);
         name.replace('/', '_');
         name += ".txt";
@@ -211,16 +211,21 @@ bool Form::SaveFile(const String& proposed, bool saveAs) {
             chosen = SaveDialogSeam()(name);
         } else {
             const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            chosen = QFileDialog::getSaveFileName(this, QString(), docs + "/" + name, "Text (*.txt)");
+            chosen = QFileDialog::getSaveFileName(parent, QString(), docs + "/" + name, "Text (*.txt)");
         }
         if (chosen.isEmpty()) return false;
-        StrategyChart = chosen;
+        file = chosen;
     }
-    const std::filesystem::path target = StrategyChart.toStdString();
-    if (!Platform::ReplaceTextFile(target, ChartText)) {
+    const std::filesystem::path target = file.toStdString();
+    if (!Platform::ReplaceTextFile(target, text)) {
         Platform::MsgBox(target.filename().string() + " could not be saved.");
         return false;
     }
+    return true;
+}
+
+bool Form::SaveFile(const String& proposed, bool saveAs) {
+    if (!SaveChartText(this, StrategyChart, proposed, saveAs, ChartText)) return false;
     StrategyHasChanged = false;
     return true;
 }

@@ -58,6 +58,13 @@ QColor StrategyRowColor(const QString& label);
 // chosen path or an empty string for a cancel. Empty puts the native one back.
 void SetSaveDialog(std::function<QString(const QString& proposed)> dialog);
 
+// Writes a chart text to `file`, the file chosen before, or (none chosen
+// yet, or saveAs) to the one picked in the save dialog, which proposes
+// `proposed` with "/" replaced and ".txt" added; the pick becomes `file`.
+// False when the dialog was cancelled (`file` kept) or the write failed
+// ("<name> could not be saved.").
+bool SaveChartText(QWidget* parent, QString& file, const String& proposed, bool saveAs, const String& text);
+
 // The answer of the save-changes prompt.
 enum class SaveAnswer { DontSave, Cancel, Save };
 // Replaces the prompt (tests); empty puts the real one back.

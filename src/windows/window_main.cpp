@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +27,7 @@
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/startup.h"
+#include "shell/commands.h"
 #include "shell/resources.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -38,14 +38,6 @@ namespace Window_Main {
 namespace {
 
 QPointer<Form> g_form;
-QHash<QString, std::function<void()>>& Commands() {
-    static QHash<QString, std::function<void()>> commands;
-    return commands;
-}
-std::function<void(const QString&)>& DropReader() {
-    static std::function<void(const QString&)> reader;
-    return reader;
-}
 
 const QColor kEvenRow(255, 255, 255);
 const QColor kOddRow(248, 248, 248);
@@ -58,7 +50,7 @@ bool OwnCommand(const QString& name) {
 }
 
 void SetItem(const QString& name, bool enabled) {
-    if (App::Menu* menu = App::MenuBar()) menu->Enable(name, enabled && (OwnCommand(name) || HasCommand(name)));
+    if (App::Menu* menu = App::MenuBar()) menu->Enable(name, enabled && (OwnCommand(name) || App::HasCommand(name)));
 }
 
 bool Busy() { return Module1::F_Game_Busy.load(); }
@@ -106,26 +98,6 @@ public:
 private:
     QPointer<QLineEdit> editor_;
 };
-
-void RegisterCommand(const QString& itemName, std::function<void()> command) {
-    if (command) {
-        Commands().insert(itemName, std::move(command));
-    } else {
-        Commands().remove(itemName);
-    }
-}
-
-bool HasCommand(const QString& itemName) { return Commands().contains(itemName); }
-
-bool RunCommand(const QString& itemName) {
-    const auto it = Commands().find(itemName);
-    if (it == Commands().end()) return false;
-    const auto command = it.value();  // the command may register others
-    command();
-    return true;
-}
-
-void RegisterDropFile(std::function<void(const QString& file)> reader) { DropReader() = std::move(reader); }
 
 Form* Existing() { return g_form.data(); }
 
@@ -223,7 +195,7 @@ void Form::CreateControls() {
         b->setFocusPolicy(Qt::TabFocus);
         b->setMinimumWidth(100);
     }
-    PushButton4->setEnabled(HasCommand("Batch_Add"));
+    PushButton4->setEnabled(App::HasCommand("Batch_Add"));
     connect(PushButton3, &QPushButton::clicked, this, &Form::PushButton3_Action);
     connect(PushButton4, &QPushButton::clicked, this, &Form::PushButton4_Action);
     buttons->addWidget(PushButton3);
@@ -269,7 +241,7 @@ void Form::Event_Open() {
 void Form::Event_Activate() {
     const bool busy = Busy();
     PushButton3->setEnabled(!busy);
-    PushButton4->setEnabled(!busy && HasCommand("Batch_Add"));
+    PushButton4->setEnabled(!busy && App::HasCommand("Batch_Add"));
     SetPayCellsEditable(!busy);
 }
 
@@ -309,18 +281,18 @@ QString DroppedFile(const QMimeData* mime) {
 }  // namespace
 
 void Form::dragEnterEvent(QDragEnterEvent* e) {
-    if (DropReader() && !DroppedFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
+    if (App::HasDropFileReader() && !DroppedFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
 }
 
 void Form::dropEvent(QDropEvent* e) {
     const QString file = DroppedFile(e->mimeData());
-    if (file.isEmpty() || !DropReader()) return;
+    if (file.isEmpty() || !App::HasDropFileReader()) return;
     e->acceptProposedAction();
     if (Busy()) {
         Platform::MsgBox("A game analysis is running. Drop the file again when it has ended.");
         return;
     }
-    DropReader()(file);
+    App::ReadDroppedFile(file);
 }
 
 // ---- menus ----
@@ -379,7 +351,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
             return false;
         }
     }
-    return RunCommand(itemName);
+    return App::RunCommand(itemName);
 }
 
 // ---- the pay schedule ----
@@ -505,7 +477,7 @@ void Form::SetPayCellsEditable(bool editable) {
 void Form::PushButton3_Action() { setdefaultpay(); }
 
 void Form::PushButton4_Action() {
-    if (auto it = Commands().find("Batch_Add"); it != Commands().end()) it.value()();
+    App::RunCommand("Batch_Add");
 }
 
 }  // namespace Window_Main

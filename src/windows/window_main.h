@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/types.h"
+#include "shell/commands.h"
 #include "shell/menu.h"
 #include "state/window_state.h"
 
@@ -86,23 +87,13 @@ Form* Existing();
 // The open main window, created and opened when there is none.
 Form* Instance();
 
-// Commands of the main window carried out by windows and dialogs built
-// elsewhere ("Open...", "Any Hand...", "Game and Strategy...", "Add Batch",
-// "Show Batch List...", "Settings...", the option dialogs, "Advanced...",
-// the About box). Each registers its command under the item's name; an item
-// whose command is not registered stays disabled. Registering an empty
-// function removes the command.
-void RegisterCommand(const QString& itemName, std::function<void()> command);
-bool HasCommand(const QString& itemName);
-// Runs the registered command of an item, as the main window does; returns
-// false when none is registered. Other windows that offer the same command
-// (the hand window's About, Settings, option dialogs ...) run it here.
-bool RunCommand(const QString& itemName);
-
-// Reads a chart header from a file and makes its game, pays and options
-// current. Dropped files of the document type go here; while none is
-// registered the window accepts no drops.
-void RegisterDropFile(std::function<void(const QString& file)> reader);
+// The main window's commands carried out by windows and dialogs built
+// elsewhere go through the shell's command registry (shell/commands.h),
+// reachable under these names too.
+using App::HasCommand;
+using App::RegisterCommand;
+using App::RegisterDropFile;
+using App::RunCommand;
 
 // The message shown when the start-up finds no "results" folder.
 inline constexpr const char* kMissingResults = "Missing results folder.";

@@ -19,6 +19,7 @@
 #include "shell_fixture.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
+#include "state/settings_state.h"
 #include "windows/main_commands.h"
 
 namespace {
@@ -242,32 +243,35 @@ TEST_F(MainCommands, PowerAcesSwitchesAndAsksForItsValuesWhenSwitchedOn) {
 
 TEST_F(MainCommands, QuickBuildRefusesJokerGamesAndGamesAbove42) {
     std::vector<std::string> calls;
-    Window_Main::RegisterQuickBuild(
-        {[&](bool cancellable) { calls.push_back(cancellable ? "progress cancellable" : "progress"); },
-         [&] { calls.push_back("quick"); }});
+    Window_Main::RegisterQuickBuild({[&] { calls.push_back("quick"); }});
     struct Case {
         Integer game;
-        bool shift;
-        std::vector<std::string> messages, atReturn, calls;
+        bool busy;
+        std::vector<std::string> messages, calls;
     };
     const Case cases[] = {
-        {14, false, {"This function does not support Joker Poker."}, {}, {}},
-        {28, false, {"This function does not support Joker Poker."}, {}, {}},
-        {45, false, {"This function does not support type of game."}, {}, {}},
-        {42, false, {}, {"progress", "quick"}, {"progress", "quick"}},
-        // With Shift the build starts after the launcher has returned.
-        {1, true, {}, {"progress cancellable"}, {"progress cancellable", "quick"}},
+        {14, false, {"This function does not support Joker Poker."}, {}},
+        {28, false, {"This function does not support Joker Poker."}, {}},
+        {45, false, {"This function does not support type of game."}, {}},
+        // Games without an ordinary strategy driver: the route table's refusal.
+        {31, false, {"This version do not support this game.\rCode: -31"}, {}},
+        {10, false, {"Not Support: 10"}, {}},
+        {42, false, {}, {"quick"}},
+        {41, false, {}, {"quick"}},
+        {1, false, {}, {"quick"}},
+        // Shift no longer matters: the window always builds in the background.
+        {1, true, {"A game analysis is running. Change the options when it has ended."}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         choose(menu().GameItemName(c.game));
         host.messages.clear();
         calls.clear();
-        host.shift = c.shift;
+        Module1::F_Game_Busy = c.busy;
+        host.shift = true;
         Window_Main::buildquick();
         host.shift = false;
-        EXPECT_EQ(calls, c.atReturn);
-        QCoreApplication::processEvents();
+        Module1::F_Game_Busy = false;
         EXPECT_EQ(host.messages, c.messages);
         EXPECT_EQ(calls, c.calls);
     }

@@ -51,6 +51,8 @@ TEST_F(NaturalMembersHeavy, WorkedDeals) {
     EXPECT_EQ(Module2::C_Count(30, 49), 1);
     EXPECT_EQ(Module2::C_Count(30, 50), 2);
     EXPECT_EQ(Module2::C_Count(30, 57), 44);
+    EXPECT_EQ(Module2::C_Best, 19);  // the aces and the king of hearts
+    EXPECT_EQ(Module2::C_EV(19), 369876540);
     ASSERT_TRUE(Evaluate({1, 15, 22, 33, 41}));
     EXPECT_EQ(Module2::C_Dealt, 60);
     // Hold 0's draws per block.
@@ -131,7 +133,9 @@ struct RuleSet {
     std::function<void()> set;
 };
 
-TEST_F(NaturalMembersHeavy, BruteForceOnSeededDealsAndRuleSets) {
+// The rule sets of each game: its own rules, and those that move its
+// special cards or ranks.
+std::vector<RuleSet> RuleSetsOf(Integer game) {
     const auto cards = [](Integer a, Integer b) {
         return [a, b] {
             Module_Count::qualifiedpowercard(1) = a;
@@ -139,17 +143,28 @@ TEST_F(NaturalMembersHeavy, BruteForceOnSeededDealsAndRuleSets) {
         };
     };
     const auto highPair = [](Integer r) { return [r] { Module1::HighPair = r; }; };
-    std::vector<RuleSet> sets;
-    for (Integer g : {10, 11, 12, 13, 41, 42, 43, 44, 45, 51, 52, 53, 54, 55, 56, 57, 58, 60, 63, 71, 72, 91})
-        sets.push_back({g, "defaults", [] {}});
-    sets.push_back({45, "cards 25 25", cards(25, 25)});
-    sets.push_back({45, "cards 2 15", cards(2, 15)});
-    sets.push_back({45, "cards 38 12", cards(38, 12)});
-    sets.push_back({58, "X = 2", [] { Module_Count::qualifiedquads(1) = 2; }});
-    for (Integer g : {41, 43})
-        for (Integer r : {0, 1, 13}) sets.push_back({g, "high pair", highPair(r)});
-    sets.push_back({53, "X = Y", [] { Module_Count::qualifiedquads(2) = Module_Count::qualifiedquads(1); }});
-    for (const RuleSet& s : sets) {
+    std::vector<RuleSet> sets{{game, "defaults", [] {}}};
+    if (game == 45) {
+        sets.push_back({45, "cards 25 25", cards(25, 25)});
+        sets.push_back({45, "cards 2 15", cards(2, 15)});
+        sets.push_back({45, "cards 38 12", cards(38, 12)});
+    }
+    if (game == 58) sets.push_back({58, "X = 2", [] { Module_Count::qualifiedquads(1) = 2; }});
+    if (game == 41 || game == 43)
+        for (Integer r : {0, 1, 13}) sets.push_back({game, "high pair", highPair(r)});
+    if (game == 53) sets.push_back({53, "X = Y", [] { Module_Count::qualifiedquads(2) = Module_Count::qualifiedquads(1); }});
+    return sets;
+}
+
+// One game per test, so that the runs share out among the test processes.
+class NaturalMembersBruteForceHeavy : public ::testing::TestWithParam<Integer> {
+protected:
+    void TearDown() override { LoadGame(GetParam()); }  // the game's own rules back
+    TestSupport::RecordingHost host;
+};
+
+TEST_P(NaturalMembersBruteForceHeavy, SeededDealsAndRuleSets) {
+    for (const RuleSet& s : RuleSetsOf(GetParam())) {
         SCOPED_TRACE(std::to_string(s.game) + " " + s.name);
         const bool powerAces = s.game == 12 || s.game == 13;
         LoadGame(s.game, powerAces);
@@ -159,9 +174,13 @@ TEST_F(NaturalMembersHeavy, BruteForceOnSeededDealsAndRuleSets) {
         std::vector<Integer> special;
         if (powerAces) special = {1, 27};
         if (s.game == 45 || s.game == 58) special = {Module_Count::qualifiedpowercard(1), Module_Count::qualifiedpowercard(2)};
-        for (int i = 0; i < 3; ++i) {
+        // Every game under its own rules on 20 deals, a third of them with one
+        // or both of its power or qualified cards; the other rule sets on 3.
+        const bool defaults = std::string(s.name) == "defaults";
+        for (int i = 0; i < (defaults ? 20 : 3); ++i) {
             std::vector<Integer> with;
-            if (!special.empty() && i > 0) with.assign(special.begin(), special.begin() + i);
+            const int withSpecial = defaults ? (i % 3 == 2 ? 1 + (i / 3) % 2 : 0) : i;
+            if (!special.empty() && withSpecial > 0) with.assign(special.begin(), special.begin() + withSpecial);
             const auto deal = RandomDeal(rng, with);
             ASSERT_TRUE(Evaluate(deal)) << Text(deal);
             EXPECT_EQ(FirstCountNotAddingUp(), "") << Text(deal);
@@ -169,6 +188,10 @@ TEST_F(NaturalMembersHeavy, BruteForceOnSeededDealsAndRuleSets) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, NaturalMembersBruteForceHeavy,
+                         ::testing::Values(10, 11, 12, 13, 41, 42, 43, 44, 45, 51, 52, 53, 54, 55, 56, 57, 58, 60, 63,
+                                           71, 72, 91));
 
 // Where the ordinary method serves a game, both engines count every hold's
 // rows alike and choose the same best hold where it is unique.
@@ -199,21 +222,83 @@ TEST_F(NaturalMembersHeavy, Game12WithoutPowerAcesValuesAsGame10) {
     std::mt19937 rng(12);
     std::vector<std::array<Integer, 5>> deals;
     for (int i = 0; i < 20; ++i) deals.push_back(RandomDeal(rng));
-    std::vector<std::array<Int64, 32>> ev10;
+    std::vector<std::array<Int64, 32>> ev10, hit10;
     for (const auto& d : deals) {
         ASSERT_TRUE(Evaluate(d));
-        std::array<Int64, 32> v{};
-        for (Integer h = 0; h <= 31; ++h) v[static_cast<std::size_t>(h)] = Module2::C_EV(h);
+        std::array<Int64, 32> v{}, hit{};
+        for (Integer h = 0; h <= 31; ++h) {
+            v[static_cast<std::size_t>(h)] = Module2::C_EV(h);
+            hit[static_cast<std::size_t>(h)] = Module2::C_Hit(h);
+        }
         ev10.push_back(v);
+        hit10.push_back(hit);
     }
+    const auto expectGame10 = [&] {
+        for (std::size_t i = 0; i < deals.size(); ++i) {
+            ASSERT_TRUE(Evaluate(deals[i]));
+            for (Integer h = 0; h <= 31; ++h) {
+                EXPECT_EQ(Module2::C_EV(h), ev10[i][static_cast<std::size_t>(h)]) << i << " hold " << h;
+                EXPECT_EQ(Module2::C_Hit(h), hit10[i][static_cast<std::size_t>(h)]) << i << " hold " << h;
+            }
+        }
+    };
     Prepared(12, false);
     EXPECT_EQ(Module2::Q_Results, 30);
-    for (std::size_t i = 0; i < deals.size(); ++i) {
-        ASSERT_TRUE(Evaluate(deals[i]));
-        for (Integer h = 0; h <= 31; ++h) EXPECT_EQ(Module2::C_EV(h), ev10[i][static_cast<std::size_t>(h)]) << h;
-    }
+    expectGame10();
+
+    // Power Aces on, the black aces multiplying by 1 and both of them adding
+    // nothing of their own: three blocks that pay as game 10's one.
+    LoadGame(12, true);
+    Module1::A_PayMulti(1) = 1;
+    Module1::A_PayMulti(2) = 1;
+    Module1::B_PayAdd(0) = 0;
+    ASSERT_TRUE(Module2::Prepare_Genius());
+    EXPECT_EQ(Module2::Q_Results, 90);
+    expectGame10();
+    LoadGame(12, true);  // its own multipliers back for the tests after
+
     Prepared(91, true);
     EXPECT_EQ(Module2::Q_Results, 170);
+}
+
+// "Compressed Memory" selects the same tables: toggled, nothing is refilled
+// and every count and value stays.
+TEST_F(NaturalMembersHeavy, CompressedMemoryChangesNothing) {
+    const bool was = Module2::F_CompressedMemory;
+    for (Integer game : {12, 60, 91}) {
+        SCOPED_TRACE(game);
+        Prepared(game, game == 12);
+        std::mt19937 rng(static_cast<unsigned>(game));
+        std::vector<std::array<Integer, 5>> deals;
+        std::vector<std::vector<Int64>> before;
+        for (int i = 0; i < 5; ++i) {
+            deals.push_back(RandomDeal(rng, i < 2 ? std::vector<Integer>{1} : std::vector<Integer>{}));
+            ASSERT_TRUE(Evaluate(deals.back()));
+            std::vector<Int64> v;
+            for (Integer h = 0; h <= 31; ++h) {
+                v.push_back(Module2::C_EV(h));
+                v.push_back(Module2::C_Hit(h));
+                for (Integer e = 1; e <= Module2::Q_Results; ++e) v.push_back(Module2::C_Count(h, e));
+            }
+            before.push_back(v);
+        }
+        Module2::F_CompressedMemory = !Module2::F_CompressedMemory;
+        EXPECT_FALSE(Module2::TablesNeedFill());
+        bool filled = false;
+        ASSERT_TRUE(Module2::Prepare_Genius([&](Integer) { filled = true; }));
+        EXPECT_FALSE(filled);
+        for (std::size_t i = 0; i < deals.size(); ++i) {
+            ASSERT_TRUE(Evaluate(deals[i]));
+            std::vector<Int64> v;
+            for (Integer h = 0; h <= 31; ++h) {
+                v.push_back(Module2::C_EV(h));
+                v.push_back(Module2::C_Hit(h));
+                for (Integer e = 1; e <= Module2::Q_Results; ++e) v.push_back(Module2::C_Count(h, e));
+            }
+            EXPECT_EQ(v, before[i]) << i;
+        }
+    }
+    Module2::F_CompressedMemory = was;
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ double WholeDeckReturn(const GameEvaluator& game, Integer jokers) {
     // Each deal: the pay sums of its subsets, then by inclusion-exclusion the
     // pays of the draws of each hold (the final hands holding the kept cards
     // and none thrown away), and the best EV.
-    double total = 0;
+    // The sum of 2.6 million bests in extended precision: a double sum drifts
+    // by some 1e-12 of the return.
+    long double total = 0;
     long deals = 0;
     ForEachFive(n, [&](const std::array<int, 5>& cards) {
         const std::array<long, 32> index = SubsetIndexes(cards, bin);
@@ -98,7 +100,7 @@ double WholeDeckReturn(const GameEvaluator& game, Integer jokers) {
         total += best;
         ++deals;
     });
-    return total / static_cast<double>(deals);
+    return static_cast<double>(total / static_cast<long double>(deals));
 }
 
 }  // namespace TestSupport

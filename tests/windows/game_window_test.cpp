@@ -244,8 +244,9 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         std::string message;
     };
     const Case cases[] = {
-        {1, true, false, "Not Support: 1"},
-        {9, true, false, "Not Support: 9"},
+        // Games the array method has no whole-game run for.
+        {45, true, false, "Not Support: 45"},
+        {40, true, false, "Not Support: 40"},
         {17, false, false, "This version do not support this game.\rCode: -17"},
         {31, false, false, "This version do not support this game.\rCode: -31"},
         {14, false, true, "This version do not support this game.\rCode: -14"},

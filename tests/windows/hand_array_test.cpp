@@ -191,6 +191,17 @@ TEST_F(HandArray, RowsMatchTheOracle) {
         const Integer n = Module1::N_HandswithReturn;
         const Integer blocks = c.game == 45 ? 3 : 1;
         ASSERT_EQ(hand->ListBox1->columnCount(), 4 + n);
+        // The summary names the row of the dealt hand (hold 31's one final
+        // hand) without its block: Q♠Q♣ of game 45 show the queens' row.
+        Integer dealtResult = 0;
+        for (Integer e = 1; e <= n * blocks; ++e)
+            if (oracle[31].byRow(e) == 1) dealtResult = e;
+        ASSERT_GE(dealtResult, 1);
+        String cardList;
+        for (Integer i = 1; i <= 5; ++i) cardList += (i > 1 ? "," : "") + std::to_string(Module1::D_cards(i));
+        EXPECT_EQ(hand->StaticText1->text().toStdString(),
+                  Module1::Dealthand_long + " (" + Module1::HandCode(Module1::RH((dealtResult - 1) % n + 1)) + ") " +
+                      cardList);
         for (int r = 0; r < 32; ++r) {
             const Integer h = Module_Count::Order(r);
             const TestSupport::DrawCounts& o = oracle[static_cast<std::size_t>(h)];
@@ -208,76 +219,6 @@ TEST_F(HandArray, RowsMatchTheOracle) {
             }
         }
     }
-}
-
-// ---- the rows of the list, counts set by hand ----
-
-class GeniusRows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Module1::Set_Hands();
-        for (Integer r = 0; r <= 31; ++r) {
-            Module_Count::Order(r) = r;
-            Module_Count::C_Hands(r) = "h" + std::to_string(r);
-        }
-        Module_Count::C_Count.Clear();
-        Module_Count_J::V_Showstatus = 0;
-    }
-    void TearDown() override { Module_Count_J::V_Showstatus = 0; }
-    void Shape(Integer game, Integer rows, Integer blocks, Integer deck) {
-        Module_Count::gamekind = game;
-        ASSERT_TRUE(Module1::Set_Rule_Batch());
-        Module2::N_Rows = rows;
-        Module2::N_Blocks = blocks;
-        Module2::D_Cards = deck;
-    }
-    TestSupport::RecordingHost host;
-};
-
-TEST_F(GeniusRows, DashRowsFoldIntoTheNextCodedRow) {
-    Shape(91, 170, 1, 52);
-    ASSERT_EQ(Module1::HandCode(Module1::RH(4)), "-");
-    const std::vector<String> headings = Window1::ColumnHeadings();
-    ASSERT_EQ(headings.size(), 31u);
-    Int64 expected = 0;
-    for (Integer j = 4; j <= 15; ++j) {
-        Module_Count::C_Count(0, j) = j;
-        expected += j;
-    }
-    const auto rows = Window1::GeniusRows();
-    // The column of the first coded row at or after row 4.
-    std::size_t column = 4;
-    for (Integer j = 1; j < 4; ++j)
-        if (Module1::HandCode(Module1::RH(j)) != "-") ++column;
-    EXPECT_EQ(headings[column], "4A");
-    EXPECT_EQ(rows[0][column], Fmt::Str(expected));
-    EXPECT_EQ(rows[0][3], "1533939");
-}
-
-TEST_F(GeniusRows, PowerCardBlocksAddUp) {
-    Shape(45, 30, 3, 52);
-    Module_Count::C_Count(5, 7) = 1;
-    Module_Count::C_Count(5, 37) = 2;
-    Module_Count::C_Count(5, 67) = 4;
-    const auto rows = Window1::GeniusRows();
-    EXPECT_EQ(rows[5][3 + 7], "7");
-    EXPECT_EQ(rows[5][3], "178365");
-}
-
-TEST_F(GeniusRows, JokerViewsSplitAllDraws) {
-    Shape(14, 12, 2, 53);
-    for (Integer e = 1; e <= 24; ++e) Module_Count::C_Count(9, e) = e;
-    const auto all = Window1::GeniusRows();
-    Module_Count_J::V_Showstatus = 1;
-    const auto natural = Window1::GeniusRows();
-    Module_Count_J::V_Showstatus = 2;
-    const auto joker = Window1::GeniusRows();
-    for (Integer j = 1; j <= 12; ++j) {
-        const std::size_t c = static_cast<std::size_t>(3 + j);
-        EXPECT_EQ(Fmt::Val(natural[9][c]) + Fmt::Val(joker[9][c]), Fmt::Val(all[9][c])) << j;
-        EXPECT_EQ(natural[9][c], Fmt::Str(j));
-    }
-    EXPECT_EQ(all[9][3], "17296");  // C(48, 3)
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "arraymethod/game_run.h"
+
+#include "analysis/analysis_setup.h"
+#include "arraymethod/hold_evaluator.h"
+#include "arraymethod/progress_report.h"
+#include "counting/hold_core.h"
+#include "platform/format.h"
+#include "platform/platform.h"
+#include "platform/run_control.h"
+#include "state/game_state.h"
+#include "state/hand_state.h"
+#include "state/module2_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
+#include "state/strategy_state.h"
+#include "state/totals.h"
+#include "state/window_state.h"
+
+namespace Module2 {
+namespace {
+
+void SuitClassesAscending(Module_Count::SuitClassVisitor& v) {
+    Module_Count::Enumerate_Suit_Classes(Module_Count::DealLayout::Ascending, v);
+}
+// After every loop nest but the last: phases 1-10, and inside phase 8 after
+// its first and second nest (its third ends the phase).
+bool SuitClassPhaseReport(Integer phase) { return phase >= 1 && phase <= 10; }
+bool SuitClassOuterPassReport(Integer phase) { return phase == 8; }
+
+class Frame final : public Module_Count::SuitClassVisitor {
+public:
+    Frame(const RunRow& row, RunKind kind, const Member& member)
+        : row_(row), chart_(kind == RunKind::Chart), member_(member) {}
+
+    void Start() {
+        Module_Count::T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
+        const Integer q = Indexes();
+        for (Integer i = 0; i <= q; ++i) {
+            F_Count(i) = 0;
+            for (Integer n = 0; n <= 5; ++n) F_Count_d(i, n) = 0;
+        }
+        // A totals run empties the elements too: its chart must not list an
+        // earlier run's.
+        if (row_.elementsStart) row_.elementsStart();
+        Module_Count::totalanalyzehand = row_.deals->deals;
+        Module_Count::handcount = 0;
+    }
+
+    void PhaseStart(Integer p, Integer weight) override {
+        phase = weight;
+        stage = p;
+    }
+
+    void Deal(const Module_Count::Deal5& cards) override {
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
+        Platform::RunCheckPoint();
+        if (!row_.binding(member_, phase)) return;
+        if (chart_ && row_.collector) row_.collector();
+        Module_Count::handcount += 1;
+    }
+
+    void BlockEnd(Integer) override { Module_Count::Pause(); }
+    void OuterPassEnd(Integer p) override {
+        if (row_.deals->reportAfterOuterPass(p)) Report_Genius();
+    }
+    void PhaseEnd(Integer p, Integer) override {
+        if (row_.deals->reportAfterPhase(p)) Report_Genius();
+    }
+
+    void End() {
+        using namespace Module_Count;
+        if (handcount != row_.deals->deals) Platform::MsgBox(Fmt::Str(handcount.load()) + " hand analyzed.");
+        const double scale = static_cast<double>(k_drawLCM(31));
+        const Integer rows = Module1::N_HandswithReturn;
+        for (Integer k = 0; k < row_.blocks; ++k) {
+            for (Integer j = 1; j <= rows; ++j) {
+                const Integer e = j + rows * k;
+                const Integer id = j + 100 * k;
+                Total_Count(id) = static_cast<double>(F_Count(e)) / scale;
+                for (Integer n = 5; n >= 0; --n) Total_Count_d(id, n) = static_cast<double>(F_Count_d(e, n)) / scale;
+            }
+        }
+        T_Analyze_Phase(30) = static_cast<double>(Platform::RunTicks()) - T_Analyze_Phase(0);
+        Record_Totals(true);
+        if (row_.writer) row_.writer("Strategy_F0");
+        Window2::k_Progress = -1;
+    }
+
+private:
+    Integer Indexes() const { return row_.blocks * Module1::N_HandswithReturn; }
+
+    const RunRow& row_;
+    bool chart_;
+    const Member& member_;
+};
+
+// The member's hold evaluator; the best hold also where the element
+// collector and the strategy views look for it.
+bool ValueWithMember(const Member& member, Int64 weight) {
+    if (!Seek_Strategy_Genius(member, weight)) return false;
+    Module_Count::maxEVstrategy = C_Best;
+    return true;
+}
+
+RunRow Natural(std::vector<Integer> games) {
+    RunRow r;
+    r.games = std::move(games);
+    r.binding = ValueWithMember;
+    return r;
+}
+// The wild-card games: their elements also tell the wild cards of the deal
+// apart.
+RunRow Wild(std::vector<Integer> games) { return Natural(std::move(games)); }
+
+void RunCurrent(RunKind kind) {
+    const Integer game = Module_Count::gamekind;
+    if (const RunRow* row = RunRowOfGame(game)) {
+        Run_Genius(*row, kind);
+    } else {
+        Platform::MsgBox("Not Support: " + Fmt::Str(game));
+    }
+}
+
+}  // namespace
+
+const DealSet kSuitClasses52 = {"suit classes of 52 cards", SuitClassesAscending, Module_Count::kSuitClassDeals,
+                                SuitClassPhaseReport, SuitClassOuterPassReport};
+
+const std::vector<RunRow>& RunRows() {
+    static const std::vector<RunRow> rows = {
+        Natural({1, 2, 3, 4, 5, 6, 7, 8, 9}),  // DB
+        Natural({10, 11}),                     // DBQFH
+        Wild({31, 32}),                        // DW
+        Wild({33}),                            // 7W
+        Wild({34}),                            // DWBD
+        Wild({35}),                            // LDW
+        Natural({41, 42, 43, 44}),             // XB
+        Natural({51, 52, 53}),                 // 96B
+        Natural({54}),                         // 96D
+        Natural({55}),                         // 96S
+        Natural({56}),                         // 96Z
+        Natural({57}),                         // 96X
+        Natural({60, 91}),                     // DBBMH
+        Natural({71, 72}),                     // DBQC
+    };
+    return rows;
+}
+
+const RunRow* RunRowOfGame(Integer game) {
+    for (const RunRow& r : RunRows())
+        for (Integer g : r.games)
+            if (g == game) return &r;
+    return nullptr;
+}
+
+void Run_Genius(const RunRow& row, RunKind kind) {
+    const Member* member = row.member(Module_Count::gamekind);
+    if (!member || !row.binding) {
+        Platform::MsgBox("Not Support: " + Fmt::Str(Module_Count::gamekind));
+        return;
+    }
+    Frame frame(row, kind, *member);
+    frame.Start();
+    row.deals->enumerate(frame);
+    frame.End();
+}
+
+void Analyze_Genius_Total() { RunCurrent(RunKind::Totals); }
+void Analyze_Genius_Chart() { RunCurrent(RunKind::Chart); }
+
+}  // namespace Module2

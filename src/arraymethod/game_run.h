@@ -1,0 +1,80 @@
+#pragma once
+// The array method's whole-game run: one frame for every game it serves, and
+// the table of rows that says, per group of games, what the frame calls.
+//
+// A run values every deal of its deal set with the row's binding (the hold
+// evaluator of the game's member, weighted by the deal's class size), which
+// adds the best hold's counts on the exact scale L into F_Count and
+// F_Count_d; a chart run also files each deal with the row's element
+// collector. At the end the exact sums become Total_Count and Total_Count_d
+// (row j of block k at j + 100 k), the run time goes to T_Analyze_Phase(30),
+// the row's writer writes "Strategy_F0", the totals are recorded as the
+// array method's and the bar is hidden (k_Progress -1). An abort unwinds at
+// a check point before the end: no chart, the earlier totals kept.
+//
+// Adding games: a row in RunRows() (game_run.cpp) with its games, member
+// lookup, binding, collector, writer, deal set and result blocks; a new deal
+// set gives its enumeration, its number of visits and its report points.
+#include <vector>
+
+#include "analysis/suit_classes.h"
+#include "arraymethod/members.h"
+#include "platform/types.h"
+
+namespace Module2 {
+
+// The deals a run visits, each with its weight (the deals of the deck it
+// stands for).
+struct DealSet {
+    const char* name;
+    void (*enumerate)(Module_Count::SuitClassVisitor& visitor);
+    Integer deals;  // visits of a whole run: the count check and the progress total
+    // Where the progress report (Report_Genius) is made: after the given
+    // phase, after an outer pass (OuterPassEnd) of the given phase.
+    bool (*reportAfterPhase)(Integer phase);
+    bool (*reportAfterOuterPass)(Integer phase);
+};
+
+// The 134,459 suit classes of the 52-card deck, ascending cards; reports
+// after phases 1-10 and after the first two nests of phase 8.
+extern const DealSet kSuitClasses52;
+
+struct RunRow {
+    std::vector<Integer> games;
+    // The member that values the game's hands (looked up once per run).
+    const Member* (*member)(Integer game) = MemberOfGame;
+    // Values the deal in Module1::D_cards(1..5) with the member and adds the
+    // best hold's counts x its factor x weight to F_Count and F_Count_d;
+    // false when it could not value the deal (the deal is then not counted).
+    bool (*binding)(const Member& member, Int64 weight) = nullptr;
+    // Chart runs: files the deal just valued as a strategy element. Empty
+    // while no collector serves the row.
+    void (*collector)() = nullptr;
+    // Empties and sizes the strategy elements at the start of every run.
+    void (*elementsStart)() = nullptr;
+    // Writes the chart under the name given, at the end of every run; false
+    // when it could not (its message shown).
+    bool (*writer)(const String& name) = nullptr;
+    const DealSet* deals = &kSuitClasses52;
+    Integer blocks = 1;  // result blocks of the run: indexes 1..blocks x N
+};
+
+// Every row; a game stands in at most one.
+const std::vector<RunRow>& RunRows();
+// The row of a game number, or nullptr.
+const RunRow* RunRowOfGame(Integer game);
+
+enum class RunKind { Totals, Chart };
+
+// The run frame: one whole-game run of the current game (its rules, pays and
+// prepared tables in force) with the row's parts. A chart run collects the
+// strategy elements; a totals run leaves them empty. Both fill Total_Count
+// and Total_Count_d. Lets Platform::AnalysisAborted through.
+void Run_Genius(const RunRow& row, RunKind kind);
+
+// The current game's totals and chart runs (what the route table holds):
+// "Not Support: " and the game for a game without a row.
+void Analyze_Genius_Total();
+void Analyze_Genius_Chart();
+
+}  // namespace Module2

@@ -1,0 +1,23 @@
+#include "session/quick_strategy.h"
+
+#include "analysis/quick_build.h"
+#include "session/routes.h"
+#include "state/game_state.h"
+#include "state/rule_maps.h"
+
+namespace Session {
+
+std::optional<String> QuickBuildRefusal() {
+    if (Module1::N_Jokers != 0) return String("This function does not support Joker Poker.");
+    if (Module_Count::gamekind > 42) return String("This function does not support type of game.");
+    if (RouteFor(Module_Count::gamekind).strategy == nullptr)
+        return RefusalText(Module_Count::gamekind, Method::Ordinary, Surface::GameRun);
+    return std::nullopt;
+}
+
+void Run_Quick_Build() {
+    if (QuickBuildRefusal()) return;
+    Module_Count::Build_Quick(*RouteFor(Module_Count::gamekind).strategy);
+}
+
+}  // namespace Session

@@ -1,0 +1,276 @@
+#include "windows/window3.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <array>
+#include <memory>
+
+#include "analysis/chart_reader.h"
+#include "analysis/quick_build.h"
+#include "analysis/result_views.h"
+#include "session/quick_strategy.h"
+#include "state/game_state.h"
+#include "state/settings_state.h"
+#include "state/strategy_state.h"
+#include "windows/main_commands.h"
+#include "windows/window2_views.h"
+#include "windows/window_main.h"
+#include "windows/window_prog.h"
+
+namespace Window3 {
+namespace {
+
+std::function<void()>& RowAnalysis() {
+    static std::function<void()> analyze;
+    return analyze;
+}
+
+}  // namespace
+
+Form::Form() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Quick Build");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    int menuHeight = 0;
+    if (App::Menu* menu = App::MenuBar()) {
+        menu->AttachTo(this);
+        menu->WindowCreated(this);
+        menuHeight = menuBar()->sizeHint().height();
+    }
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Model = new Window2::ResultListModel({"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"}, this);
+    ListBox1 = new QTableView(central);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setModel(Model);
+    ListBox1->setItemDelegate(
+        new Window2::ResultListDelegate(Window2::ResultListDelegate::Kind::Strategy, &Module1::V_FontSize_Strategy, this));
+    ListBox1->verticalHeader()->hide();
+    ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListBox1->horizontalHeader()->setSectionsClickable(false);
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->setMinimumSize(0, 0);
+    ListBox1->installEventFilter(this);
+    Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
+    connect(ListBox1, &QTableView::clicked, this, [this](const QModelIndex& i) { ListBox1_CellClick(i.row()); });
+    connect(ListBox1, &QTableView::doubleClicked, this, [this](const QModelIndex&) { ListBox1_DoubleClick(); });
+    layout->addWidget(ListBox1, 1);
+
+    StaticText1 = new QLabel("This Strategy Does Not Guarantee Your Winning.", central);
+    StaticText1->setObjectName("StaticText1");
+    QFont font = StaticText1->font();
+    font.setPixelSize(12);
+    StaticText1->setFont(font);
+    StaticText1->setFixedHeight(14);
+    layout->addWidget(StaticText1, 0, Qt::AlignLeft | Qt::AlignBottom);
+
+    resize(565, 640 + menuHeight);
+    setMinimumSize(300, 200 + menuHeight);
+    setMaximumSize(1600, 1200 + menuHeight);
+}
+
+Form::~Form() {
+    // A window destroyed under its build (the program shutting down) stops
+    // the build first: the worker writes the state the window reads.
+    if (worker_.joinable()) {
+        Module_Count::F_Quick_Stop = true;
+        worker_.join();
+        Module_Count::F_Quick_Stop = false;
+        if (Window_prog::Form* prog = Window_prog::Existing()) prog->BuildEnded();
+    }
+    if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
+}
+
+void Form::Quick_Do() {
+    QuickHasChanged = false;
+    if (!Module_Count::Read_Quick("Strategy_Q")) {
+        deleteLater();
+        return;
+    }
+    Window_prog::Instance()->BuildStarted();
+    worker_ = std::thread([this] {
+        Session::Run_Quick_Build();
+        QMetaObject::invokeMethod(this, [this] { BuildEnded(); }, Qt::QueuedConnection);
+    });
+}
+
+void Form::BuildEnded() {
+    if (worker_.joinable()) worker_.join();
+    if (Window_prog::Form* prog = Window_prog::Existing()) prog->BuildEnded();
+    if (Module_Count::F_Quick_Stop) {
+        // Stopped: no window is shown, and the next build starts afresh.
+        Module_Count::F_Quick_Stop = false;
+        deleteLater();
+        return;
+    }
+    listed_ = Module_Count::Quick_Listed();
+    Fill_Quick();
+    show();
+    Show_Quick();
+    FitColumns();
+}
+
+void Form::Show_Quick() {
+    // The rows are copied: a later build or analysis replaces the list.
+    auto rows = std::make_shared<std::vector<std::array<QString, 4>>>();
+    for (Integer e : listed_) {
+        std::array<QString, 4> row;
+        for (int c = 0; c < 4; ++c)
+            row[static_cast<std::size_t>(c)] = QString::fromStdString(Module_Count::Strategy_Cell({false, e}, c));
+        rows->push_back(row);
+    }
+    Model->Reset(static_cast<int>(rows->size()),
+                 [rows](int r, int c) { return (*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; });
+    Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
+}
+
+void Form::Fill_Quick() {
+    QuickText = Module_Count::Quick_Chart_Text(listed_);
+    QuickHasChanged = true;
+}
+
+bool Form::SaveFile(const String& proposed, bool saveAs) {
+    if (!Window2::SaveChartText(this, QuickChart, proposed, saveAs, QuickText)) return false;
+    QuickHasChanged = false;
+    return true;
+}
+
+void Form::ListBox1_CellClick(int row) {
+    if (row < 0 || row >= Model->rowCount()) return;
+    Module_Count::temphandtext = Model->index(row, 0).data().toString().toStdString();
+}
+
+void Form::ListBox1_DoubleClick() {
+    if (RowAnalysis()) RowAnalysis()();
+}
+
+bool Form::ListBox1_KeyDown(const QString& key) {
+    if (key != " ") return false;
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return false;
+    ListBox1_CellClick(selected.front().row());
+    if (RowAnalysis()) RowAnalysis()();
+    return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == ListBox1 && e->type() == QEvent::KeyPress) ListBox1_KeyDown(static_cast<QKeyEvent*>(e)->text());
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Form::FitColumns() {
+    const int w = ListBox1->viewport()->width();
+    const int a = w * 18 / 100;
+    ListBox1->setColumnWidth(0, a);
+    ListBox1->setColumnWidth(1, a);
+    ListBox1->setColumnWidth(2, w * 45 / 100);
+    ListBox1->setColumnWidth(3, w - 2 * a - w * 45 / 100);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FitColumns();
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        if (App::Menu* menu = App::MenuBar()) menu->WindowActivated(this);
+    }
+    return QMainWindow::event(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (Building()) {
+        e->ignore();
+        return;
+    }
+    if (QuickHasChanged) {
+        switch (Window2::AskSaveChanges(this)) {
+            case Window2::SaveAnswer::Cancel: e->ignore(); return;
+            case Window2::SaveAnswer::DontSave: break;
+            case Window2::SaveAnswer::Save:
+                // A cancelled dialog or a failed write keeps the window and
+                // its text rather than losing it.
+                if (!SaveFile(Module1::Rule_Name, false)) {
+                    e->ignore();
+                    return;
+                }
+                break;
+        }
+    }
+    e->accept();
+}
+
+void Form::EnableMenuItems() {
+    App::Menu* menu = App::MenuBar();
+    if (!menu) return;
+    menu->Enable("File_Close", true);
+    menu->Enable("File_Save", QuickHasChanged);
+    menu->Enable("File_SaveAs", true);
+    menu->Enable("Option_Showmain", true);
+    menu->Enable("Option_Settings", Window_Main::HasCommand("Option_Settings"));
+    menu->Enable("Analyze_Hand", Window_Main::HasCommand("Analyze_Hand"));
+    menu->Enable("About", Window_Main::HasCommand("About"));
+}
+
+bool Form::HandleMenuCommand(const QString& itemName) {
+    if (itemName == "File_Close") {
+        close();
+        return false;
+    }
+    if (itemName == "File_Save" || itemName == "File_SaveAs") {
+        SaveFile(Module1::Rule_Name, itemName == "File_SaveAs");
+        return false;
+    }
+    if (itemName == "Option_Showmain") {
+        Window_Main::Form* main = Window_Main::Instance();
+        main->show();
+        main->raise();
+        main->activateWindow();
+        if (App::Menu* menu = App::MenuBar()) menu->WindowActivated(main);
+        return false;
+    }
+    if (itemName == "About" || itemName == "Option_Settings" || itemName == "Analyze_Hand") {
+        Window_Main::RunCommand(itemName);
+        return false;
+    }
+    return false;
+}
+
+Form* Open_QuickBuild() {
+    auto* form = new Form();
+    form->Quick_Do();
+    return form->Building() ? form : nullptr;
+}
+
+void SetRowAnalysis(std::function<void()> analyze) { RowAnalysis() = std::move(analyze); }
+
+void ReleaseAll() {
+    // Collected first: deleting a window deletes the popups it owns.
+    std::vector<QPointer<Form>> forms;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w)) forms.emplace_back(form);
+    for (const QPointer<Form>& form : forms) delete form.data();
+}
+
+void RegisterQuickBuild() { Window_Main::RegisterQuickBuild({[] { Open_QuickBuild(); }}); }
+
+}  // namespace Window3

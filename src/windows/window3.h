@@ -1,0 +1,97 @@
+#pragma once
+// "Quick Build": the quick-strategy window. Each opening builds a strategy
+// of its own from the strategy elements of the quick file "Strategy_Q",
+// valued again under the current paytable on a worker thread, and lists the
+// best entry of each kept-cards label. It keeps the quick chart text, which
+// File > "Save" and "Save As..." write, and hands a picked row's dealt hand
+// to the hand analysis window.
+//
+// Every opening creates a new window; it is shown only once its build has
+// completed. A quick file that cannot be read, or a build stopped through
+// the progress window's Cancel, leaves no window.
+#include <QMainWindow>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/types.h"
+#include "shell/menu.h"
+
+class QLabel;
+class QTableView;
+
+namespace Window2 {
+class ResultListModel;
+}
+
+namespace Window3 {
+
+class Form final : public QMainWindow, public App::MenuWindow {
+    Q_OBJECT
+public:
+    Form();
+    ~Form() override;
+
+    QTableView* ListBox1 = nullptr;  // "Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"
+    QLabel* StaticText1 = nullptr;   // "This Strategy Does Not Guarantee Your Winning."
+    Window2::ResultListModel* Model = nullptr;
+
+    // The quick chart text (CR line ends), whether it changed since it was
+    // last saved, and the file it was last saved to (empty: none yet).
+    String QuickText;
+    Boolean QuickHasChanged = false;
+    QString QuickChart;
+
+    // Reads the quick file and starts the build on the worker thread; a file
+    // that cannot be read (its message shown) ends the window at once.
+    void Quick_Do();
+    // The list's rows and the quick chart text from the ordered list.
+    void Show_Quick();
+    void Fill_Quick();
+    // Writes the quick chart text: to the file chosen before, or (none
+    // chosen, or saveAs) to the one picked in the save dialog.
+    bool SaveFile(const String& proposed, bool saveAs);
+
+    // A picked row: its dealt hand becomes the hand to analyse; a double
+    // click or the space key analyses it.
+    void ListBox1_CellClick(int row);
+    void ListBox1_DoubleClick();
+    bool ListBox1_KeyDown(const QString& key);
+
+    // The build runs (started and its end not yet taken over).
+    bool Building() const { return worker_.joinable(); }
+
+    // App::MenuWindow
+    QWidget* Widget() override { return this; }
+    void EnableMenuItems() override;
+    bool HandleMenuCommand(const QString& itemName) override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BuildEnded();
+    void FitColumns();
+
+    std::thread worker_;
+    std::vector<Integer> listed_;  // the listed entries of the build, in rank order
+};
+
+// A new quick-strategy window running its build; nullptr when the quick
+// file could not be read. The window deletes itself when its build stops.
+Form* Open_QuickBuild();
+
+// The hand analysis of a picked row (Module_Count::temphandtext); none set:
+// a pick only stores the hand.
+void SetRowAnalysis(std::function<void()> analyze);
+
+// Start-up: hands the quick build launcher its window. Shut-down: ends every
+// quick-strategy window, a build under way first.
+void RegisterQuickBuild();
+void ReleaseAll();
+
+}  // namespace Window3
