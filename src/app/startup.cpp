@@ -13,6 +13,7 @@
 #include "shell/menu.h"
 #include "shell/resources.h"
 #include "windows/main_commands.h"
+#include "windows/strategy_row_pick.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window2_views.h"
@@ -76,6 +77,9 @@ void StartUp() {
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window2::RegisterStandardResultViews();
     Window3::RegisterQuickBuild();
+    // A picked row of the quick-strategy list is analysed like one of the
+    // game window's strategy list.
+    Window3::SetRowAnalysis(Module_Count::Analyze_thishand);
     Window_Main::Instance();
 }
 
