@@ -41,19 +41,9 @@ std::optional<std::int64_t> Whole(std::string_view text, std::int64_t most) {
 
 // Cuts an element line; nullopt when it is not one.
 std::optional<Element> Cut(std::string_view line) {
-    std::array<std::size_t, 8> tab{};
-    std::size_t found = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\t') continue;
-        if (found == tab.size()) return std::nullopt;  // a ninth Tab
-        tab[found++] = i;
-    }
-    if (found != tab.size()) return std::nullopt;
-    auto field = [&](std::size_t k) {  // field k (0-based) between Tabs k-1 and k
-        const std::size_t from = k == 0 ? 0 : tab[k - 1] + 1;
-        const std::size_t to = k < tab.size() ? tab[k] : line.size();
-        return line.substr(from, to - from);
-    };
+    std::array<std::string_view, 9> fields;
+    if (!Element_Fields(line, fields)) return std::nullopt;
+    auto field = [&](std::size_t k) { return fields[k]; };
     const Integer deck = 52 + Module1::N_Jokers;
     std::array<bool, 56> seen{};
     for (std::size_t k = 0; k < 5; ++k) {
@@ -67,7 +57,7 @@ std::optional<Element> Cut(std::string_view line) {
     if (!weight || !hold || !ev) return std::nullopt;
     Element e;
     e.hold = static_cast<Integer>(*hold);
-    e.hand = String(line.substr(0, tab[5]));
+    e.hand = String(line.substr(0, static_cast<std::size_t>(fields[5].data() - line.data()) + fields[5].size()));
     e.weight = static_cast<Integer>(*weight);
     e.ev = *ev;
     e.joker = seen[53];
@@ -76,14 +66,72 @@ std::optional<Element> Cut(std::string_view line) {
 
 }  // namespace
 
-namespace {
+bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fields) {
+    std::size_t found = 0, from = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != '\t') continue;
+        if (found == fields.size()) return false;  // a ninth Tab
+        fields[found++] = line.substr(from, i - from);
+        from = i + 1;
+    }
+    return found == fields.size();
+}
 
-// How a section opened by "---" is laid out.
-enum class Sections {
-    One,               // element lines up to "//"
-    NaturalThenJoker,  // the deals without card 53 up to the next "---" (or
-                       // "//"), then those holding it up to "//"
-};
+bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take) {
+    return Read_Element_Lines(name, ElementSections::One,
+                              [&](std::string_view line, ChartSection) { return take(line); });
+}
+
+bool Read_Element_Lines(const String& name, ElementSections sections,
+                        const std::function<bool(std::string_view line, ChartSection section)>& take,
+                        bool* anySection) {
+    const std::filesystem::path file = Platform::AppFile(name);
+    std::error_code ec;
+    // A folder or a device named like the chart is no chart.
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        Platform::MsgBox(name + " could not be read.");
+        return false;
+    }
+    const bool twoSections = sections == ElementSections::NaturalThenJoker;
+    bool inSection = false;
+    ChartSection section = ChartSection::Natural;
+    if (anySection) *anySection = false;
+    long lineNo = 0;
+    String line;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const bool dashes = line.compare(0, 3, "---") == 0;
+        if (!inSection) {
+            inSection = dashes;
+            section = ChartSection::Natural;
+            if (dashes && anySection) *anySection = true;
+            continue;
+        }
+        if (line.compare(0, 2, "//") == 0) {
+            inSection = false;
+            continue;
+        }
+        if (twoSections && dashes && section == ChartSection::Natural) {
+            section = ChartSection::Joker;
+            continue;
+        }
+        if (!take(line, section)) {
+            Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
+                             " is not a strategy element line.");
+            return false;
+        }
+    }
+    if (in.bad()) {
+        Platform::MsgBox(name + " could not be read.");
+        return false;
+    }
+    return true;
+}
+
+namespace {
 
 // The element lines of a whole file, checked line by line.
 struct ReadFile {
@@ -95,57 +143,25 @@ struct ReadFile {
 
 // Reads every element line of the file's sections; nullopt (after its one
 // message) when the file cannot be read or a section line is no element line.
-std::optional<ReadFile> Read_Elements(const String& name, Sections sections = Sections::One) {
-    const std::filesystem::path file = Platform::AppFile(name);
-    std::error_code ec;
-    // A folder or a device named like the chart is no chart.
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
-    if (!in.is_open()) {
-        Platform::MsgBox(name + " could not be read.");
-        return std::nullopt;
-    }
-    const bool twoSections = sections == Sections::NaturalThenJoker;
-    enum class Section { Outside, Natural, Joker } section = Section::Outside;
-    ReadFile read;
-    long lineNo = 0;
-    String line;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const bool dashes = line.compare(0, 3, "---") == 0;
-        if (section == Section::Outside) {
-            if (dashes) {
-                section = Section::Natural;
-                read.anySection = true;
-            }
-            continue;
-        }
-        if (line.compare(0, 2, "//") == 0) {
-            section = Section::Outside;
-            continue;
-        }
-        if (twoSections && dashes && section == Section::Natural) {
-            section = Section::Joker;
-            continue;
-        }
-        std::optional<Element> e = Cut(line);
-        // With one joker the natural deals lack card 53 and the joker deals
-        // hold it (Cut has made sure it is there at most once).
-        if (e && twoSections && e->joker != (section == Section::Joker)) e.reset();
-        if (!e) {
-            Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
-                             " is not a strategy element line.");
-            return std::nullopt;
-        }
-        read.weightSum += e->weight;
-        (section == Section::Joker ? read.joker : read.natural).push_back(std::move(*e));
-    }
-    if (in.bad()) {
-        Platform::MsgBox(name + " could not be read.");
-        return std::nullopt;
-    }
-    return read;
+// With two sections the natural deals must lack card 53 and the joker deals
+// hold it (Cut has made sure it is there at most once).
+std::optional<ReadFile> Read_Elements(const String& name, ElementSections sections = ElementSections::One) {
+    ReadFile file;
+    const bool twoSections = sections == ElementSections::NaturalThenJoker;
+    const bool read = Read_Element_Lines(
+        name, sections,
+        [&](std::string_view line, ChartSection section) {
+            std::optional<Element> e = Cut(line);
+            if (!e) return false;
+            const bool jokerSection = section == ChartSection::Joker;
+            if (twoSections && e->joker != jokerSection) return false;
+            file.weightSum += e->weight;
+            (jokerSection ? file.joker : file.natural).push_back(std::move(*e));
+            return true;
+        },
+        &file.anySection);
+    if (!read) return std::nullopt;
+    return file;
 }
 
 // One section of the element store: the natural elements or their _J twins.
@@ -188,7 +204,7 @@ void File_Elements(std::vector<Element>& elements, const Store& s) {
 
 // The whole file checked for Read_Chart and Read_Chart_JW, with the progress
 // they show: nullopt after the message of a refused file.
-std::optional<ReadFile> Read_Chart_File(const String& name, Sections sections) {
+std::optional<ReadFile> Read_Chart_File(const String& name, ElementSections sections) {
     Window2::k_Progress = 0;
     std::optional<ReadFile> read = Read_Elements(name, sections);
     if (read && !read->anySection) {
@@ -202,7 +218,7 @@ std::optional<ReadFile> Read_Chart_File(const String& name, Sections sections) {
 }  // namespace
 
 bool Read_Chart(const String& name) {
-    std::optional<ReadFile> read = Read_Chart_File(name, Sections::One);
+    std::optional<ReadFile> read = Read_Chart_File(name, ElementSections::One);
     if (!read) return false;
     Analyze_Initialize();
     File_Elements(read->natural, Natural_Store());
@@ -212,7 +228,7 @@ bool Read_Chart(const String& name) {
 }
 
 bool Read_Chart_JW(const String& name) {
-    std::optional<ReadFile> read = Read_Chart_File(name, Sections::NaturalThenJoker);
+    std::optional<ReadFile> read = Read_Chart_File(name, ElementSections::NaturalThenJoker);
     if (!read) return false;
     Analyze_Initialize_J();
     File_Elements(read->natural, Natural_Store());

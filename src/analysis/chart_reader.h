@@ -2,7 +2,10 @@
 // Reading the strategy elements of a full chart back into the element store
 // of the ordinary method, so a strategy built earlier can be re-rated or
 // adopted under the current paytable.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "platform/types.h"
 
@@ -35,13 +38,35 @@ inline constexpr std::int64_t kDealsOf53 = 2869685;
 // -1 after.
 bool Read_Chart(const String& name = "Strategy_F");
 
-// The same for the one-joker games, on the same checks: a section opened by
-// "---" holds the natural deals (without card 53) up to the next line
-// beginning "---" (or "//": a 52-card chart reads as one section), then the
-// joker deals (card 53 once, at any position) up to "//". The store is
-// cleared by Analyze_Initialize_J and the natural elements fill the plain
-// arrays, the joker elements their _J twins, each sized to fit. The weights
-// of both sections are checked against kDealsOf53.
+// The section scan every chart reader shares: opens the chart `name` (a bare
+// name lies in the application's folder) and calls take(line) for every
+// line of its element sections (line ends
+// stripped), which returns false for a line that is no element line. A
+// missing or unreadable file shows "<name> could not be read.", a refused
+// line "<name> line <n> is not a strategy element line."; false then.
+bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take);
+
+// The nine Tab-separated fields of an element line (cards 1-5, long hand
+// text, weight, hold, EV); false when the line holds another number of Tabs.
+bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fields);
+
+// How an element section opened by "---" is laid out: element lines up to
+// "//", or (one joker) the natural deals up to a second "---" (or "//": a
+// 52-card chart reads as one section) and then the joker deals up to "//".
+enum class ElementSections { One, NaturalThenJoker };
+enum class ChartSection { Natural, Joker };
+// The section scan with the section each line stands in; anySection (when
+// given) tells whether a line beginning "---" opened a section at all.
+bool Read_Element_Lines(const String& name, ElementSections sections,
+                        const std::function<bool(std::string_view line, ChartSection section)>& take,
+                        bool* anySection = nullptr);
+
+// The same reading as Read_Chart for the one-joker games, on the same checks:
+// the natural deals (without card 53) and the joker deals (card 53 once, at
+// any position) of the two-section layout. The store is cleared by
+// Analyze_Initialize_J and the natural elements fill the plain arrays, the
+// joker elements their _J twins, each sized to fit. The weights of both
+// sections are checked against kDealsOf53.
 bool Read_Chart_JW(const String& name = "Strategy_F");
 
 // Most entries of the quick strategy list.

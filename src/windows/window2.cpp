@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,19 +50,6 @@ constexpr int kWidth = 565;
 constexpr int kHeight = 640;
 
 bool Busy() { return Module1::F_Game_Busy.load(); }
-
-QTableView* MakeView(QWidget* parent, const char* name, ResultListModel* model, ResultListDelegate* delegate) {
-    auto* view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setModel(model);
-    view->setItemDelegate(delegate);
-    view->verticalHeader()->hide();
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSortingEnabled(false);
-    return view;
-}
 
 QPushButton* MakeButton(const char* caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -181,26 +167,13 @@ void Form::CreateControls() {
     outer->addWidget(TabPanel1, 1);
 
     // Payout, Strategy, Hold Detail.
-    using Paint = ResultListDelegate::Kind;
-    PayoutModel = new ResultListModel({"Hand Ranking", "Payoff", "Frequency", "Prob.%", "Ave. Cycle", "Return%"}, this);
-    StrategyModel = new ResultListModel({"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"}, this);
-    HoldDetailModel = new ResultListModel(
-        {"Hand Rank", "5C Hold", "4C Hold", "3C Hold", "2C Hold", "1C Hold", "Redraw", "Total"}, this);
-    ListBox1 = MakeView(TabPanel1->widget(0), "ListBox1", PayoutModel,
-                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_Paytable, this));
-    ListBox2 = MakeView(TabPanel1->widget(1), "ListBox2", StrategyModel,
-                        new ResultListDelegate(Paint::Strategy, &Module1::V_FontSize_Strategy, this));
-    ListBox3 = MakeView(TabPanel1->widget(2), "ListBox3", HoldDetailModel,
-                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
-    ListBox1->setShowGrid(false);
-    ListBox3->setShowGrid(false);
-    for (int t = 0; t < 3; ++t) {
-        auto* l = new QVBoxLayout(TabPanel1->widget(t));
-        l->addWidget(t == 0 ? ListBox1 : t == 1 ? ListBox2 : ListBox3);
-    }
-    ListBox2->setColumnWidth(0, 100);
-    ListBox2->setColumnWidth(1, 100);
-    ListBox2->setColumnWidth(2, 260);
+    lists_ = new ResultLists(TabPanel1->widget(0), TabPanel1->widget(1), TabPanel1->widget(2), this);
+    ListBox1 = lists_->ListBox1;
+    ListBox2 = lists_->ListBox2;
+    ListBox3 = lists_->ListBox3;
+    PayoutModel = lists_->PayoutModel;
+    StrategyModel = lists_->StrategyModel;
+    HoldDetailModel = lists_->HoldDetailModel;
     ConnectStrategyRowPick(ListBox2);
 
     // Expert Features.
@@ -309,10 +282,7 @@ void Form::Event_Open() {
     StrategyHasChanged = false;
     const char* captions[] = {"Payout", "Strategy", "Hold Detail", "Expert Features", "Batch List"};
     for (int i = 0; i < 5; ++i) TabPanel1->setTabText(i, captions[i]);
-    for (QTableView* list : {ListBox1, ListBox2, ListBox3}) list->setSortingEnabled(false);
-    ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false);
-    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
-    ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false);
+    lists_->ApplySettings();
     batch_->ApplySettings();
     for (QWidget* w : std::initializer_list<QWidget*>{PushButton3, PushButton4, PushButton5, PushButton6, CheckBox1,
                                                       CheckBox2, CheckBox4, CheckBox5, CheckBox6, CheckBox7,

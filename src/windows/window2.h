@@ -32,6 +32,7 @@ namespace Window2 {
 
 class BatchList;
 class ResultListModel;
+class ResultLists;
 
 // The result views that fill the lists when a run has ended. Each may be
 // empty; the window then shows the run's time and return in its status line.
@@ -83,7 +84,7 @@ public:
     QLabel* StaticText3 = nullptr;       // status line
     QTimer* Timer1 = nullptr;            // the run control's progress timer
 
-    // The lists' models over the engine's result rows.
+    // The lists' models over the engine's result rows (owned by Lists()).
     ResultListModel* PayoutModel = nullptr;
     ResultListModel* StrategyModel = nullptr;
     ResultListModel* HoldDetailModel = nullptr;
@@ -98,6 +99,7 @@ public:
     // The parts the window is composed of.
     RunControl* Run() const { return run_; }
     BatchList* Batch() const { return batch_; }
+    ResultLists* Lists() const { return lists_; }
 
     // Handlers: the run control's and the batch list's, reached from here.
     void PushButton1_Action() { run_->PushButton1_Action(); }
@@ -129,7 +131,8 @@ public:
     void delete_batchjob(Integer which);
     void check_all(bool value);
 
-    // The result views (window2_views.cpp).
+    // The result views (window2_views.cpp): the lists filled by Lists(), the
+    // status line and the window chart text.
     void Draw_BasicItem();
     void Show_Results_Total();
     void Show_Strategy();
@@ -156,6 +159,7 @@ private:
 
     RunControl* run_ = nullptr;
     BatchList* batch_ = nullptr;
+    ResultLists* lists_ = nullptr;
 };
 
 // The open window, or nullptr.

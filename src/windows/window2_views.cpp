@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <memory>
 #include <vector>
 
@@ -165,23 +166,61 @@ SaveAnswer AskSaveChanges(QWidget* parent) {
     return answer;
 }
 
-// ---- the window's views ----
+// ---- the three result lists ----
 
-void Form::Draw_BasicItem() {
-    auto rows = std::make_shared<std::vector<Module_Count::PayoutRow>>(Module_Count::Payout_Rows(false));
+namespace {
+
+QTableView* MakeView(QWidget* page, const char* name, ResultListModel* model, ResultListDelegate* delegate) {
+    auto* view = new QTableView(page);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->verticalHeader()->hide();
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSortingEnabled(false);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(view);
+    return view;
+}
+
+}  // namespace
+
+ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* holdDetailPage, QObject* parent)
+    : QObject(parent) {
+    using Paint = ResultListDelegate::Kind;
+    PayoutModel = new ResultListModel({"Hand Ranking", "Payoff", "Frequency", "Prob.%", "Ave. Cycle", "Return%"}, this);
+    StrategyModel = new ResultListModel({"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"}, this);
+    HoldDetailModel = new ResultListModel(
+        {"Hand Rank", "5C Hold", "4C Hold", "3C Hold", "2C Hold", "1C Hold", "Redraw", "Total"}, this);
+    ListBox1 = MakeView(payoutPage, "ListBox1", PayoutModel,
+                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_Paytable, this));
+    ListBox2 = MakeView(strategyPage, "ListBox2", StrategyModel,
+                        new ResultListDelegate(Paint::Strategy, &Module1::V_FontSize_Strategy, this));
+    ListBox3 = MakeView(holdDetailPage, "ListBox3", HoldDetailModel,
+                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
+    ListBox1->setShowGrid(false);
+    ListBox3->setShowGrid(false);
+    ListBox2->setColumnWidth(0, 100);
+    ListBox2->setColumnWidth(1, 100);
+    ListBox2->setColumnWidth(2, 260);
+}
+
+void ResultLists::ApplySettings() {
+    for (QTableView* list : {ListBox1, ListBox2, ListBox3}) list->setSortingEnabled(false);
+    ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false);
+    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
+    ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false);
+}
+
+void ResultLists::ShowPayout(bool totals) {
+    auto rows = std::make_shared<std::vector<Module_Count::PayoutRow>>(Module_Count::Payout_Rows(totals));
     PayoutModel->Reset(static_cast<int>(rows->size()),
                        [rows](int r, int c) { return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]); });
 }
 
-void Form::Show_Results_Total() {
-    auto rows = std::make_shared<std::vector<Module_Count::PayoutRow>>(Module_Count::Payout_Rows(true));
-    PayoutModel->Reset(static_cast<int>(rows->size()),
-                       [rows](int r, int c) { return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]); });
-    StaticText3->show();
-    Set_t_Progress(Module_Count::Payout_Status(CheckBox5->isChecked()));
-}
-
-void Form::Show_Strategy() {
+void ResultLists::ShowStrategy() {
     auto rows = std::make_shared<std::vector<Module_Count::StrategyRow>>(Module_Count::Strategy_Rows());
     StrategyModel->Reset(static_cast<int>(rows->size()), [rows](int r, int c) {
         return Q(Module_Count::Strategy_Cell((*rows)[static_cast<std::size_t>(r)], c));
@@ -189,12 +228,26 @@ void Form::Show_Strategy() {
     ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
 }
 
-void Form::Show_HoldDetail() {
+void ResultLists::ShowHoldDetail() {
     auto rows = std::make_shared<std::vector<Module_Count::HoldDetailRow>>(Module_Count::Hold_Detail_Rows());
     HoldDetailModel->Reset(static_cast<int>(rows->size()), [rows](int r, int c) {
         return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     });
 }
+
+// ---- the window's views ----
+
+void Form::Draw_BasicItem() { lists_->ShowPayout(false); }
+
+void Form::Show_Results_Total() {
+    lists_->ShowPayout(true);
+    StaticText3->show();
+    Set_t_Progress(Module_Count::Payout_Status(CheckBox5->isChecked()));
+}
+
+void Form::Show_Strategy() { lists_->ShowStrategy(); }
+
+void Form::Show_HoldDetail() { lists_->ShowHoldDetail(); }
 
 void Form::Fill_StrategyChart() {
     ChartText = Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window);

@@ -1,6 +1,7 @@
 #pragma once
-// The result lists of the game analysis window as table models over the
-// engine's result rows, their painting, the window chart text and saving.
+// The result views of the game analysis window: the Payout, Strategy and
+// Hold Detail lists as table models over the engine's result rows, their
+// painting, the window chart text and saving.
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -50,6 +51,28 @@ private:
 // The list's text size and, for the strategy list, its grid lines, from the
 // settings as they stand now.
 void ApplyListSettings(QTableView* list, const Integer& fontSize, bool strategy);
+
+// The window's three result lists, each on its page of the tab panel: their
+// models, views and painting, and their filling from the engine's results.
+class ResultLists final : public QObject {
+public:
+    ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* holdDetailPage, QObject* parent);
+
+    ResultListModel* PayoutModel = nullptr;
+    ResultListModel* StrategyModel = nullptr;
+    ResultListModel* HoldDetailModel = nullptr;
+    QTableView* ListBox1 = nullptr;  // Payout
+    QTableView* ListBox2 = nullptr;  // Strategy
+    QTableView* ListBox3 = nullptr;  // Hold Detail
+
+    // Order and text sizes from the settings, as the window's opening sets them.
+    void ApplySettings();
+    // The paytable rows; with the last run's frequencies, probabilities,
+    // cycles and returns when `totals`.
+    void ShowPayout(bool totals);
+    void ShowStrategy();
+    void ShowHoldDetail();
+};
 
 // The palette entry that colours a strategy row with this label.
 QColor StrategyRowColor(const QString& label);

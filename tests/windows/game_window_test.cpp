@@ -244,9 +244,8 @@ TEST_F(GameWindow, RefusedGamesShowTheirMessageAndTheRunEnds) {
         std::string message;
     };
     const Case cases[] = {
-        // Games the array method has no whole-game run for.
-        {45, true, false, "Not Support: 45"},
-        {40, true, false, "Not Support: 40"},
+        // (The array method runs every game of the menu; its refusal of a
+        // game without a run: the dispatcher's tests.)
         {17, false, false, "This version do not support this game.\rCode: -17"},
         {31, false, false, "This version do not support this game.\rCode: -31"},
         {14, false, true, "This version do not support this game.\rCode: -14"},
