@@ -14,7 +14,6 @@
 #include "shell/menu.h"
 #include "shell/resources.h"
 #include "windows/main_commands.h"
-#include "windows/strategy_row_pick.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
 #include "windows/window2_views.h"
@@ -79,9 +78,6 @@ void StartUp() {
     Window2::RegisterArrayStrategyBuild(Module2::Build_Strategy_Genius);
     Window2::RegisterStandardResultViews();
     Window3::RegisterQuickBuild();
-    // A picked row of the quick-strategy list is analysed like one of the
-    // game window's strategy list.
-    Window3::SetRowAnalysis(Module_Count::Analyze_thishand);
     Window_Main::Instance();
 }
 
