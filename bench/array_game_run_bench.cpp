@@ -8,6 +8,7 @@
 #include "quiet_host.h"
 #include "rules/rule_loading.h"
 #include "session/startup.h"
+#include "state/module2_state.h"
 #include "state/rule_maps.h"
 
 namespace {
@@ -35,5 +36,20 @@ void BM_ArrayGameChart(benchmark::State& state) { ArrayGameRun(state, Module2::R
 // Quads" (the largest paytable).
 BENCHMARK(BM_ArrayGameTotals)->Arg(1)->Arg(31)->Arg(91)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArrayGameChart)->Arg(1)->Arg(31)->Arg(91)->Unit(benchmark::kMillisecond);
+
+// Game 12 with "Power Aces" (three blocks, Q = 90) over every deal.
+void BM_ArrayGameChartPowerAces(benchmark::State& state) {
+    Module2::F_PowerAces = true;
+    ArrayGameRun(state, Module2::RunKind::Chart);
+    Module2::F_PowerAces = false;
+}
+
+// The joker decks by suit classes: games 14 (one joker), 40 (deuces and a
+// joker), 21 (two jokers) and 28 (three). Every deal: game 45 (qualified
+// power cards, Q = 90), game 12 with "Power Aces" and game 19 (every deal of
+// 53 cards).
+BENCHMARK(BM_ArrayGameChart)->Arg(14)->Arg(40)->Arg(21)->Arg(28)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ArrayGameChart)->Arg(45)->Arg(19)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ArrayGameChartPowerAces)->Arg(12)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

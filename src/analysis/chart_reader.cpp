@@ -40,19 +40,9 @@ std::optional<std::int64_t> Whole(std::string_view text, std::int64_t most) {
 
 // Cuts an element line; nullopt when it is not one.
 std::optional<Element> Cut(std::string_view line) {
-    std::array<std::size_t, 8> tab{};
-    std::size_t found = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\t') continue;
-        if (found == tab.size()) return std::nullopt;  // a ninth Tab
-        tab[found++] = i;
-    }
-    if (found != tab.size()) return std::nullopt;
-    auto field = [&](std::size_t k) {  // field k (0-based) between Tabs k-1 and k
-        const std::size_t from = k == 0 ? 0 : tab[k - 1] + 1;
-        const std::size_t to = k < tab.size() ? tab[k] : line.size();
-        return line.substr(from, to - from);
-    };
+    std::array<std::string_view, 9> fields;
+    if (!Element_Fields(line, fields)) return std::nullopt;
+    auto field = [&](std::size_t k) { return fields[k]; };
     const Integer deck = 52 + Module1::N_Jokers;
     std::array<bool, 56> seen{};
     for (std::size_t k = 0; k < 5; ++k) {
@@ -66,7 +56,7 @@ std::optional<Element> Cut(std::string_view line) {
     if (!weight || !hold || !ev) return std::nullopt;
     Element e;
     e.hold = static_cast<Integer>(*hold);
-    e.hand = String(line.substr(0, tab[5]));
+    e.hand = String(line.substr(0, static_cast<std::size_t>(fields[5].data() - line.data()) + fields[5].size()));
     e.weight = static_cast<Integer>(*weight);
     e.ev = *ev;
     return e;
@@ -74,11 +64,18 @@ std::optional<Element> Cut(std::string_view line) {
 
 }  // namespace
 
-namespace {
+bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fields) {
+    std::size_t found = 0, from = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != '\t') continue;
+        if (found == fields.size()) return false;  // a ninth Tab
+        fields[found++] = line.substr(from, i - from);
+        from = i + 1;
+    }
+    return found == fields.size();
+}
 
-// Reads every element line of the file's sections; nullopt (after its one
-// message) when the file cannot be read or a section line is no element line.
-std::optional<std::vector<Element>> Read_Elements(const String& name) {
+bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take) {
     const std::filesystem::path file = Platform::AppFile(name);
     std::error_code ec;
     // A folder or a device named like the chart is no chart.
@@ -86,9 +83,8 @@ std::optional<std::vector<Element>> Read_Elements(const String& name) {
     if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
     if (!in.is_open()) {
         Platform::MsgBox(name + " could not be read.");
-        return std::nullopt;
+        return false;
     }
-    std::vector<Element> elements;
     bool inSection = false;
     long lineNo = 0;
     String line;
@@ -103,18 +99,32 @@ std::optional<std::vector<Element>> Read_Elements(const String& name) {
             inSection = false;
             continue;
         }
-        std::optional<Element> e = Cut(line);
-        if (!e) {
+        if (!take(line)) {
             Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
                              " is not a strategy element line.");
-            return std::nullopt;
+            return false;
         }
-        elements.push_back(std::move(*e));
     }
     if (in.bad()) {
         Platform::MsgBox(name + " could not be read.");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+namespace {
+
+// Reads every element line of the file's sections; nullopt (after its one
+// message) when the file cannot be read or a section line is no element line.
+std::optional<std::vector<Element>> Read_Elements(const String& name) {
+    std::vector<Element> elements;
+    const bool read = Read_Element_Lines(name, [&](std::string_view line) {
+        std::optional<Element> e = Cut(line);
+        if (!e) return false;
+        elements.push_back(std::move(*e));
+        return true;
+    });
+    if (!read) return std::nullopt;
     return elements;
 }
 

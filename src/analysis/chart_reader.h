@@ -2,7 +2,10 @@
 // Reading the strategy elements of a full chart back into the element store
 // of the ordinary method, so a strategy built earlier can be re-rated or
 // adopted under the current paytable.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "platform/types.h"
 
@@ -31,6 +34,18 @@ inline constexpr std::int64_t kDealsOf52 = 2598960;
 // elements stay. Returns true. The progress value reads 0 while reading and
 // -1 after.
 bool Read_Chart(const String& name = "Strategy_F");
+
+// The section scan every chart reader shares: opens the chart `name` (a bare
+// name lies in the application's folder) and calls take(line) for every
+// line of its element sections (line ends
+// stripped), which returns false for a line that is no element line. A
+// missing or unreadable file shows "<name> could not be read.", a refused
+// line "<name> line <n> is not a strategy element line."; false then.
+bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take);
+
+// The nine Tab-separated fields of an element line (cards 1-5, long hand
+// text, weight, hold, EV); false when the line holds another number of Tabs.
+bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fields);
 
 // Most entries of the quick strategy list.
 inline constexpr Integer kQuickListCap = 3000;

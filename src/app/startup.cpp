@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <memory>
 
+#include "arraymethod/strategy_build_genius.h"
 #include "platform/app_version.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
@@ -74,6 +75,7 @@ void StartUp() {
     Window_Main::RegisterAdvancedWindow(Window_Advanced::Show, Window_Advanced::Hide);
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
+    Window2::RegisterArrayStrategyBuild(Module2::Build_Strategy_Genius);
     Window2::RegisterStandardResultViews();
     Window3::RegisterQuickBuild();
     Window_Main::Instance();

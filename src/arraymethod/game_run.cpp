@@ -1,8 +1,12 @@
 #include "arraymethod/game_run.h"
 
 #include "analysis/analysis_setup.h"
+#include "arraymethod/chart_genius.h"
+#include "arraymethod/deal_sets.h"
 #include "arraymethod/hold_evaluator.h"
 #include "arraymethod/progress_report.h"
+#include "arraymethod/strategy_elements.h"
+#include "arraymethod/tables.h"
 #include "counting/hold_core.h"
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -30,7 +34,10 @@ bool SuitClassOuterPassReport(Integer phase) { return phase == 8; }
 class Frame final : public Module_Count::SuitClassVisitor {
 public:
     Frame(const RunRow& row, RunKind kind, const Member& member)
-        : row_(row), chart_(kind == RunKind::Chart), member_(member) {}
+        : row_(row),
+          chart_(kind == RunKind::Chart),
+          member_(member),
+          blocks_(row.blocks > 0 ? row.blocks : Blocks()) {}
 
     void Start() {
         Module_Count::T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks());
@@ -72,7 +79,7 @@ public:
         if (handcount != row_.deals->deals) Platform::MsgBox(Fmt::Str(handcount.load()) + " hand analyzed.");
         const double scale = static_cast<double>(k_drawLCM(31));
         const Integer rows = Module1::N_HandswithReturn;
-        for (Integer k = 0; k < row_.blocks; ++k) {
+        for (Integer k = 0; k < blocks_; ++k) {
             for (Integer j = 1; j <= rows; ++j) {
                 const Integer e = j + rows * k;
                 const Integer id = j + 100 * k;
@@ -87,11 +94,12 @@ public:
     }
 
 private:
-    Integer Indexes() const { return row_.blocks * Module1::N_HandswithReturn; }
+    Integer Indexes() const { return blocks_ * Module1::N_HandswithReturn; }
 
     const RunRow& row_;
     bool chart_;
     const Member& member_;
+    Integer blocks_;
 };
 
 // The member's hold evaluator; the best hold also where the element
@@ -102,15 +110,43 @@ bool ValueWithMember(const Member& member, Int64 weight) {
     return true;
 }
 
+// The games of 52 natural cards: one result block, the one-block chart.
 RunRow Natural(std::vector<Integer> games) {
     RunRow r;
     r.games = std::move(games);
     r.binding = ValueWithMember;
+    r.collector = Make_Chart_Genius;
+    r.elementsStart = Analyze_Initialize_Strategy_Genius;
+    r.writer = Write_Chart_Full_Genius;
     return r;
 }
 // The wild-card games: their elements also tell the wild cards of the deal
 // apart.
-RunRow Wild(std::vector<Integer> games) { return Natural(std::move(games)); }
+RunRow Wild(std::vector<Integer> games) {
+    RunRow r = Natural(std::move(games));
+    r.collector = Make_Chart_Genius_DW;
+    return r;
+}
+
+// The games of a deck with jokers: elements told apart by the wild cards
+// dealt, the chart by the jokers in the final hand, one block per number.
+RunRow JokerDeck(std::vector<Integer> games, const DealSet& deals, Integer blocks) {
+    RunRow r = Wild(std::move(games));
+    r.writer = Write_Chart_Full_Genius_JW;
+    r.deals = &deals;
+    r.blocks = blocks;
+    return r;
+}
+
+// The games whose pays single out particular cards: every deal of 52 cards.
+RunRow EveryDeal(std::vector<Integer> games, void (*collector)(), bool (*writer)(const String&), Integer blocks) {
+    RunRow r = Natural(std::move(games));
+    r.collector = collector;
+    r.writer = writer;
+    r.deals = &kEveryDeal52;
+    r.blocks = blocks;
+    return r;
+}
 
 void RunCurrent(RunKind kind) {
     const Integer game = Module_Count::gamekind;
@@ -142,6 +178,22 @@ const std::vector<RunRow>& RunRows() {
         Natural({57}),                         // 96X
         Natural({60, 91}),                     // DBBMH
         Natural({71, 72}),                     // DBQC
+        JokerDeck({14, 15, 16, 17, 18}, kSuitClassesOneJoker, 2),   // JW
+        JokerDeck({37}, kSuitClassesOneJoker, 2),                   // DW
+        JokerDeck({38}, kSuitClassesOneJoker, 2),                   // 7W
+        JokerDeck({39}, kSuitClassesOneJoker, 2),                   // DWBD
+        JokerDeck({40}, kSuitClassesOneJoker, 2),                   // DWBW
+        JokerDeck({21, 22, 23}, kSuitClassesTwoJokers, 3),          // JW
+        JokerDeck({28}, kSuitClassesThreeJokers, 4),                // JW
+        JokerDeck({19}, kEveryDeal53, 2),                           // JW_BFL
+        EveryDeal({25, 26}, Make_Chart_Genius_DW, Write_Chart_Full_Genius, 1),  // R7W
+        EveryDeal({61}, Make_Chart_Genius, Write_Chart_Full_Genius, 1),         // BJB
+        EveryDeal({62}, Make_Chart_Genius, Write_Chart_Full_Genius, 1),         // BKB
+        EveryDeal({63}, Make_Chart_Genius, Write_Chart_Full_Genius, 1),         // BQB
+        EveryDeal({45}, Make_Chart_Genius, Write_Chart_Full_Genius_XBPQ, 3),    // XBPQ
+        EveryDeal({58}, Make_Chart_Genius, Write_Chart_Full_Genius_XBPQ, 3),    // AQBQFH
+        // Three power-ace blocks while "Power Aces" is on, else one.
+        EveryDeal({12, 13}, Make_Chart_Genius, Write_Chart_Full_Genius_Of_Game, kBlocksOfGame),  // DBPA
     };
     return rows;
 }

@@ -58,6 +58,8 @@ struct RunRow {
     const DealSet* deals = &kSuitClasses52;
     Integer blocks = 1;  // result blocks of the run: indexes 1..blocks x N
 };
+// A row's blocks when the game in force gives them (Blocks()).
+inline constexpr Integer kBlocksOfGame = 0;
 
 // Every row; a game stands in at most one.
 const std::vector<RunRow>& RunRows();

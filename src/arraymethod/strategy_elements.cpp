@@ -48,7 +48,7 @@ Integer WildWeight() {
 // Files the deal; `wild` is the wild count of the key (0 when it is no part
 // of it).
 void Record(bool withWild) {
-    const Integer h = Module_Count::maxEVstrategy;
+    const Integer h = C_Best;
     const Int32 wild = withWild ? Module1::HN_Deuces + Module1::HN_Jokers : 0;
     const Key key{C_EV(h), C_Mom(h), C_Hit(h), wild};
     const Integer n = N_strategy_lastEV(h);
@@ -110,7 +110,6 @@ void Analyze_Initialize_Strategy_Genius() {
     elem_EV_J.Redim(kJ);
     elem_predrawhand_J.Redim(kJ);
     elem_Strategy_J.Redim(kJ);
-    Strategy_Game_Genius = Module_Count::gamekind;
     Index().Reset();
 }
 

@@ -23,8 +23,8 @@ Integer Strategy_Room_Genius();
 // chart reader before it fills the store.
 void Analyze_Initialize_Strategy_Genius();
 
-// Files the deal in Module1::D_cards(1..5) under its best hold
-// Module_Count::maxEVstrategy with the weight Module2::phase, keyed by that
+// Files the deal in Module1::D_cards(1..5) under its best hold C_Best (as
+// Seek_Strategy_Genius left it) with the weight Module2::phase, keyed by that
 // hold's C_EV, C_Mom and C_Hit: the first element with the same key gains
 // the weight; otherwise, while the hold has fewer elements than its room, a
 // new element is appended with the deal's card numbers, each followed by a

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/refurbish_genius.h"
 #include "session/routes.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -206,8 +207,9 @@ bool Expert(ExpertAction action) {
     using namespace Module_Count;
     const Integer game = gamekind;
     if (action == ExpertAction::Refurbish && Module2::F_ArrayMethod) {
-        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
-        return false;
+        if (!Refurbish_Genius()) return false;
+        g_counted = true;
+        return true;
     }
     const Session::Route& route = Session::RouteFor(game);
     if (Module1::N_Jokers != 0 || !route.strategy) {

@@ -58,7 +58,5 @@ inline HoldColumn<String> hand_Strategy;  // first deal: five card numbers, each
 // whether the wild count belongs to the key.
 inline Int32 strategy_room = 0;
 inline Boolean F_WildCountKey = false;
-// The game the elements were collected or read for (0: none).
-inline Integer Strategy_Game_Genius = 0;
 
 }  // namespace Module2

@@ -8,6 +8,7 @@
 
 #include "platform/app_version.h"
 #include "rules/catalogue.h"
+#include "rules/rule_loading.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/totals.h"
@@ -52,6 +53,9 @@ public:
         for (int i = 0; i < 3; ++i) Module1::HS(i) = savedNames_[static_cast<std::size_t>(i)];
         AppInfo::LongVersion = savedVersion_;
         Module1::N_Jokers = 0;
+        // The planted rows are no game's rules: the next test that wants game
+        // 1 must load it again rather than take these for it.
+        Module1::LoadedGameKind = 0;
     }
     ThreeRowGame(const ThreeRowGame&) = delete;
     ThreeRowGame& operator=(const ThreeRowGame&) = delete;

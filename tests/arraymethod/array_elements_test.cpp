@@ -46,7 +46,7 @@ protected:
     }
     // Files a deal whose best hold h has these values and wild count.
     static void File(Integer h, Int64 ev, Int64 mom, Int64 hit, Int64 weight, Integer wild = 0) {
-        Module_Count::maxEVstrategy = h;
+        C_Best = h;
         C_EV(h) = ev;
         C_Mom(h) = mom;
         C_Hit(h) = hit;
@@ -132,7 +132,7 @@ TEST_F(ArrayElements, WildCountJoinsTheKeyOnlyInWildGames) {
     EXPECT_EQ(count(5, 2), 8);
 
     // The jokers of the hand count as wild cards too.
-    Module_Count::maxEVstrategy = 5;
+    C_Best = 5;
     Module1::HN_Deuces = 0;
     Module1::HN_Jokers = 1;
     phase = 12;

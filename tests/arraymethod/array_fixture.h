@@ -53,6 +53,27 @@ inline Int64 Cell(const std::vector<Integer>& s, Integer e) {
     }
 }
 
+// Calls f() once for every hand made of the kept cards and 5 - |kept| cards
+// of `rest`, the hand in Module1::D_cards(1..5) (kept cards first).
+template <typename F>
+void ForEachCompletion(const std::vector<Integer>& kept, const std::vector<Integer>& rest, F f) {
+    const int k = static_cast<int>(kept.size());
+    const int m = 5 - k;
+    std::vector<int> idx(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) idx[static_cast<std::size_t>(i)] = i;
+    const int size = static_cast<int>(rest.size());
+    while (true) {
+        for (int i = 0; i < k; ++i) Module1::D_cards(i + 1) = kept[static_cast<std::size_t>(i)];
+        for (int i = 0; i < m; ++i) Module1::D_cards(k + i + 1) = rest[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+        f();
+        int i = m - 1;
+        while (i >= 0 && idx[static_cast<std::size_t>(i)] == size - m + i) --i;
+        if (i < 0) break;
+        ++idx[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < m; ++j) idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
+    }
+}
+
 // The hands of the deck that hold the card set, counted per result index by
 // the game's own evaluator (the oracle's; for 51 and 52 the array method's
 // member, which reads those games as game 53 does) and the game's map.
@@ -71,26 +92,14 @@ inline std::vector<Int64> BruteForceCell(Integer game, const std::vector<Integer
         for (Integer x : s) in = in || x == c;
         if (!in) rest.push_back(c);
     }
-    const int k = static_cast<int>(s.size());
-    const int m = 5 - k;
-    std::vector<int> idx(static_cast<std::size_t>(m));
-    for (int i = 0; i < m; ++i) idx[static_cast<std::size_t>(i)] = i;
-    const int size = static_cast<int>(rest.size());
-    while (true) {
-        for (int i = 0; i < k; ++i) Module1::D_cards(i + 1) = s[static_cast<std::size_t>(i)];
-        for (int i = 0; i < m; ++i) Module1::D_cards(k + i + 1) = rest[static_cast<std::size_t>(idx[static_cast<std::size_t>(i)])];
+    ForEachCompletion(s, rest, [&] {
         eval.classify();
         Integer shift = 0;
         if (Module2::N_Blocks > 1) shift = eval.blocks ? Module1::HN_BlackAces : eval.jokerBlocks ? Module1::HN_Jokers : 0;
         const Integer e = Module1::InvRH(Module1::HRank + 100 * shift);
         if (e >= 1 && e <= Module2::Q_Results) ++counts[static_cast<std::size_t>(e)];
         else ADD_FAILURE() << "game " << game << ": id " << Module1::HRank << " has no result index";
-        int i = m - 1;
-        while (i >= 0 && idx[static_cast<std::size_t>(i)] == size - m + i) --i;
-        if (i < 0) break;
-        ++idx[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < m; ++j) idx[static_cast<std::size_t>(j)] = idx[static_cast<std::size_t>(j - 1)] + 1;
-    }
+    });
     return counts;
 }
 

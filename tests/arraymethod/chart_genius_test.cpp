@@ -10,6 +10,7 @@
 #include "analysis/three_row_game.h"
 #include "analysis/text_files.h"
 #include "arraymethod/chart_genius.h"
+#include "arraymethod/chart_reader_genius.h"
 #include "arraymethod/strategy_elements.h"
 #include "rules/catalogue.h"
 #include "rules/chart_header.h"
@@ -71,6 +72,32 @@ protected:
         }
     }
 
+    // The chart just written reads back into the same elements, in the same
+    // order (the planted weights are not the deck's deals: one message).
+    void ExpectReadBack() {
+        struct Elem {
+            Integer h;
+            std::string hand;
+            Int64 weight, ev;
+            bool operator==(const Elem&) const = default;
+        };
+        auto store = [] {
+            std::vector<Elem> all;
+            for (Integer h = 0; h <= 32; ++h)
+                for (Integer e = 1; e <= N_strategy_lastEV(h); ++e)
+                    all.push_back({h, hand_Strategy(h, e), count(h, e), lastEV(h, e)});
+            return all;
+        };
+        const std::vector<Elem> written = store();
+        ASSERT_EQ(written.size(), 3u);
+        Analyze_Initialize_Strategy_Genius();
+        host.messages.clear();
+        ASSERT_TRUE(Read_Chart_Genius("Strategy_F0"));
+        EXPECT_EQ(host.messages, std::vector<std::string>{"This Strategy File maybe Corrupt."});
+        host.messages.clear();
+        EXPECT_TRUE(store() == written);
+    }
+
     TestSupport::RecordingHost host;
     TestSupport::ThreeRowGame game_;
 };
@@ -118,6 +145,7 @@ TEST_F(ArrayChart, OneBlockWithItsRuleLines) {
         ASSERT_TRUE(Write_Chart_Full_Genius("Strategy_F0"));
         EXPECT_EQ(TextFiles::Read(host.folder / "Strategy_F0"), expected) << c.game;
         EXPECT_DOUBLE_EQ(Window2::r_totalpayout, 1.3);
+        ExpectReadBack();
     }
     Module_Count::gamekind = 1;
 }
@@ -156,6 +184,7 @@ TEST_F(ArrayChart, OneJokerBlockPerJokerCount) {
     EXPECT_EQ(text, expected);
     EXPECT_EQ(TextFiles::Lines(text).size(), 9u + 2 * (2 * 3 + 3) + 3);
     EXPECT_DOUBLE_EQ(Window2::r_totalpayout, 1.95);
+    ExpectReadBack();
 }
 
 TEST_F(ArrayChart, ThreeJokersMakeFourBlocks) {
@@ -175,6 +204,7 @@ TEST_F(ArrayChart, ThreeJokersMakeFourBlocks) {
     }
     EXPECT_EQ(lines[18], "Total\t \t4000.\t \t \t1.3e+0");
     EXPECT_EQ(lines[22], "Detail:");
+    ExpectReadBack();
 }
 
 // The two layouts of three blocks: power aces and qualified power cards.
@@ -247,6 +277,7 @@ TEST_F(ArrayChart, PowerCardBlocks) {
         ASSERT_TRUE(Write_Chart_Full_Genius_Of_Game("Strategy_F0"));
         EXPECT_EQ(TextFiles::Read(host.folder / "Strategy_F0"), expected) << c.game;
         EXPECT_DOUBLE_EQ(Window2::r_totalpayout, 2.6);
+        ExpectReadBack();
     }
     F_PowerAces = false;
     Module_Count::gamekind = 1;

@@ -316,8 +316,13 @@ TEST_P(GameRunMember, PhaseOneEqualsTheDealsValuedOneByOne) {
     EXPECT_EQ(SumOfCounts(q), 5148 * Module2::k_drawLCM(31));
     EXPECT_EQ(RowsWhoseDetailDiffers(q), "");
     const Sums totals = SumsNow(q);
+    EXPECT_EQ(ElementsHeld(), 0) << "a totals run leaves no elements";
+    ExpectOneBlockChart(host, game);
     Module2::Run_Genius(row, Module2::RunKind::Chart);
     EXPECT_EQ(SumsNow(q), totals);
+    EXPECT_EQ(Module2::Element_Weights_Genius(), 5148);
+    EXPECT_GT(ElementsHeld(), 0);
+    ExpectOneBlockChart(host, game);
 
     for (Integer e = 0; e <= q; ++e) {
         Module2::F_Count(e) = 0;
@@ -334,6 +339,37 @@ TEST_P(GameRunMember, PhaseOneEqualsTheDealsValuedOneByOne) {
         EXPECT_EQ(Module_Count::Total_Count(e), static_cast<double>(totals.count[static_cast<std::size_t>(e)]) /
                                                     static_cast<double>(Module2::k_drawLCM(31)))
             << e;
+}
+
+// An abort of a real chart run: "Strategy_F0" and the totals of the run
+// before stay as they were, byte for byte.
+TEST_F(GameRun, AnAbortedChartRunKeepsTheEarlierChart) {
+    Prepared(1);
+    Module2::RunRow row = *Module2::RunRowOfGame(1);
+    row.deals = &kPhaseOne;
+    row.binding = HookedBinding;
+    Module2::Run_Genius(row, Module2::RunKind::Chart);
+    const std::string before = ChartText(host);
+    ASSERT_FALSE(before.empty());
+    const double royal = Module_Count::Total_Count(1);
+    EXPECT_GT(royal, 0.0);
+    OnStubDeal() = [] {
+        if (Module_Count::handcount == 600) Platform::RequestAbort();
+    };
+    EXPECT_THROW(Module2::Run_Genius(row, Module2::RunKind::Totals), Platform::AnalysisAborted);
+    EXPECT_EQ(ChartText(host), before);
+    EXPECT_EQ(Module_Count::Total_Count(1), royal);
+}
+
+// The wild-card games file their elements by the wild cards dealt as well.
+TEST_F(GameRun, WildGamesCollectByWildCards) {
+    for (Integer g = 0; g <= 100; ++g) {
+        const Module2::RunRow* row = Module2::RunRowOfGame(g);
+        if (!row || row->deals != &Module2::kSuitClasses52) continue;
+        const bool wild = g >= 31 && g <= 35;
+        EXPECT_EQ(row->collector, wild ? &Module2::Make_Chart_Genius_DW : &Module2::Make_Chart_Genius) << g;
+        EXPECT_EQ(row->elementsStart, &Module2::Analyze_Initialize_Strategy_Genius) << g;
+    }
 }
 
 // One natural and one wild-card game here; every game of the frame in the

@@ -65,6 +65,9 @@ TEST_F(HoldEvaluator, FractionalPaysRoundEachTermToTheNearest) {
     EXPECT_EQ(Module2::C_EV(26), 172796597);
     EXPECT_EQ(Module2::ValueTerm(3, 2.3, 163185), 1125977);
     EXPECT_EQ(Module2::ValueTerm(-1, 0.5, 1), -1);
+    // A block pay of game 58: 6 x 1.2 is 7.1999... in a double; times 43 it
+    // is 309.6, which rounds to 310 (truncation would give 309).
+    EXPECT_EQ(Module2::ValueTerm(1, 6 * 1.2, 43), 310);
 }
 
 TEST_F(HoldEvaluator, EveryCallAddsUp) {

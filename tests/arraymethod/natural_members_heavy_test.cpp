@@ -150,7 +150,7 @@ std::vector<RuleSet> RuleSetsOf(Integer game) {
         sets.push_back({45, "cards 38 12", cards(38, 12)});
     }
     if (game == 58) sets.push_back({58, "X = 2", [] { Module_Count::qualifiedquads(1) = 2; }});
-    if (game == 41 || game == 43)
+    if (game >= 41 && game <= 44)
         for (Integer r : {0, 1, 13}) sets.push_back({game, "high pair", highPair(r)});
     if (game == 53) sets.push_back({53, "X = Y", [] { Module_Count::qualifiedquads(2) = Module_Count::qualifiedquads(1); }});
     return sets;

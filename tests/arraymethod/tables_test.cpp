@@ -54,6 +54,7 @@ TEST(ArrayRanks, EverySetInOrderRanksWithoutGapOrRepeat) {
 }
 
 TEST(ArrayScale, FactorsByJokersPutEveryHoldOnTheScaleL) {
+    const Integer jokers = Module1::N_Jokers;
     const struct {
         Integer jokers;
         Int64 f[6];
@@ -74,7 +75,10 @@ TEST(ArrayScale, FactorsByJokersPutEveryHoldOnTheScaleL) {
         }
         EXPECT_EQ(Module2::k_drawLCM(32), 0);
     }
-    Module1::N_Jokers = 0;
+    // The deck and scale of the tables in memory back: a later test may value
+    // holds on them without a fill.
+    Module1::N_Jokers = jokers;
+    Module2::Set_k_drawLCM();
 }
 
 TEST(ArrayBlocks, ByGameAndPowerAces) {

@@ -78,12 +78,13 @@ TEST_F(ArrayDispatch, BuildBoxesPickTheChartRunAndTheBuild) {
 }
 
 TEST_F(ArrayDispatch, TheRouteTableHoldsTheFramesRuns) {
-    for (Integer game : {1, 10, 31, 35, 44, 57, 60, 72, 91}) {
+    for (Integer game : {1, 10, 12, 14, 19, 21, 25, 28, 31, 35, 40, 44, 45, 57, 60, 61, 63, 72, 91}) {
         SCOPED_TRACE(game);
         EXPECT_EQ(Session::ArrayGameRun(game, false), &Module2::Analyze_Genius_Total);
         EXPECT_EQ(Session::ArrayGameRun(game, true), &Module2::Analyze_Genius_Chart);
     }
-    for (Integer game : {0, 14, 19, 61, 92}) {
+    // Numbers without a game.
+    for (Integer game : {0, 20, 24, 27, 92}) {
         SCOPED_TRACE(game);
         EXPECT_EQ(Session::ArrayGameRun(game, false), nullptr);
         EXPECT_EQ(Session::ArrayGameRun(game, true), nullptr);
@@ -93,11 +94,13 @@ TEST_F(ArrayDispatch, TheRouteTableHoldsTheFramesRuns) {
 // A game without a run is refused before any preparation: its message, no
 // bar, no status.
 TEST_F(ArrayDispatch, AGameWithoutARunIsRefused) {
+    // Every game of the menu has a run: a number without a game stands in.
     Ready(14);
+    Module_Count::gamekind = 24;
     Window2::F_BuildStrategyAndDetail = true;
     EXPECT_FALSE(Window2::run_analyze_game());
     EXPECT_EQ(steps, std::vector<std::string>{});
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: 14"});
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Not Support: 24"});
     EXPECT_EQ(Window2::k_Progress, -1);
     EXPECT_EQ(Window2::Get_t_Progress(), "");
 }

@@ -32,7 +32,31 @@ protected:
         Module1::batchjoblist.assign(2, C_GameAnalysis{});
         Module1::batchjoblist[1] = job;
     }
-    void TearDown() override { Module1::batchjoblist.resize(1); }
+    void TearDown() override {
+        Module1::batchjoblist.resize(1);
+        // A restore writes the job's options and file names over the ones in
+        // force: later tests start from what this one found.
+        Module2::fname_str_elem = saved.elem;
+        Module2::fname_str_genius = saved.genius;
+        Module2::F_SetFullPayTable = saved.fullPayTable;
+        Module1::HighPair = saved.highPair;
+        Module1::J_PayMulti = saved.jokerMulti;
+        Module1::A_PayMulti = saved.powerMulti;
+        Module1::B_PayAdd = saved.payAdd;
+        Module_Count::qualifiedquads = saved.quads;
+        Module_Count::qualifiedpowercard = saved.powerCards;
+    }
+    struct Saved {
+        String elem = Module2::fname_str_elem;
+        String genius = Module2::fname_str_genius;
+        bool fullPayTable = Module2::F_SetFullPayTable;
+        Integer highPair = Module1::HighPair;
+        decltype(Module1::J_PayMulti) jokerMulti = Module1::J_PayMulti;
+        decltype(Module1::A_PayMulti) powerMulti = Module1::A_PayMulti;
+        decltype(Module1::B_PayAdd) payAdd = Module1::B_PayAdd;
+        decltype(Module_Count::qualifiedquads) quads = Module_Count::qualifiedquads;
+        decltype(Module_Count::qualifiedpowercard) powerCards = Module_Count::qualifiedpowercard;
+    } const saved;  // taken before SetUp changes anything
     C_GameAnalysis job;
     TestSupport::RecordingHost host;
 };

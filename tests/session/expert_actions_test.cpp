@@ -25,18 +25,28 @@ namespace {
 using Window2::ExpertAction;
 
 const char* const kWritten[] = {"Strategy_F_R", "Elem_Strategy_R", "Strategy_F_R_Ad", "Elem_Strategy_R_Ad",
-                                "Detail_R",     "Detail_R_Ad",     "RefurbishLog"};
+                                "Detail_R",     "Detail_R_Ad",     "RefurbishLog", "Strategy_Genius_R",
+                                "RefurbishLog_Genius"};
 
 class ExpertActions : public ::testing::Test {
 protected:
     void SetUp() override {
         Module1::Main_Steps();
+        // The chart names of a run without a batch job (a batch run names them
+        // after its job).
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
         Load(1);
         Window2::k_Strategies = 50000;
         Window2::F_CreateRefurbishLog = false;
         Module2::F_ArrayMethod = false;
+        Module2::fname_str_genius = "Strategy_Genius";
         Module_Count::Analyze_Initialize();
         Module_Count::Strategy_Game = 0;
+        // The chart names of a run without batch jobs (a batch run names them
+        // after its job).
+        Module2::fname_str_elem = "Elem_Strategy";
+        Module2::fname_str_genius = "Strategy_Genius";
         // Two elements of game 1: a dealt royal kept whole and a hand of
         // nothing thrown away; the weights cover the deck.
         std::ofstream(host.folder / "Strategy_F", std::ios::binary)
@@ -123,9 +133,11 @@ TEST_F(ExpertActions, ABadChartOrTheArrayMethodEndsTheActionWithNothingWritten) 
     EXPECT_FALSE(Window2::run_expert_action(ExpertAction::AdoptStrategy));
     EXPECT_EQ(host.messages, std::vector<std::string>{"Strategy_F line 3 is not a strategy element line."});
     host.messages.clear();
+    // With the array method "Refurbish" reads the array chart, which is
+    // not there.
     Module2::F_ArrayMethod = true;
     EXPECT_FALSE(Window2::run_expert_action(ExpertAction::Refurbish));
-    EXPECT_EQ(host.messages, std::vector<std::string>{Session::RefusalText(1, Session::Method::Array, Session::Surface::GameRun)});
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Strategy_Genius could not be read."});
     EXPECT_EQ(Written(), std::vector<std::string>{});
 }
 

@@ -47,6 +47,9 @@ protected:
         Module1::n_BatchJobs = 0;
         Module1::batchjoblist.resize(1);
         Platform::ResetRunRequests();
+        // A batch run names the chart files after its last job.
+        Module2::fname_str_elem = elem_;
+        Module2::fname_str_genius = genius_;
     }
 
     static void Load(Integer game) {
@@ -82,6 +85,8 @@ protected:
 
 private:
     int ran_ = 0;
+    const String elem_ = Module2::fname_str_elem;
+    const String genius_ = Module2::fname_str_genius;
 };
 
 // Every game of the Game menu under both methods: the game window and the

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "shell_fixture.h"
+#include "app/shell_fixture.h"
 #include "state/rule_maps.h"
 
 namespace {

@@ -1,0 +1,32 @@
+#include "session/refurbish_genius.h"
+
+#include "analysis/chart_files.h"
+#include "arraymethod/chart_reader_genius.h"
+#include "arraymethod/fill.h"
+#include "arraymethod/strategy_build_genius.h"
+#include "platform/platform.h"
+#include "session/routes.h"
+#include "session/window2_run.h"
+#include "state/module2_state.h"
+#include "state/rule_maps.h"
+#include "state/totals.h"
+
+namespace Window2 {
+
+bool Refurbish_Genius() {
+    const Integer game = Module_Count::gamekind;
+    if (!Session::ArrayHandMember(game)) {
+        Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
+        return false;
+    }
+    const std::int64_t start = Platform::Ticks();
+    if (!Module2::Read_Chart_Genius(Module2::fname_str_genius)) return false;
+    if (!Module2::Prepare_Genius()) return false;
+    Module2::Build_Strategy_Refurbish_Genius();
+    Module_Count::T_Analyze_Phase(30) = static_cast<double>(Platform::Ticks() - start);
+    Calc_Gamepayout();
+    Module_Count::Write_Detail("Detail_R");
+    return true;
+}
+
+}  // namespace Window2
