@@ -114,46 +114,71 @@ TEST_F(DealSetsHeavy, Game61OverEveryDeal) {
 }
 
 // How far exact EV ties may move each result index: over the deals of the
-// set whose best EV is shared by two or more holds, the weight times the
-// largest spread of the tied holds' frequencies. Notes the first such deal.
+// set where the ordinary driver's best hold is not the array's, the weight
+// times the gap between the two holds' frequencies. Such a pair must be an
+// exact tie in the array's integer values; `untied` counts the pairs that
+// are not. Notes how many deals differ and the first of each kind.
 class TieSpread final : public Module_Count::SuitClassVisitor {
 public:
-    explicit TieSpread(const Module2::Member& member)
-        : spread(static_cast<std::size_t>(Module2::Q_Results) + 1, 0.0), member_(member) {}
+    TieSpread(const Module2::Member& member, const Module_Count::DealDriver& ordinary)
+        : spread(static_cast<std::size_t>(Module2::Q_Results) + 1, 0.0), member_(member), ordinary_(ordinary) {
+        ordinary_.Start();
+    }
     void PhaseStart(Integer, Integer w) override { weight_ = w; }
     void Deal(const Module_Count::Deal5& d) override {
-        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = d[static_cast<std::size_t>(i - 1)];
+        SetCards(d);
         if (!Module2::Seek_Strategy_Genius(member_)) return;
-        const Int64 best = Module2::C_EV(Module2::C_Best);
-        std::vector<Integer> tied;
-        for (Integer h = 0; h <= 31; ++h)
-            if (Module2::C_EV(h) == best) tied.push_back(h);
-        if (tied.size() < 2) return;
-        if (deals++ == 0) first = d;
+        const Integer best = Module2::C_Best;
+        const Int64 bestEV = Module2::C_EV(best);
+        Integer tied = 0;
+        for (Integer h = 0; h <= 31; ++h) tied += Module2::C_EV(h) == bestEV ? 1 : 0;
+        // A deal without a tie must get the same hold: the rows alone show
+        // if it does not.
+        if (tied < 2) return;
         const double scale = static_cast<double>(Module2::k_drawLCM(31));
+        SetCards(d);
+        ordinary_.Value();
+        const Integer other = Module_Count::maxEVstrategy;
+        if (other == best) return;
+        if (Module2::C_EV(other) != bestEV) {
+            if (untied++ == 0) firstUntied = d;
+            return;
+        }
+        if (deals++ == 0) first = d;
         for (Integer e = 1; e <= Module2::Q_Results; ++e) {
-            double lo = 1e300, hi = -1e300;
-            for (Integer h : tied) {
-                const double f = static_cast<double>(Module2::C_Count(h, e) * Module2::k_drawLCM(h)) / scale;
-                lo = std::min(lo, f);
-                hi = std::max(hi, f);
-            }
-            spread[static_cast<std::size_t>(e)] += weight_ * (hi - lo);
+            const double fa = static_cast<double>(Module2::C_Count(best, e) * Module2::k_drawLCM(best)) / scale;
+            const double fb = static_cast<double>(Module2::C_Count(other, e) * Module2::k_drawLCM(other)) / scale;
+            spread[static_cast<std::size_t>(e)] += weight_ * std::abs(fa - fb);
         }
     }
+    static std::string Cards(const Module_Count::Deal5& d) {
+        std::string s;
+        for (Integer c : d) s += " " + std::to_string(c);
+        return s;
+    }
+    std::string Describe() const {
+        return std::to_string(deals) + " deals resolved to other tied holds" + (deals ? ", the first" + Cards(first) : "") +
+               "; " + std::to_string(untied) + " to holds not tied" + (untied ? ", the first" + Cards(firstUntied) : "");
+    }
     long deals = 0;
+    long untied = 0;
     Module_Count::Deal5 first{};
+    Module_Count::Deal5 firstUntied{};
     std::vector<double> spread;
 
 private:
+    static void SetCards(const Module_Count::Deal5& d) {
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = d[static_cast<std::size_t>(i - 1)];
+    }
     const Module2::Member& member_;
+    const Module_Count::DealDriver& ordinary_;
     Integer weight_ = 0;
 };
 
 // The one-joker games against the ordinary method's whole run: each row's
 // frequency and the part of it with the joker, and the return. A row may
-// differ only as far as the deals with an exact EV tie, which the two
-// methods may resolve to other holds, can move it.
+// differ only as far as the deals the two methods resolve to other holds of
+// an exact EV tie can move it.
 class DealSetsHeavyOrdinary : public DealSetsHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(DealSetsHeavyOrdinary, OneJokerGamesEqualTheOrdinaryMethod) {
@@ -180,18 +205,18 @@ TEST_P(DealSetsHeavyOrdinary, OneJokerGamesEqualTheOrdinaryMethod) {
     }
     EXPECT_NEAR(ExactReturn(2869685), ordinaryReturn, 1e-12) << game;
 
-    TieSpread ties(*Module2::MemberOfGame(game));
+    const Module_Count::DealDriver* driver = Session::RouteFor(game).strategy;
+    ASSERT_NE(driver, nullptr) << game;
+    TieSpread ties(*Module2::MemberOfGame(game), *driver);
     Module2::RunRowOfGame(game)->deals->enumerate(ties);
+    const std::string tie = ties.Describe();
+    EXPECT_EQ(ties.untied, 0) << "game " << game << ", " << tie;
     for (Integer j = 1; j <= n; ++j) {
         const std::size_t i = static_cast<std::size_t>(j);
         const double withJoker = arrayRows[static_cast<std::size_t>(j + n)];
         const double sum = arrayRows[i] + withJoker;
         const double tieAll = ties.spread[i] + ties.spread[static_cast<std::size_t>(j + n)];
         const double tieJoker = ties.spread[static_cast<std::size_t>(j + n)];
-        const std::string tie = ties.deals == 0 ? "no tie" : std::to_string(ties.deals) + " tied deals, the first " +
-                                std::to_string(ties.first[0]) + " " + std::to_string(ties.first[1]) + " " +
-                                std::to_string(ties.first[2]) + " " + std::to_string(ties.first[3]) + " " +
-                                std::to_string(ties.first[4]);
         EXPECT_NEAR(sum, all[i], 1e-9 * std::max(1.0, all[i]) + tieAll) << "game " << game << " row " << j << ", " << tie;
         EXPECT_NEAR(withJoker, joker[i], 1e-9 * std::max(1.0, joker[i]) + tieJoker)
             << "game " << game << " row " << j << ", " << tie;
