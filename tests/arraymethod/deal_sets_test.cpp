@@ -162,20 +162,28 @@ TEST(ArrayRunRows, JokerDeckAndEveryDealRows) {
 class ArrayShortRuns : public ArrayDealSetRuns {};
 
 // "Power Aces" decides the blocks and the chart of games 12 and 13 only: a
-// stub run of game 12's row over a short deal set, the chart's lines telling
-// the layout (11 + 3(2N + 3) + M with power aces, 2N + 7 + M with one block).
+// stub run of each game's row over a short deal set, the blocks it writes and
+// the record it leaves, and the chart's lines telling the layout
+// (11 + 3(2N + 3) + M with power aces, 2N + 7 + M with one block).
 TEST_F(ArrayShortRuns, PowerAcesSwitchesGame12sBlocksAndChart) {
+    using Module_Count::ResultBlocks;
     const struct {
         Integer game;
         bool powerAces;
         Integer blocks;
-    } cases[] = {{12, true, 3}, {12, false, 1}, {13, true, 3}, {28, true, 4}, {1, true, 1}};
+        ResultBlocks kind;
+    } cases[] = {{12, true, 3, ResultBlocks::PowerAces},
+                 {12, false, 1, ResultBlocks::None},
+                 {13, true, 3, ResultBlocks::PowerAces},
+                 {28, true, 4, ResultBlocks::Jokers},
+                 {1, true, 1, ResultBlocks::None}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << c.game << (c.powerAces ? " power aces" : ""));
         LoadGame(c.game, c.powerAces);
         Module2::Set_k_drawLCM();
         EXPECT_EQ(Module2::Blocks(), c.blocks);
-        if (c.game != 12 && c.game != 13) continue;
+        // The run writes row 1 of each of its blocks and no block above.
+        for (Integer k = 0; k <= c.blocks; ++k) Module_Count::Total_Count(1 + 100 * k) = -1.0;
         Module2::RunRow row = *Module2::RunRowOfGame(c.game);
         row.binding = StubBinding;
         row.collector = nullptr;
@@ -185,11 +193,17 @@ TEST_F(ArrayShortRuns, PowerAcesSwitchesGame12sBlocksAndChart) {
         const Integer n = Module1::N_HandswithReturn;
         EXPECT_EQ(Module2::F_Count(1), 1176 * Module2::k_drawLCM(31));
         EXPECT_EQ(Module_Count::Total_Count(1), 1176.0);
+        for (Integer k = 1; k < c.blocks; ++k) EXPECT_EQ(Module_Count::Total_Count(1 + 100 * k), 0.0) << k;
+        EXPECT_EQ(Module_Count::Total_Count(1 + 100 * c.blocks), -1.0);
+        EXPECT_EQ(Module_Count::Totals_Record.game, c.game);
+        EXPECT_TRUE(Module_Count::Totals_Record.arrayMethod);
+        EXPECT_EQ(Module_Count::Totals_Record.blocks, c.kind);
+        EXPECT_EQ(Module_Count::Totals_Record.lastBlock, c.blocks - 1);
         const std::vector<std::string> lines = TextFiles::Lines(TextFiles::Read(host.folder / "Strategy_F0"));
         // No elements: a totals run collects none.
         if (c.blocks == 3) {
             EXPECT_EQ(lines.size(), static_cast<std::size_t>(11 + 3 * (2 * n + 3)));
-        } else {
+        } else if (c.blocks == 1) {
             EXPECT_EQ(lines.size(), static_cast<std::size_t>(2 * n + 7));
         }
     }
