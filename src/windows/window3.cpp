@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -21,19 +19,12 @@
 #include "state/settings_state.h"
 #include "state/strategy_state.h"
 #include "windows/main_commands.h"
+#include "windows/strategy_row_pick.h"
 #include "windows/window2_views.h"
 #include "windows/window_main.h"
 #include "windows/window_prog.h"
 
 namespace Window3 {
-namespace {
-
-std::function<void()>& RowAnalysis() {
-    static std::function<void()> analyze;
-    return analyze;
-}
-
-}  // namespace
 
 Form::Form() {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,10 +59,8 @@ Form::Form() {
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->setMinimumSize(0, 0);
-    ListBox1->installEventFilter(this);
     Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
-    connect(ListBox1, &QTableView::clicked, this, [this](const QModelIndex& i) { ListBox1_CellClick(i.row()); });
-    connect(ListBox1, &QTableView::doubleClicked, this, [this](const QModelIndex&) { ListBox1_DoubleClick(); });
+    Window2::ConnectStrategyRowPick(ListBox1);
     layout->addWidget(ListBox1, 1);
 
     StaticText1 = new QLabel("This Strategy Does Not Guarantee Your Winning.", central);
@@ -151,29 +140,6 @@ bool Form::SaveFile(const String& proposed, bool saveAs) {
     if (!Window2::SaveChartText(this, QuickChart, proposed, saveAs, QuickText)) return false;
     QuickHasChanged = false;
     return true;
-}
-
-void Form::ListBox1_CellClick(int row) {
-    if (row < 0 || row >= Model->rowCount()) return;
-    Module_Count::temphandtext = Model->index(row, 0).data().toString().toStdString();
-}
-
-void Form::ListBox1_DoubleClick() {
-    if (RowAnalysis()) RowAnalysis()();
-}
-
-bool Form::ListBox1_KeyDown(const QString& key) {
-    if (key != " ") return false;
-    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return false;
-    ListBox1_CellClick(selected.front().row());
-    if (RowAnalysis()) RowAnalysis()();
-    return false;
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == ListBox1 && e->type() == QEvent::KeyPress) ListBox1_KeyDown(static_cast<QKeyEvent*>(e)->text());
-    return QMainWindow::eventFilter(watched, e);
 }
 
 void Form::FitColumns() {
@@ -260,8 +226,6 @@ Form* Open_QuickBuild() {
     form->Quick_Do();
     return form->Building() ? form : nullptr;
 }
-
-void SetRowAnalysis(std::function<void()> analyze) { RowAnalysis() = std::move(analyze); }
 
 void ReleaseAll() {
     // Collected first: deleting a window deletes the popups it owns.

@@ -4,7 +4,7 @@
 // valued again under the current paytable on a worker thread, and lists the
 // best entry of each kept-cards label. It keeps the quick chart text, which
 // File > "Save" and "Save As..." write, and hands a picked row's dealt hand
-// to the hand analysis window.
+// to the hand analysis window as the game window's strategy list does.
 //
 // Every opening creates a new window; it is shown only once its build has
 // completed. A quick file that cannot be read, or a build stopped through
@@ -53,12 +53,6 @@ public:
     // chosen, or saveAs) to the one picked in the save dialog.
     bool SaveFile(const String& proposed, bool saveAs);
 
-    // A picked row: its dealt hand becomes the hand to analyse; a double
-    // click or the space key analyses it.
-    void ListBox1_CellClick(int row);
-    void ListBox1_DoubleClick();
-    bool ListBox1_KeyDown(const QString& key);
-
     // The build runs (started and its end not yet taken over).
     bool Building() const { return worker_.joinable(); }
 
@@ -69,7 +63,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -84,10 +77,6 @@ private:
 // A new quick-strategy window running its build; nullptr when the quick
 // file could not be read. The window deletes itself when its build stops.
 Form* Open_QuickBuild();
-
-// The hand analysis of a picked row (Module_Count::temphandtext); none set:
-// a pick only stores the hand.
-void SetRowAnalysis(std::function<void()> analyze);
 
 // Start-up: hands the quick build launcher its window. Shut-down: ends every
 // quick-strategy window, a build under way first.

@@ -21,11 +21,13 @@
 #include "app/shell_fixture.h"
 #include "platform/format.h"
 #include "state/game_state.h"
+#include "state/hand_state.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
 #include "state/window_state.h"
 #include "windows/main_commands.h"
 #include "windows/window2_views.h"
+#include "windows/window1.h"
 #include "windows/window3.h"
 #include "windows/window_prog.h"
 
@@ -61,13 +63,11 @@ public:
             ++prompts;
             return promptAnswer;
         });
-        Window3::SetRowAnalysis([this] { analysed.push_back(Module_Count::temphandtext); });
         host.messages.clear();
     }
     void TearDown() override {
         Window2::SetSaveDialog(nullptr);
         Window2::SetSaveChangesPrompt(nullptr);
-        Window3::SetRowAnalysis(nullptr);
         Module_Count::F_Quick_Stop = false;
         Shell::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -115,7 +115,6 @@ public:
     QString proposed;
     QString answer;
     SaveAnswer promptAnswer = SaveAnswer::Cancel;
-    std::vector<std::string> analysed;
 };
 
 TEST_F(QuickWindow, ABadQuickFileOpensNoWindowAndKeepsTheStore) {
@@ -210,19 +209,29 @@ TEST_F(QuickWindow, PickedRowGoesToTheHandAnalysis) {
     Window3::Form* w = build();
     ASSERT_NE(w, nullptr);
     Module_Count::temphandtext.clear();
+    auto dealt = [] {
+        std::vector<Integer> d;
+        for (Integer i = 1; i <= 5; ++i) d.push_back(Module1::D_cards(i));
+        return d;
+    };
     // The space key with no row selected picks nothing.
+    w->ListBox1->setFocus();
     QTest::keyClick(w->ListBox1, Qt::Key_Space);
-    EXPECT_TRUE(analysed.empty());
     EXPECT_EQ(Module_Count::temphandtext, "");
-    const QRect second = w->ListBox1->visualRect(w->ListBox1->model()->index(1, 0));
+    EXPECT_EQ(Window1::Existing(), nullptr);
+    const QRect second = w->ListBox1->visualRect(w->ListBox1->model()->index(1, 2));
     QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(Module_Count::temphandtext, "AsAdAcAh2s");
-    EXPECT_TRUE(analysed.empty());
+    EXPECT_EQ(Window1::Existing(), nullptr);
     QTest::mouseDClick(w->ListBox1->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(analysed, std::vector<std::string>{"AsAdAcAh2s"});
+    ASSERT_NE(Window1::Existing(), nullptr);
+    EXPECT_EQ(dealt(), (std::vector<Integer>{1, 14, 27, 40, 2}));
     w->ListBox1->selectRow(0);
     QTest::keyClick(w->ListBox1, Qt::Key_Space);
-    EXPECT_EQ(analysed, (std::vector<std::string>{"AsAdAcAh2s", "TsJsQsKsAs"}));
+    EXPECT_EQ(Module_Count::temphandtext, "TsJsQsKsAs");
+    EXPECT_EQ(dealt(), (std::vector<Integer>{10, 11, 12, 13, 1}));
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+    w->QuickHasChanged = false;
 }
 
 TEST_F(QuickWindow, SaveAsksOnceAndSaveAsCancelledKeepsTheFile) {
