@@ -224,6 +224,9 @@ TEST_F(GameWindow, OptionsSnapshotReadsTheFieldsLeniently) {
     EXPECT_EQ(Window2::k_Progress, 0);
     EXPECT_TRUE(Window2::F_Refresh);
 
+    // The refresh the snapshot asked for would put the return of whatever run
+    // an earlier test left over the hint: this part is about the hint alone.
+    Window2::F_Refresh = false;
     setBox(w->CheckBox2, false);
     w->Timer1_Action();
     EXPECT_EQ(w->StaticText3->text(), Window2::kForegroundHint);
