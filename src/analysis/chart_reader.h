@@ -13,6 +13,8 @@ namespace Module_Count {
 
 // The deals of a 52-card deck: the weights of a complete chart add up to it.
 inline constexpr std::int64_t kDealsOf52 = 2598960;
+// The deals of the 53-card deck of the one-joker games.
+inline constexpr std::int64_t kDealsOf53 = 2869685;
 
 // Reads the element sections of the full chart `name` (a bare name lies in
 // the application's folder; "Strategy_F" by default). A section opens after
@@ -24,8 +26,9 @@ inline constexpr std::int64_t kDealsOf52 = 2598960;
 //
 // The whole file is checked before the store changes. A missing or
 // unreadable file shows "<name> could not be read."; the first bad line
-// shows "<name> line <n> is not a strategy element line." Either way the
-// store stays as it was and false is returned.
+// shows "<name> line <n> is not a strategy element line."; a file without a
+// line beginning "---" shows "<name> holds no strategy elements." In each
+// case the store stays as it was and false is returned.
 //
 // Otherwise the store is cleared (Analyze_Initialize), sized so every hold
 // has room for its lines, and filled in line order: hand text (cards and long
@@ -46,6 +49,25 @@ bool Read_Element_Lines(const String& name, const std::function<bool(std::string
 // The nine Tab-separated fields of an element line (cards 1-5, long hand
 // text, weight, hold, EV); false when the line holds another number of Tabs.
 bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fields);
+
+// How an element section opened by "---" is laid out: element lines up to
+// "//", or (one joker) the natural deals up to a second "---" (or "//": a
+// 52-card chart reads as one section) and then the joker deals up to "//".
+enum class ElementSections { One, NaturalThenJoker };
+enum class ChartSection { Natural, Joker };
+// The section scan with the section each line stands in; anySection (when
+// given) tells whether a line beginning "---" opened a section at all.
+bool Read_Element_Lines(const String& name, ElementSections sections,
+                        const std::function<bool(std::string_view line, ChartSection section)>& take,
+                        bool* anySection = nullptr);
+
+// The same reading as Read_Chart for the one-joker games, on the same checks:
+// the natural deals (without card 53) and the joker deals (card 53 once, at
+// any position) of the two-section layout. The store is cleared by
+// Analyze_Initialize_J and the natural elements fill the plain arrays, the
+// joker elements their _J twins, each sized to fit. The weights of both
+// sections are checked against kDealsOf53.
+bool Read_Chart_JW(const String& name = "Strategy_F");
 
 // Most entries of the quick strategy list.
 inline constexpr Integer kQuickListCap = 3000;

@@ -69,6 +69,21 @@ String Kept_Pattern() {
     return pattern;
 }
 
+ElementPass Natural_Elements(long cap) {
+    return {N_Strategy_lastEV, hand_Strategy,    lastEV,          lastHit,    count, Predraw_Description,
+            elem_EV,           elem_Strategy,    elem_predrawhand, elem_count, cap};
+}
+
+ElementPass Joker_Elements(long cap) {
+    return {N_Strategy_lastEV_J, hand_Strategy_J,    lastEV_J,           lastHit_J,    count_J, Predraw_Description_JW,
+            elem_EV_J,           elem_Strategy_J,    elem_predrawhand_J, elem_count_J, cap};
+}
+
+long List_Room(const ElementPass& pass) {
+    return std::min<long>(
+        {pass.cap, pass.elemEV.UBound(), pass.elemStrategy.UBound(), pass.elemPredraw.UBound(), pass.elemCount.UBound()});
+}
+
 void Sort_Strategy() {
     const Integer k = Window2::k_Strategies;
     const Integer kJ = static_cast<Integer>(k * 0.5);
@@ -81,20 +96,6 @@ void Sort_Strategy() {
 
 namespace {
 
-// One kind of strategy elements and the list they fill.
-struct ElementPass {
-    const Arr<Integer, 32>& n;
-    const DynArr2<String>& hand;
-    const DynArr2<Double>& ev;
-    const DynArr2<Integer>& count;
-    void (*label)();
-    DynArr<Double>& elemEV;
-    DynArr<String>& elemStrategy;
-    DynArr<String>& elemPredraw;
-    DynArr<Integer>& elemCount;
-    long cap;  // most entries, within the list's arrays
-};
-
 struct Replay {
     const DealDriver& driver;
     Integer total = 0;       // elements of every pass: the progress denominator
@@ -105,8 +106,7 @@ struct Replay {
 // checks the stored EV, labels the best hold's cards and lists the
 // elements of holds 1..31 up to the cap; returns the entries filled.
 Integer Replay_Elements(const ElementPass& pass, Replay& replay) {
-    const long room = std::min<long>({pass.cap, pass.elemEV.UBound(), pass.elemStrategy.UBound(),
-                                      pass.elemPredraw.UBound(), pass.elemCount.UBound()});
+    const long room = List_Room(pass);
     Integer m = 0;
     for (Integer h = 0; h <= 31; ++h) {
         for (Integer n = 1; n <= pass.n(h); ++n) {
@@ -156,11 +156,6 @@ void Finish_Build(const Replay& replay) {
     Window2::k_Progress = -1;
 }
 
-const ElementPass NaturalPass(long cap) {
-    return {N_Strategy_lastEV, hand_Strategy, lastEV,        count,      Predraw_Description,
-            elem_EV,           elem_Strategy, elem_predrawhand, elem_count, cap};
-}
-
 }  // namespace
 
 void Build_Strategy(const DealDriver& driver) {
@@ -171,7 +166,7 @@ void Build_Strategy(const DealDriver& driver) {
     Replay replay{driver, Elements(N_Strategy_lastEV, 0)};
     totalanalyzehand = replay.total;
     Window2::Set_t_Progress("Building Strategy...");
-    totalstrategycount = Replay_Elements(NaturalPass(Window2::k_Strategies), replay);
+    totalstrategycount = Replay_Elements(Natural_Elements(Window2::k_Strategies), replay);
     Finish_Build(replay);
 }
 
@@ -186,11 +181,8 @@ void Build_Strategy_JW(const DealDriver& driver) {
     Window2::Set_t_Progress("Building Strategy...");
     const long capNatural = std::min<long>(kStrategyListCap, k);
     const long capJoker = std::min<long>(kStrategyListCap_J, static_cast<long>(0.5 * k));
-    totalstrategycount = Replay_Elements(NaturalPass(capNatural), replay);
-    totalstrategycount_J =
-        Replay_Elements({N_Strategy_lastEV_J, hand_Strategy_J, lastEV_J, count_J, Predraw_Description_JW, elem_EV_J,
-                         elem_Strategy_J, elem_predrawhand_J, elem_count_J, capJoker},
-                        replay);
+    totalstrategycount = Replay_Elements(Natural_Elements(capNatural), replay);
+    totalstrategycount_J = Replay_Elements(Joker_Elements(capJoker), replay);
     // A list that could not take every element of holds 1..31 says so.
     const bool cut = totalstrategycount < Elements(N_Strategy_lastEV, 1) ||
                      totalstrategycount_J < Elements(N_Strategy_lastEV_J, 1);

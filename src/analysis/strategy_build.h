@@ -3,9 +3,33 @@
 // strategy builder, and the strategy build that follows a whole-game chart
 // analysis or a random-deal simulation.
 #include "analysis/game_analysis.h"
+#include "platform/arrays.h"
 #include "platform/types.h"
 
 namespace Module_Count {
+
+// One kind of strategy elements (the natural deals, or in a one-joker game
+// the deals holding the joker), how their kept cards are labelled, and the
+// strategy list they fill.
+struct ElementPass {
+    const Arr<Integer, 32>& n;
+    const DynArr2<String>& hand;
+    DynArr2<Double>& ev;
+    DynArr2<Double>& hit;
+    const DynArr2<Integer>& count;
+    void (*label)();
+    DynArr<Double>& elemEV;
+    DynArr<String>& elemStrategy;
+    DynArr<String>& elemPredraw;
+    DynArr<Integer>& elemCount;
+    long cap;  // most entries
+};
+// The natural elements with the natural list, the joker elements with the
+// joker list.
+ElementPass Natural_Elements(long cap);
+ElementPass Joker_Elements(long cap);
+// The entries the pass's list can take: its cap, held to the list arrays.
+long List_Room(const ElementPass& pass);
 
 // Orders the strategy list by EV, highest first, into sortlabels(1..n) (and,
 // in a game with one joker and a non-empty joker list, the joker list into

@@ -14,6 +14,8 @@ namespace Module_Count {
 // Caps of the strategy lists the two routines build.
 inline constexpr Integer kRerateListCap = 4000;
 inline constexpr Integer kAdoptListCap = 3000;
+// Cap of the joker list of the one-joker games, both routines.
+inline constexpr Integer kJokerListCap = 1000;
 
 // Re-rates the elements of holds 0..31 with `driver`, holds in order and
 // within a hold in filed order: lastEV and lastHit become those of the best
@@ -37,5 +39,20 @@ void Build_Strategy_Refurbish(const DealDriver& driver, bool log);
 // entries) shows the filed holds. Writes "Strategy_F_R_Ad" and
 // "Elem_Strategy_R_Ad". Progress: the percentage rounded up, -1 at the end.
 void Adopt_Strategy(const DealDriver& driver);
+
+// The same two for the one-joker games (14-16 with their drivers), run on
+// the natural elements and then on the joker elements (whose deals hold
+// card 53, the filed hold applied to the cards in their filed order). Each
+// pass fills its own list: the natural one as above, the joker one at most
+// min(kJokerListCap, joker list room) entries, labelled by
+// Predraw_Description_JW. Both passes add into the four totals: Total_Count
+// and Total_Count_J (the final hands that use the joker) by row,
+// Total_Count_d (without the joker) and Total_Count_d_J (with it) by row and
+// cards kept. The driver composes every draw, whatever the hand window's
+// list shows. The re-rating's log puts "---" between the passes and gives
+// each element line the N values of its final hands without the joker, then
+// the N values of those with it. Progress runs over both passes.
+void Build_Strategy_Refurbish_JW(const DealDriver& driver, bool log);
+void Adopt_Strategy_JW(const DealDriver& driver);
 
 }  // namespace Module_Count

@@ -212,7 +212,9 @@ bool Expert(ExpertAction action) {
         return true;
     }
     const Session::Route& route = Session::RouteFor(game);
-    if (Module1::N_Jokers != 0 || !route.strategy) {
+    // The one-joker games have a natural and a joker section and list.
+    const bool joker = Module1::N_Jokers == 1;
+    if (Module1::N_Jokers > 1 || !route.strategy) {
         Platform::MsgBox(Session::RefusalText(game, Session::Method::Ordinary, Session::Surface::GameRun));
         return false;
     }
@@ -220,16 +222,22 @@ bool Expert(ExpertAction action) {
         Platform::MsgBox(kNoElementsOfThisGame);
         return false;
     }
-    if (action != ExpertAction::BuildDetail && !Read_Chart()) return false;
+    if (action != ExpertAction::BuildDetail && !(joker ? Read_Chart_JW() : Read_Chart())) return false;
     switch (action) {
         case ExpertAction::ReadStrategy: return true;
         case ExpertAction::Refurbish:
         case ExpertAction::BuildDetail:
-            Build_Strategy_Refurbish(*route.strategy, F_CreateRefurbishLog);
+            if (joker)
+                Build_Strategy_Refurbish_JW(*route.strategy, F_CreateRefurbishLog);
+            else
+                Build_Strategy_Refurbish(*route.strategy, F_CreateRefurbishLog);
             Write_Detail("Detail_R");
             break;
         case ExpertAction::AdoptStrategy:
-            Adopt_Strategy(*route.strategy);
+            if (joker)
+                Adopt_Strategy_JW(*route.strategy);
+            else
+                Adopt_Strategy(*route.strategy);
             Write_Detail("Detail_R_Ad");
             break;
     }

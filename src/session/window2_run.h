@@ -63,9 +63,11 @@ enum class ExpertAction {
     AdoptStrategy,  // reads it, plays its holds; the adopted charts and "Detail_R_Ad"
 };
 // Runs one expert action on the current game with the options in force and
-// the route's driver. "Refurbish" with the array method takes the array
-// road (Refurbish_Genius). Otherwise a game the route serves with no
-// strategy driver and any game with jokers get the route's refusal text; "Build Detail" refuses elements not collected or read for
+// the route's driver (the one-joker games read, re-rate and adopt both their
+// sections). "Refurbish" with the array method takes the array road
+// (Refurbish_Genius). Otherwise a game the route serves with no strategy
+// driver and two or three jokers get the route's refusal text; "Build
+// Detail" refuses elements not collected or read for
 // this game; a chart that cannot be read ends the action. Returns whether
 // the action ran to its end. Ends with the end signal (when it ran) and the
 // busy flags cleared, Module1::D_cards as it was.

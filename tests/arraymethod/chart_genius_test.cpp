@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/three_row_game.h"
+#include "array_fixture.h"
 #include "analysis/text_files.h"
 #include "arraymethod/chart_genius.h"
 #include "arraymethod/chart_reader_genius.h"
@@ -47,10 +48,13 @@ protected:
         Add(31, "14\t15\t16\t17\t18\tAd2d3d4d5d", 8, 10);
     }
     void TearDown() override {
-        Module1::N_Jokers = 0;
         Module_Count::Total_Count.Clear();
         F_Count.Clear();
         F_Count_d.Clear();
+        F_PowerAces = false;
+        // The planted paytable is no game's: the next test loads its game
+        // afresh.
+        ArrayTest::LoadGame(1);
     }
     static void Add(Integer h, const std::string& hand, Int64 weight, Int64 ev) {
         lastEV.Append(h, ev);
@@ -352,6 +356,8 @@ TEST(ArrayChartImport, EveryLayoutGivesBackItsGamePaysAndOptions) {
     }
     F_PowerAces = false;
     Module_Count::Total_Count.Clear();
+    // The options and pays set here are no game's.
+    ArrayTest::LoadGame(1);
 }
 
 }  // namespace

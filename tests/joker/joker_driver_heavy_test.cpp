@@ -23,6 +23,12 @@ using JokerTest::Text;
 
 class JokerDriverHeavy : public JokerTest::JokerWild {};
 
+// "Joker Wild": the worked deals and a hundred random ones against brute
+// force, half of the random ones holding the joker.
+TEST_F(JokerDriverHeavy, EveryHoldOfEveryDealCountsWhatBruteForceCounts) {
+    EXPECT_GE(ExpectEveryHoldOfTheDealsCountsWhatBruteForceCounts(100), 50);
+}
+
 // Games 15 and 16 by their own drivers, one after the other in one run:
 // every hold of worked and random deals per paytable row, all draws and
 // those with the joker. Every joker category of these games has a row of its

@@ -63,23 +63,10 @@ TEST_F(JokerDriver, TheTallyIsTheOraclesCount) {
     }
 }
 
-// Worked and random deals, with and without the joker, one after the other
-// in one run, so each deal also starts from what the one before it left.
+// The worked deals and a few random ones against brute force; the heavy
+// tests add a hundred random deals.
 TEST_F(JokerDriver, EveryHoldOfEveryDealCountsWhatBruteForceCounts) {
-    std::vector<Cards> deals;
-    for (const char* text : kWorkedDeals) deals.push_back(Deal(text));
-    for (const Cards& d : RandomDeals(1401, 100)) deals.push_back(d);
-    const std::vector<TestSupport::DealTally> tallies =
-        TestSupport::TallyDeals(deals, TestSupport::EvaluatorOfGame(14), 1);
-    int withJoker = 0;
-    for (std::size_t d = 0; d < deals.size(); ++d) {
-        Put(deals[d]);
-        Module_Count::Seek_Strategy_JW();
-        withJoker += Module1::HN_Jokers;
-        ASSERT_EQ(FirstDifference(tallies[d]), "") << Text(deals[d]);
-        ASSERT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
-    }
-    EXPECT_GE(withJoker, 50);
+    EXPECT_GE(ExpectEveryHoldOfTheDealsCountsWhatBruteForceCounts(4), 9);  // seven worked, every other random one
 }
 
 // The rows of C_Count_J that the holds keeping the joker read: by the

@@ -12,6 +12,7 @@
 
 #include "counting/dead_cards.h"
 #include "counting/sf_windows.h"
+#include "joker/joker_driver.h"
 #include "joker/joker_tables.h"
 #include "rules/rule_loading.h"
 #include "state/deal_state.h"
@@ -19,6 +20,8 @@
 #include "state/hand_state.h"
 #include "state/rule_maps.h"
 #include "support/counter_checks.h"
+#include "support/deal_tally.h"
+#include "support/oracle.h"
 #include "support/recording_host.h"
 
 namespace JokerTest {
@@ -135,6 +138,29 @@ void ForEachFourNaturals(Visit visit) {
 class JokerWild : public ::testing::Test {
 protected:
     void SetUp() override { LoadJokerGame(14); }
+
+    // The worked deals and `randomDeals` random ones, with and without the
+    // joker, one after the other in one run (so each deal also starts from
+    // what the one before it left): every hold of each by the driver of
+    // "Joker Wild" against brute force. Returns how many held the joker.
+    int ExpectEveryHoldOfTheDealsCountsWhatBruteForceCounts(int randomDeals) {
+        std::vector<Cards> deals;
+        for (const char* text : kWorkedDeals) deals.push_back(Deal(text));
+        for (const Cards& d : RandomDeals(1401, randomDeals)) deals.push_back(d);
+        const std::vector<TestSupport::DealTally> tallies =
+            TestSupport::TallyDeals(deals, TestSupport::EvaluatorOfGame(14), 1);
+        int withJoker = 0;
+        for (std::size_t d = 0; d < deals.size(); ++d) {
+            Put(deals[d]);
+            Module_Count::Seek_Strategy_JW();
+            withJoker += Module1::HN_Jokers;
+            EXPECT_EQ(TestSupport::FirstJokerHoldDifference(tallies[d]), "") << Text(deals[d]);
+            EXPECT_EQ(host_.messages, std::vector<std::string>{}) << Text(deals[d]);
+            if (::testing::Test::HasFailure()) break;
+        }
+        return withJoker;
+    }
+
     TestSupport::RecordingHost host_;
 };
 

@@ -17,6 +17,7 @@
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
 #include "state/strategy_state.h"
+#include "state/totals.h"
 #include "state/window_state.h"
 #include "support/recording_host.h"
 
@@ -59,6 +60,8 @@ protected:
     void TearDown() override {
         Window2::F_CreateRefurbishLog = false;
         Module2::F_ArrayMethod = false;
+        Module_Count::Totals_Record = {};  // the totals of a one-joker action are not the next test's
+        Module_Count::totalstrategycount_J = 0;
     }
     void Load(Integer game) {
         Module_Count::gamekind = game;
@@ -113,7 +116,7 @@ TEST_F(ExpertActions, BuildDetailRefusesElementsOfAnotherGame) {
 }
 
 TEST_F(ExpertActions, GamesWithoutAStrategyDriverAreRefused) {
-    for (Integer game : {10, 14, 21, 31}) {
+    for (Integer game : {10, 17, 21, 31}) {
         Load(game);
         for (ExpertAction a : {ExpertAction::ReadStrategy, ExpertAction::Refurbish, ExpertAction::BuildDetail,
                                ExpertAction::AdoptStrategy}) {
@@ -126,6 +129,54 @@ TEST_F(ExpertActions, GamesWithoutAStrategyDriverAreRefused) {
         }
     }
     EXPECT_EQ(Written(), std::vector<std::string>{});
+}
+
+// Game 14 reads, re-rates and adopts both sections; "Build Detail" re-rates
+// the joker elements in memory too.
+TEST_F(ExpertActions, OneJokerGamesWorkOnBothSections) {
+    Load(14);
+    const Integer rows = Module1::N_HandswithReturn;
+    // A dealt royal and nothing thrown away; W As Ks Qs Js and a joker with
+    // nothing: the weights cover the 53-card deck.
+    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+        << "JOKER WILD\t14\n---\n"
+           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598956\t0\t3.e-1\n"
+           "---\n"
+           "53\t1\t13\t12\t11\tW AsKsQsJs\t5\t31\t8.e+2\n"
+           "3\t17\t32\t47\t53\t3s4d6c8hW \t270720\t1\t3.e-1\n"
+           "//end\n";
+    Window2::F_CreateRefurbishLog = true;
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::Refurbish));
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+    EXPECT_EQ(Written(), (std::vector<std::string>{"Strategy_F_R", "Elem_Strategy_R", "Detail_R", "RefurbishLog"}));
+    EXPECT_EQ(Module_Count::N_Strategy_lastEV_J(31), 1);
+    EXPECT_EQ(Module_Count::totalstrategycount, 1);
+    EXPECT_GE(Module_Count::totalstrategycount_J, 1);
+    double deals = 0, wild = 0;
+    for (Integer r = 1; r <= rows; ++r) {
+        deals += Module_Count::Total_Count(r);
+        wild += Module_Count::Total_Count_J(r);
+    }
+    EXPECT_NEAR(deals, 2869685, 1e-6);
+    EXPECT_GT(wild, 0);
+    const auto detail = [&](const char* name) {
+        std::ifstream in(host.folder / name);
+        std::size_t lines = 0;
+        for (std::string line; std::getline(in, line);) ++lines;
+        return lines;
+    };
+    EXPECT_EQ(detail("Detail_R"), static_cast<std::size_t>(2 * rows + 7));
+    Window2::F_CreateRefurbishLog = false;
+    std::filesystem::remove(host.folder / "Detail_R");
+    Module_Count::totalstrategycount_J = 0;
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::BuildDetail));
+    EXPECT_GE(Module_Count::totalstrategycount_J, 1);
+    EXPECT_TRUE(std::filesystem::exists(host.folder / "Detail_R"));
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::AdoptStrategy));
+    EXPECT_EQ(Written().size(), 7u);
+    EXPECT_EQ(detail("Detail_R_Ad"), static_cast<std::size_t>(2 * rows + 7));
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
 TEST_F(ExpertActions, ABadChartOrTheArrayMethodEndsTheActionWithNothingWritten) {

@@ -56,6 +56,7 @@ public:
         Window2::k_Strategies = 1000;
         Module_Count::Analyze_Initialize();
         Module_Count::totalstrategycount = static_cast<Integer>(hands.size());
+        Module_Count::totalstrategycount_J = 0;  // no joker list left by an earlier test
         Module_Count::sortlabels.Redim(1000);
         for (std::size_t i = 0; i < hands.size(); ++i) {
             const Integer e = static_cast<Integer>(i) + 1;
