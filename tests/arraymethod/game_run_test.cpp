@@ -223,26 +223,36 @@ TEST_F(GameRun, BlocksGoToTheirRowIds) {
     EXPECT_EQ(Module_Count::Total_Count(111), -7.0);
 }
 
-// A pause held and resumed from another thread changes nothing in the sums,
-// and the time it stood is not the run's.
+// A pause held and resumed from another thread stops the run where it was
+// asked (no deal counted while it stands), changes nothing in the sums, and
+// the time it stood is not the run's.
 TEST_F(GameRun, APausedRunGivesTheSameSums) {
     Module2::Run_Genius(CountingRow(StubBinding, &kPhaseOne), Module2::RunKind::Chart);
     const Sums straight = SumsNow(10);
 
     std::atomic<bool> resumed{false};
+    std::atomic<bool> runEnded{false};
+    std::atomic<Integer> countWhilePaused{-1};
     OnStubDeal() = [&] {
         if (Module_Count::handcount == 600) Platform::RequestPause();
     };
     std::thread resumer([&] {
-        while (!Platform::PauseRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!Platform::PauseRequested() && !runEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Long enough for the rest of the phase's stub deals, were the run
+        // not standing at its next deal.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        countWhilePaused = Module_Count::handcount.load();
+        EXPECT_FALSE(runEnded);
         host.ticks += 500;  // the clock runs while the run stands
         resumed = true;
         Platform::RequestResume();
     });
     Module2::Run_Genius(CountingRow(StubBinding, &kPhaseOne), Module2::RunKind::Chart);
+    runEnded = true;
     resumer.join();
     EXPECT_TRUE(resumed);
+    // The deal that asked for the pause is counted, the next one waits.
+    EXPECT_EQ(countWhilePaused.load(), 601);
     EXPECT_EQ(SumsNow(10), straight);
     EXPECT_EQ(Module_Count::handcount, kPhaseOneDeals);
     EXPECT_EQ(Module_Count::T_Analyze_Phase(30), 0.0);
