@@ -105,9 +105,15 @@ void RunControl::PushButton1_Action() {
         StartBackgroundRun();
         return;
     }
-    // Foreground: the run goes on inside this handler.
+    // Foreground: the run goes on inside this handler. Its yields let events
+    // through, the timer's ticks and presses among them: the busy flag and the
+    // locks keep them from refreshing the views from half-counted totals,
+    // freeing the controls or starting a second run before this one returns.
     state_ = RunState::Running;
     Platform::ResetRunRequests();
+    LockForRun(true);
+    Module1::F_Game_Busy = true;
+    Module_Count::F_Analyze_Stop = false;
     try {
         if (form_.CheckBox5->isChecked()) {
             simulate_analyze_game();

@@ -224,6 +224,9 @@ TEST_F(GameWindow, OptionsSnapshotReadsTheFieldsLeniently) {
     EXPECT_EQ(Window2::k_Progress, 0);
     EXPECT_TRUE(Window2::F_Refresh);
 
+    // The refresh the snapshot asked for would put the return of whatever run
+    // an earlier test left over the hint: this part is about the hint alone.
+    Window2::F_Refresh = false;
     setBox(w->CheckBox2, false);
     w->Timer1_Action();
     EXPECT_EQ(w->StaticText3->text(), Window2::kForegroundHint);
@@ -683,4 +686,39 @@ TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
     EXPECT_TRUE(w->PushButton3->isEnabled());
     EXPECT_FALSE(Window2::F_AllowBackgroundJobs);  // the box's own value again
     for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 20);
+}
+
+// A run in the foreground lets events through at its yields, the timer's
+// ticks and presses among them: a tick does not end the run early (the views
+// would show half-counted totals and the controls come free), a press starts
+// no second run, and the run's own results are shown once it has returned.
+TEST_F(GameWindow, EventsDuringAForegroundRunWaitForItsEnd) {
+    ordinaryTotalsOnly();
+    setBox(w->CheckBox2, false);
+    int runs = 0;
+    bool refreshPending = false;
+    bool closeLocked = false;
+    bool busy = false;
+    Window2::SetAnalyserStandIn([&] {
+        ++runs;
+        for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) Module_Count::Total_Count(row) = 0;
+        w->Timer1_Action();
+        refreshPending = Window2::F_Refresh;
+        closeLocked = !w->PushButton2->isEnabled();
+        busy = Module1::F_Game_Busy;
+        if (runs == 1) press();
+        Module_Count::Total_Count(1) = 1;
+        Module_Count::T_Analyze_Phase(30) = 120;
+        Window2::k_Progress = -1;
+    });
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(refreshPending);
+    EXPECT_TRUE(closeLocked);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(w->StaticText3->text(), "2sec.");
+    EXPECT_FALSE(Module1::F_Game_Busy);
+    EXPECT_TRUE(w->PushButton2->isEnabled());
+    EXPECT_EQ(w->PushButton1->text(), "Analyze");
 }

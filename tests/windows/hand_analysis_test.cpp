@@ -141,13 +141,14 @@ TEST_F(HandAnalysis, EveryTextFitsItsControlAndEveryColumnCanBeReached) {
         << total << " wide in " << list->viewport()->width();
 }
 
-// Every game the ordinary road serves, on a plain deal and on a deal where
-// the game splits its rows: dealt quads with a low kicker in the kicker
-// games 1-9, dealt aces and eights in the qualified-rank games 51-54.
+// Games of both families the ordinary road serves, on a plain deal and on a
+// deal where the game splits its rows: dealt quads with a low kicker in the
+// kicker games, dealt aces and eights in the qualified-rank games. The heavy
+// tests of the session count these deals in every game 1-9 and 51-54.
 TEST_F(HandAnalysis, ServedGamesShowTheDrawsTheOracleCounts) {
     ordinaryMethod();
     const std::array<Integer, 5> plain = {1, 9, 26, 28, 49};
-    for (Integer game : {1, 2, 3, 4, 5, 6, 7, 8, 9, 51, 52, 53, 54}) {
+    for (Integer game : {1, 9, 52, 54}) {
         const std::array<Integer, 5> split =
             game <= 9 ? std::array<Integer, 5>{1, 3, 14, 27, 40} : std::array<Integer, 5>{1, 14, 8, 21, 40};
         for (const std::array<Integer, 5>& deal : {plain, split}) {
