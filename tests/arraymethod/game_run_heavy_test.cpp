@@ -139,10 +139,11 @@ TEST_F(GameRunHeavy, Game1BuildAndRefurbishReplayTheRun) {
     EXPECT_EQ(ElementSection(TextFiles::Read(host.folder / "Strategy_Genius_R")), ElementSection(built));
 }
 
-// The members no whole run below takes, and charts of each number of rule
-// lines (high pair 43, 72; three qualified ranks 53, 55, 56; four 57), over
-// the five-spade deals: the row values and collects, the sums add up to
-// 5,148 deals on the scale L, chart and totals runs agree.
+// Every game of the suit-class rows but the two the light tests take (1, 31),
+// so every member and every number of rule lines in the chart (high pair 43,
+// 44, 60, 72; three qualified ranks 51-56; four 57) is seen, over the
+// five-spade deals: the row values and collects, the sums add up to 5,148
+// deals on the scale L, chart and totals runs agree.
 class GameRunHeavyMember : public GameRunHeavy, public ::testing::WithParamInterface<Integer> {};
 
 TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
@@ -163,7 +164,8 @@ TEST_P(GameRunHeavyMember, PhaseOneOfEveryGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameRunHeavyMember,
-                         ::testing::Values(10, 33, 34, 43, 53, 55, 56, 57, 72));
+                         ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 32, 33, 34, 35, 41, 42, 43, 44, 51,
+                                           52, 53, 54, 55, 56, 57, 60, 71, 72, 91));
 
 // The whole run against the ordinary method's whole-game run of the same game
 // (its own counters and suit-class layout): the same frequency in every row
