@@ -677,11 +677,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
     }
     if (itemName == "File_Quit") return false;  // the standard quit follows
     if (itemName == "Option_Showmain") {
-        Window_Main::Form* main = Window_Main::Instance();
-        main->show();
-        main->raise();
-        main->activateWindow();
-        if (menu) menu->WindowActivated(main);
+        Window_Main::ShowInFront();
         return false;
     }
     for (const char* name : kSharedCommands) {

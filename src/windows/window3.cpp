@@ -207,11 +207,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return false;
     }
     if (itemName == "Option_Showmain") {
-        Window_Main::Form* main = Window_Main::Instance();
-        main->show();
-        main->raise();
-        main->activateWindow();
-        if (App::Menu* menu = App::MenuBar()) menu->WindowActivated(main);
+        Window_Main::ShowInFront();
         return false;
     }
     if (itemName == "About" || itemName == "Option_Settings" || itemName == "Analyze_Hand") {

@@ -110,6 +110,14 @@ Form* Instance() {
     return g_form.data();
 }
 
+void ShowInFront() {
+    Form* main = Instance();
+    main->show();
+    main->raise();
+    main->activateWindow();
+    if (App::Menu* menu = App::MenuBar()) menu->WindowActivated(main);
+}
+
 Form::Form() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Tessarine QUIL");

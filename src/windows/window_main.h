@@ -86,6 +86,9 @@ private:
 Form* Existing();
 // The open main window, created and opened when there is none.
 Form* Instance();
+// "Show Main Window": the main window opened if need be, raised, made active
+// and its menus put in force.
+void ShowInFront();
 
 // The main window's commands carried out by windows and dialogs built
 // elsewhere go through the shell's command registry (shell/commands.h),
