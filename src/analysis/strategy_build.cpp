@@ -84,6 +84,15 @@ long List_Room(const ElementPass& pass) {
         {pass.cap, pass.elemEV.UBound(), pass.elemStrategy.UBound(), pass.elemPredraw.UBound(), pass.elemCount.UBound()});
 }
 
+void List_Element(const ElementPass& pass, Integer h, Integer n, Integer& m, long room) {
+    if (h == 0 || m >= room) return;
+    ++m;
+    pass.elemEV(m) = pass.ev(h, n);
+    pass.elemStrategy(m) = Module1::Dealthand_long + "\t" + Kept_Pattern();
+    pass.elemPredraw(m) = Predrawhand;
+    pass.elemCount(m) = pass.count(h, n);
+}
+
 void Sort_Strategy() {
     const Integer k = Window2::k_Strategies;
     const Integer kJ = static_cast<Integer>(k * 0.5);
@@ -122,13 +131,7 @@ Integer Replay_Elements(const ElementPass& pass, Replay& replay) {
                 MaxEVstgy_2_holdcard(maxEVstrategy);
                 pass.label();
                 Module1::Textize_5Cards();
-                if (h != 0 && m < room) {
-                    ++m;
-                    pass.elemEV(m) = pass.ev(h, n);
-                    pass.elemStrategy(m) = Module1::Dealthand_long + "\t" + Kept_Pattern();
-                    pass.elemPredraw(m) = Predrawhand;
-                    pass.elemCount(m) = pass.count(h, n);
-                }
+                List_Element(pass, h, n, m, room);
             }
             handcount += 1;
             Window2::k_Progress = static_cast<Integer>((static_cast<double>(handcount) / replay.total) * 100);

@@ -30,6 +30,10 @@ ElementPass Natural_Elements(long cap);
 ElementPass Joker_Elements(long cap);
 // The entries the pass's list can take: its cap, held to the list arrays.
 long List_Room(const ElementPass& pass);
+// Lists element (h, n) as entry m + 1 (its stored EV and count, the long
+// hand text with the kept pattern, the label just made) when h is not hold 0
+// and fewer than `room` entries are listed; m counts the entries.
+void List_Element(const ElementPass& pass, Integer h, Integer n, Integer& m, long room);
 
 // Orders the strategy list by EV, highest first, into sortlabels(1..n) (and,
 // in a game with one joker and a non-empty joker list, the joker list into

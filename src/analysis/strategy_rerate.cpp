@@ -90,13 +90,7 @@ Integer Play_Pass(const ElementPass& pass, Run& run) {
                 MaxEVstgy_2_holdcard(b);
                 pass.label();
                 Module1::Textize_5Cards();
-                if (h != 0 && m < room) {
-                    ++m;
-                    pass.elemEV(m) = pass.ev(h, n);
-                    pass.elemStrategy(m) = Module1::Dealthand_long + "\t" + Kept_Pattern();
-                    pass.elemPredraw(m) = Predrawhand;
-                    pass.elemCount(m) = pass.count(h, n);
-                }
+                List_Element(pass, h, n, m, room);
                 const std::size_t kept = static_cast<std::size_t>(Holds::CardsKept(b));
                 const double weight = pass.count(h, n);
                 String* log = run.log;
