@@ -41,11 +41,6 @@ namespace {
 
 QPointer<Form> g_form;
 
-ResultViews& Views() {
-    static ResultViews views;
-    return views;
-}
-
 constexpr int kWidth = 565;
 constexpr int kHeight = 640;
 
@@ -88,10 +83,6 @@ void ResetRunOptions() {
 }
 
 }  // namespace
-
-void RegisterResultViews(ResultViews views) { Views() = std::move(views); }
-
-const ResultViews& RegisteredResultViews() { return Views(); }
 
 Form* Existing() { return g_form.data(); }
 
@@ -277,7 +268,7 @@ void Form::Event_Open() {
     ProgressBar1->setMaximum(100);
     Set_t_Progress("");
     StaticText3->show();
-    if (Views().Draw_BasicItem) Views().Draw_BasicItem();
+    Draw_BasicItem();
     Module1::F_Game_Busy = false;
     StrategyHasChanged = false;
     const char* captions[] = {"Payout", "Strategy", "Hold Detail", "Expert Features", "Batch List"};

@@ -51,8 +51,7 @@ BatchList::BatchList(QWidget* parent) : QWidget(parent) {
     Listbox4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Listbox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Listbox4->setWordWrap(false);
-    Listbox4->setItemDelegate(
-        new ResultListDelegate(ResultListDelegate::Kind::Striped, &Module1::V_FontSize_HandDetail, this));
+    Listbox4->setItemDelegate(new ResultListDelegate(ResultListDelegate::Kind::Striped, Session::ListFont::HandDetail, this));
     {
         const int widths[] = {20, 60, 60, 100, 25, 200, 20, 25, 20, 20, 20, 20, 20, 30, 30, 30, 25, 25, 25, 25, 40, 60};
         for (int c = 0; c < 22; ++c) Listbox4->setColumnWidth(c, widths[c]);
@@ -83,7 +82,7 @@ BatchList::BatchList(QWidget* parent) : QWidget(parent) {
 
 void BatchList::ApplySettings() {
     Listbox4->setSortingEnabled(false);
-    ApplyListSettings(Listbox4, Module1::V_FontSize_HandDetail, false);
+    ApplyListSettings(Listbox4, Session::ListFont::HandDetail, false);
 }
 
 void BatchList::LockForRun(bool locked) {

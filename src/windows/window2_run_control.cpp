@@ -255,35 +255,24 @@ void RunControl::Timer1_Action() {
 }
 
 void RunControl::EndOfRunRefresh() {
-    const ResultViews& views = RegisteredResultViews();
+    // The worker has been joined: the results stand still, and the views
+    // take their copies of them here, once.
+    Session::ResultRequest request;
     // After an expert action that rebuilt the totals and the list every view
     // is filled, whatever the build boxes say.
     const bool rebuilt = expert_ && *expert_ != ExpertAction::ReadStrategy && state_ != RunState::Aborted;
     expert_.reset();
     F_AllowBackgroundJobs = form_.CheckBox2->isChecked();
-    if (rebuilt || F_BuildStrategyAndDetail || F_BuildPerfectStrategy) {
-        if (views.Show_Strategy) views.Show_Strategy();
-        if (views.Show_HoldDetail) views.Show_HoldDetail();
-        if (views.Fill_StrategyChart) views.Fill_StrategyChart();
-    }
-    if (views.Draw_BasicItem) views.Draw_BasicItem();
+    request.strategyAndDetail = rebuilt || F_BuildStrategyAndDetail || F_BuildPerfectStrategy;
+    // What an aborted run had counted is incomplete: no return is claimed.
+    // Nor after a refused last game: the counts are another game's, and
+    // priced with this game's pays they would give a false return.
+    request.payoutResults = state_ != RunState::Aborted && LastRunCounted();
+    request.simulate = form_.CheckBox5->isChecked();
+    if (request.payoutResults) Calc_Gamepayout();
+    form_.Show_Results(Session::TakeResultSnapshot(request));
     form_.Draw_BatchList();
-    if (state_ == RunState::Aborted) {
-        // What the run had counted is incomplete: no return is claimed.
-        Set_t_Progress(kAbortMessage);
-    } else if (!LastRunCounted()) {
-        // The last game was refused: the counts are another game's, and
-        // priced with this game's pays they would give a false return.
-    } else {
-        Calc_Gamepayout();
-        if (views.Show_Results_Total) {
-            views.Show_Results_Total();
-        } else {
-            Set_t_Progress(Fmt::Str(Module_Count::T_Analyze_Phase(30) / 60.0) +
-                           (F_Simulate ? "sec. (Simulation)  " : "sec.  ") +
-                           Fmt::FormatMask(r_totalpayout * 100.0, "##0.0000") + "%");
-        }
-    }
+    if (state_ == RunState::Aborted) Set_t_Progress(kAbortMessage);
     if (Window_Main::Form* main = Window_Main::Existing()) main->drawcurrentpay();
     form_.PushButton1->setText("Analyze");
     LockForRun(false);
