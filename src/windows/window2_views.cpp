@@ -19,6 +19,7 @@
 #include "analysis/result_views.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "rules/rules_key.h"
 #include "state/game_state.h"
 #include "state/settings_state.h"
 #include "state/window_state.h"
@@ -252,6 +253,13 @@ void Form::Show_HoldDetail() { lists_->ShowHoldDetail(); }
 void Form::Fill_StrategyChart() {
     ChartText = Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window);
     StrategyHasChanged = true;
+    // Results of another game or paytable are another document: Save must
+    // not write them over the file the earlier results were saved to, so it
+    // asks for a file again. The same game and pays counted again stay the
+    // same document.
+    String rules = Module1::Rules_Key();
+    if (rules != ChartRules) StrategyChart.clear();
+    ChartRules = std::move(rules);
 }
 
 bool SaveChartText(QWidget* parent, QString& file, const String& proposed, bool saveAs, const String& text) {

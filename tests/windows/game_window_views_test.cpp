@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "analysis/analysis_setup.h"
@@ -53,10 +54,7 @@ public:
         ASSERT_NE(w, nullptr);
         w->Timer1->stop();
         // Results of game 1 as a chart run leaves them.
-        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module_Count::Total_Count(r) = 100 * r;
-        Window2::k_Strategies = 50000;
-        Module_Count::Analyze_Initialize();
-        Module_Count::Record_Totals(false);
+        results();
         Window2::SetSaveDialog([this](const QString& proposed) {
             ++dialogs;
             this->proposed = proposed;
@@ -74,6 +72,13 @@ public:
         Module1::batchjoblist.resize(1);
         Module_Count::Totals_Record = {};
         HandWindow::TearDown();
+    }
+    // Results of the game in force as a chart run leaves them.
+    void results() {
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module_Count::Total_Count(r) = 100 * r;
+        Window2::k_Strategies = 50000;
+        Module_Count::Analyze_Initialize();
+        Module_Count::Record_Totals(false);
     }
     void save(bool saveAs) {
         menu().WindowActivated(w);
@@ -158,6 +163,83 @@ TEST_F(GameWindowViews, SaveAsksOnceSaveAsAlwaysAndACancelWritesNothing) {
     ASSERT_TRUE(Module1::ImportChartHeader(first));
     EXPECT_EQ(Module_Count::gamekind, 1);
     EXPECT_EQ(Module1::RHO(2), pay);
+}
+
+// Results of another game or paytable are a new document: after a save, the
+// next Save (menu, or "Save" in the closing prompt) asks for a file instead
+// of writing them over the earlier results. The same game and pays counted
+// again are saved where they were.
+TEST_F(GameWindowViews, SaveAsksAgainForResultsOfOtherRules) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // between the first save and the next fill
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the same game and pays again", [] {}, false},
+        {"another game",
+         [] {
+             Module_Count::gamekind = 3;
+             ASSERT_TRUE(Module1::Set_Rule_Batch());
+         },
+         true},
+        {"another pay", [] { Module1::RHO(2) = Module1::RHO(2) + 1; }, true},
+        {"another high-pair rank", [] { Module1::HighPair = 10; }, true},
+        {"another joker multiplier", [] { Module1::J_PayMulti(1) = 3; }, true},
+        {"a pay changed and put back", [] {
+             Module1::RHO(2) = Module1::RHO(2) + 1;
+             Module1::RHO(2) = Module1::RHO(2) - 1;
+         }, false},
+    };
+    const std::filesystem::path first = host.folder / "first.txt";
+    const double multiplier = Module1::J_PayMulti(1);
+    for (bool closing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (closing ? ", closing" : ", File > Save"));
+            if (!Window2::Existing()) {
+                menu().WindowActivated(form);
+                choose("Analyze_Game");
+            }
+            w = Window2::Existing();
+            ASSERT_NE(w, nullptr);
+            w->Timer1->stop();
+            Module_Count::gamekind = 1;
+            ASSERT_TRUE(Module1::Set_Rule_Batch());
+            results();
+            w->Fill_StrategyChart();
+            answer = QString::fromStdString(first.string());
+            save(false);
+            const std::string saved = ReadFile(first);
+            ASSERT_FALSE(saved.empty());
+
+            c.change();
+            results();
+            w->Fill_StrategyChart();
+            ASSERT_TRUE(w->StrategyHasChanged);
+            answer = "";  // the dialog, if shown, is cancelled
+            const int asked = dialogs;
+            if (closing) {
+                promptAnswer = SaveAnswer::Save;
+                EXPECT_EQ(w->close(), !c.asks);
+            } else {
+                save(false);
+            }
+            EXPECT_EQ(dialogs - asked, c.asks ? 1 : 0);
+            if (c.asks) {
+                EXPECT_EQ(proposed, QString::fromStdString(Module1::Rule_Name) + ".txt");
+                EXPECT_TRUE(ReadFile(first) == saved) << "the earlier results were written over";
+            } else {
+                EXPECT_NE(ReadFile(first).find('\r'), std::string::npos);
+            }
+            if (Window2::Existing()) {
+                EXPECT_EQ(w->StrategyHasChanged, c.asks);
+                w->StrategyHasChanged = false;
+                w->close();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Module1::J_PayMulti(1) = multiplier;
+        }
+    }
 }
 
 TEST_F(GameWindowViews, ProposedNameHasNoSlashAndAFailedWriteKeepsTheFlag) {
