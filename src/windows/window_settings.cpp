@@ -1,5 +1,6 @@
 #include "windows/window_settings.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -207,14 +208,30 @@ void Form::Event_Open() {
 }
 
 // Selects the entry of every setting; a value without an entry leaves its
-// popup with no selection and the setting as it is.
+// popup with no selection and the setting as it is, and the popup shows the
+// value in force in place of an entry: "Default" for the lists' own grid
+// lines (0), the size the lists take for the default font size (0), or the
+// size read from the preferences file.
 void Form::set_popmenu() {
     selecting_ = true;
     const std::array<PopupSetting, 7> settings = Settings();
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        const Integer k = *settings[i].setting - settings[i].first;
+        const Integer value = *settings[i].setting;
+        const Integer k = value - settings[i].first;
         QComboBox* popup = popups_[i];
         popup->setCurrentIndex(k >= 0 && k < popup->count() ? k : -1);
+        QString inForce;
+        if (i == 1 || i == 2) {
+            if (value == 0) inForce = "Default";
+        } else if (i >= 3) {
+            const int platform = QApplication::font().pointSize();
+            if (value > 0) {
+                inForce = QString::number(value);
+            } else {
+                inForce = platform > 0 ? QString("Default (%1)").arg(platform) : QString("Default");
+            }
+        }
+        popup->setPlaceholderText(inForce);
     }
     selecting_ = false;
 }
