@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "rules/rules_key.h"
+#include "shell/list_columns.h"
 #include "state/game_state.h"
 #include "state/settings_state.h"
 #include "state/window_state.h"
@@ -91,11 +92,15 @@ QColor StrategyRowColor(const QString& label) { return Pen(Module_Count::Strateg
 ResultListDelegate::ResultListDelegate(Kind kind, const Integer* fontSize, QObject* parent)
     : QStyledItemDelegate(parent), kind_(kind), fontSize_(fontSize) {}
 
+void ResultListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (*fontSize_ > 0) option->font.setPointSize(*fontSize_);
+}
+
 void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     const bool selected = opt.state & QStyle::State_Selected;
-    if (*fontSize_ > 0) opt.font.setPointSize(*fontSize_);
     QColor fill;
     if (kind_ == Kind::Striped) {
         fill = index.row() % 2 == 0 ? QColor(255, 255, 255) : QColor(248, 248, 248);
@@ -203,16 +208,18 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
                         new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
     ListBox1->setShowGrid(false);
     ListBox3->setShowGrid(false);
-    ListBox2->setColumnWidth(0, 100);
-    ListBox2->setColumnWidth(1, 100);
-    ListBox2->setColumnWidth(2, 260);
+    using App::ColumnFit;
+    PayoutColumns = new ColumnFit(ListBox1, ColumnFit::Shares({25, 12, 15, 15, 15}),
+                                  [this] { ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false); });
+    StrategyColumns = new ColumnFit(ListBox2, ColumnFit::Pixels({100, 100, 260}),
+                                    [this] { ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true); });
+    HoldDetailColumns = new ColumnFit(ListBox3, ColumnFit::Shares({24, 10, 10, 10, 10, 10, 10}),
+                                      [this] { ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false); });
 }
 
 void ResultLists::ApplySettings() {
     for (QTableView* list : {ListBox1, ListBox2, ListBox3}) list->setSortingEnabled(false);
-    ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false);
-    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
-    ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false);
+    for (App::ColumnFit* columns : {PayoutColumns, StrategyColumns, HoldDetailColumns}) columns->Fit();
 }
 
 void ResultLists::ShowPayout(bool totals) {

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "rules/preferences.h"
 #include "session/startup.h"
+#include "shell/list_columns.h"
 #include "shell/single_window.h"
 
 namespace Window_Settings {
@@ -245,6 +246,9 @@ void Form::PopupMenu_Change(int n, int index) {
     }
     const PopupSetting setting = Settings()[static_cast<std::size_t>(n - 1)];
     *setting.setting = setting.first + index;
+    // The lists take up their new text size and grid lines and fit their
+    // columns to them.
+    if (n >= 2) App::ListSettingsChanged();
 }
 
 void Form::PushButton1_Action() { SaveAndClose(); }
@@ -273,6 +277,7 @@ void Form::set_default_settings() {
     Module1::V_FontSize_Strategy = 12;
     Module1::V_FontSize_HandDetail = 10;
     set_popmenu();
+    App::ListSettingsChanged();
 }
 
 void Form::set_default_color() {
