@@ -2,6 +2,7 @@
 
 #include "analysis/chart_files.h"
 #include "analysis/result_views.h"
+#include "rules/rules_key.h"
 #include "state/settings_state.h"
 
 namespace Session {
@@ -35,7 +36,9 @@ std::vector<StrategyRow> StrategyRowsOf(const std::vector<Integer>& entries) {
 
 std::vector<HoldDetailRow> HoldDetailRows() { return Module_Count::Hold_Detail_Rows(); }
 
-String WindowChartText() { return Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window); }
+WindowChart TakeWindowChart() {
+    return {Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window), Module1::Rules_Key()};
+}
 
 Integer StrategyRowPen(const String& label) { return Module_Count::Strategy_Pen_Index(label); }
 
@@ -44,7 +47,7 @@ ResultSnapshot TakeResultSnapshot(const ResultRequest& request) {
     if (request.strategyAndDetail) {
         s.strategy = StrategyRows();
         s.holdDetail = HoldDetailRows();
-        s.chartText = WindowChartText();
+        s.chart = TakeWindowChart();
     }
     s.payout = PayoutRows(request.payoutResults);
     if (request.payoutResults) s.payoutStatus = PayoutStatus(request.simulate);

@@ -43,12 +43,19 @@ struct ResultRequest {
     bool strategyAndDetail = false;
 };
 
+// The window chart text and the rules its results were counted under.
+struct WindowChart {
+    String text;   // CR line ends
+    String rules;  // the game and paytable in force (Module1::Rules_Key)
+    bool operator==(const WindowChart&) const = default;
+};
+
 struct ResultSnapshot {
     std::vector<PayoutRow> payout;
     std::optional<String> payoutStatus;  // with payoutResults
     std::optional<std::vector<StrategyRow>> strategy;
     std::optional<std::vector<HoldDetailRow>> holdDetail;
-    std::optional<String> chartText;  // CR line ends
+    std::optional<WindowChart> chart;
 };
 
 // The views a request names, from the results as they stand now. Call it
@@ -60,7 +67,7 @@ std::vector<PayoutRow> PayoutRows(bool withResults);
 String PayoutStatus(bool simulate);
 std::vector<StrategyRow> StrategyRows();  // the list then the joker list, thinned
 std::vector<HoldDetailRow> HoldDetailRows();
-String WindowChartText();
+WindowChart TakeWindowChart();
 
 // The rows of the given entries of the (natural) strategy list, in the
 // order given: the quick build's list.

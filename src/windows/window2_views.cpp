@@ -16,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "shell/list_columns.h"
 #include "state/window_state.h"
 #include "windows/window2.h"
 
@@ -105,12 +106,17 @@ QColor StrategyRowColor(const QString& label) {
 ResultListDelegate::ResultListDelegate(Kind kind, Session::ListFont font, QObject* parent)
     : QStyledItemDelegate(parent), kind_(kind), font_(font) {}
 
+void ResultListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const Integer size = Session::CurrentListStyle().FontSize(font_);
+    if (size > 0) option->font.setPointSize(size);
+}
+
 void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     const Session::ListStyle style = Session::CurrentListStyle();
     QStyleOptionViewItem opt(option);
     const bool selected = opt.state & QStyle::State_Selected;
-    if (style.FontSize(font_) > 0) opt.font.setPointSize(style.FontSize(font_));
     QColor fill;
     if (kind_ == Kind::Striped) {
         fill = index.row() % 2 == 0 ? QColor(255, 255, 255) : QColor(248, 248, 248);
@@ -223,16 +229,18 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
                         new ResultListDelegate(Paint::Striped, ListFont::HandDetail, this));
     ListBox1->setShowGrid(false);
     ListBox3->setShowGrid(false);
-    ListBox2->setColumnWidth(0, 100);
-    ListBox2->setColumnWidth(1, 100);
-    ListBox2->setColumnWidth(2, 260);
+    using App::ColumnFit;
+    PayoutColumns = new ColumnFit(ListBox1, ColumnFit::Shares({25, 12, 15, 15, 15}),
+                                  [this] { ApplyListSettings(ListBox1, Session::ListFont::Paytable, false); });
+    StrategyColumns = new ColumnFit(ListBox2, ColumnFit::Pixels({100, 100, 260}),
+                                    [this] { ApplyListSettings(ListBox2, Session::ListFont::Strategy, true); });
+    HoldDetailColumns = new ColumnFit(ListBox3, ColumnFit::Shares({24, 10, 10, 10, 10, 10, 10}),
+                                      [this] { ApplyListSettings(ListBox3, Session::ListFont::HandDetail, false); });
 }
 
 void ResultLists::ApplySettings() {
     for (QTableView* list : {ListBox1, ListBox2, ListBox3}) list->setSortingEnabled(false);
-    ApplyListSettings(ListBox1, Session::ListFont::Paytable, false);
-    ApplyListSettings(ListBox2, Session::ListFont::Strategy, true);
-    ApplyListSettings(ListBox3, Session::ListFont::HandDetail, false);
+    for (App::ColumnFit* columns : {PayoutColumns, StrategyColumns, HoldDetailColumns}) columns->Fit();
 }
 
 void ResultLists::ShowPayout(std::vector<Session::PayoutRow> rows) { PayoutModel->Reset(std::move(rows)); }
@@ -251,10 +259,7 @@ void Form::Show_Results(const Session::ResultSnapshot& snapshot) {
     // views, then the payout list and its status line.
     if (snapshot.strategy) lists_->ShowStrategy(*snapshot.strategy);
     if (snapshot.holdDetail) lists_->ShowHoldDetail(*snapshot.holdDetail);
-    if (snapshot.chartText) {
-        ChartText = *snapshot.chartText;
-        StrategyHasChanged = true;
-    }
+    if (snapshot.chart) ShowChart(*snapshot.chart);
     lists_->ShowPayout(snapshot.payout);
     if (snapshot.payoutStatus) {
         StaticText3->show();
@@ -272,9 +277,17 @@ void Form::Show_Strategy() { lists_->ShowStrategy(Session::StrategyRows()); }
 
 void Form::Show_HoldDetail() { lists_->ShowHoldDetail(Session::HoldDetailRows()); }
 
-void Form::Fill_StrategyChart() {
-    ChartText = Session::WindowChartText();
+void Form::Fill_StrategyChart() { ShowChart(Session::TakeWindowChart()); }
+
+void Form::ShowChart(Session::WindowChart chart) {
+    ChartText = std::move(chart.text);
     StrategyHasChanged = true;
+    // Results of another game or paytable are another document: Save must
+    // not write them over the file the earlier results were saved to, so it
+    // asks for a file again. The same game and pays counted again stay the
+    // same document.
+    if (chart.rules != ChartRules) StrategyChart.clear();
+    ChartRules = std::move(chart.rules);
 }
 
 bool SaveChartText(QWidget* parent, QString& file, const String& proposed, bool saveAs, const String& text) {

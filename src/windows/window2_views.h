@@ -14,6 +14,10 @@
 class QTableView;
 class QWidget;
 
+namespace App {
+class ColumnFit;
+}
+
 namespace Window2 {
 
 class Form;
@@ -63,6 +67,10 @@ public:
     ResultListDelegate(Kind kind, Session::ListFont font, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+protected:
+    // The text size of the setting, for painting and for measuring alike.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
 private:
     Kind kind_;
     Session::ListFont font_;
@@ -84,6 +92,10 @@ public:
     QTableView* ListBox1 = nullptr;  // Payout
     QTableView* ListBox2 = nullptr;  // Strategy
     QTableView* ListBox3 = nullptr;  // Hold Detail
+    // Their columns, fitted to what they show (the layout's widths the least).
+    App::ColumnFit* PayoutColumns = nullptr;
+    App::ColumnFit* StrategyColumns = nullptr;
+    App::ColumnFit* HoldDetailColumns = nullptr;
 
     // Order and text sizes from the settings, as the window's opening sets them.
     void ApplySettings();

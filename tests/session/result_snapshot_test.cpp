@@ -9,6 +9,7 @@
 
 #include "analysis/analysis_setup.h"
 #include "rules/rule_loading.h"
+#include "rules/rules_key.h"
 #include "session/result_snapshot.h"
 #include "session/startup.h"
 #include "state/game_state.h"
@@ -75,13 +76,14 @@ TEST_F(ResultSnapshot, ARequestTakesTheViewsItNames) {
         EXPECT_EQ(s.payoutStatus, c.status);
         ASSERT_EQ(s.strategy.has_value(), c.strategyAndDetail);
         ASSERT_EQ(s.holdDetail.has_value(), c.strategyAndDetail);
-        ASSERT_EQ(s.chartText.has_value(), c.strategyAndDetail);
+        ASSERT_EQ(s.chart.has_value(), c.strategyAndDetail);
         if (!c.strategyAndDetail) continue;
         EXPECT_EQ(*s.strategy, Session::StrategyRows());
         EXPECT_EQ(*s.holdDetail, Session::HoldDetailRows());
         EXPECT_EQ(s.holdDetail->size(), static_cast<std::size_t>(n + 1));
-        EXPECT_EQ(*s.chartText, Session::WindowChartText());
-        EXPECT_NE(s.chartText->find("4RF Open (AKQJs)"), std::string::npos);
+        EXPECT_EQ(*s.chart, Session::TakeWindowChart());
+        EXPECT_NE(s.chart->text.find("4RF Open (AKQJs)"), std::string::npos);
+        EXPECT_EQ(s.chart->rules, Module1::Rules_Key());
     }
 }
 
