@@ -3,7 +3,6 @@
 #include "analysis/chart_files.h"
 #include "analysis/result_views.h"
 #include "rules/rules_key.h"
-#include "state/settings_state.h"
 
 namespace Session {
 namespace {
@@ -52,19 +51,6 @@ ResultSnapshot TakeResultSnapshot(const ResultRequest& request) {
     s.payout = PayoutRows(request.payoutResults);
     if (request.payoutResults) s.payoutStatus = PayoutStatus(request.simulate);
     return s;
-}
-
-ListStyle CurrentListStyle() {
-    ListStyle style;
-    style.fontSize = {Module1::V_FontSize_Anyhand, Module1::V_FontSize_Paytable, Module1::V_FontSize_Strategy,
-                      Module1::V_FontSize_HandDetail};
-    style.hSeparator = Module1::V_StrategyHSeparator;
-    style.vSeparator = Module1::V_StrategyVSeparator;
-    for (Integer i = 0; i <= 20; ++i) {
-        const RGBColor c = Module1::PenColor(i);
-        style.palette[static_cast<std::size_t>(i)] = {c.r, c.g, c.b};
-    }
-    return style;
 }
 
 }  // namespace Session

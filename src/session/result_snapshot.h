@@ -5,11 +5,7 @@
 // windows keep and paint these copies, never the engine's arrays: the next
 // run clears and refills those on its worker thread, and what a list showed
 // before it stays as it was until the list is filled again.
-//
-// Also the look of the result lists (text sizes, grid lines, palette) as the
-// settings give it now, for the lists' painting.
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -75,32 +71,5 @@ std::vector<StrategyRow> StrategyRowsOf(const std::vector<Integer>& entries);
 
 // The palette entry of a strategy row with this kept-cards label.
 Integer StrategyRowPen(const String& label);
-
-// ---- the look of the lists ----
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
-// Which setting sizes a list's text.
-enum class ListFont { Anyhand, Paytable, Strategy, HandDetail };
-
-struct ListStyle {
-    std::array<Integer, 4> fontSize{};  // points by ListFont; 0 the toolkit's own size
-    // Grid lines of the strategy lists: 0 the toolkit's grid, 1 none, 2 thin
-    // dotted, 3 thin solid, 4 thick solid, 5 thin double.
-    Integer hSeparator = 0;
-    Integer vSeparator = 0;
-    std::array<Rgb, 21> palette{};  // entries 0..20
-
-    Integer FontSize(ListFont font) const { return fontSize[static_cast<std::size_t>(font)]; }
-    // Entry i of the palette; an entry outside 0..20 gives entry 19.
-    Rgb Pen(Integer i) const { return palette[static_cast<std::size_t>(i >= 0 && i <= 20 ? i : 19)]; }
-};
-
-// The settings and palette in force. They change only on the GUI thread
-// (the settings dialog), so the lists read them whenever they paint.
-ListStyle CurrentListStyle();
 
 }  // namespace Session

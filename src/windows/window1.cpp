@@ -36,7 +36,7 @@
 #include "rules/cards.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
-#include "session/result_snapshot.h"
+#include "session/settings.h"
 #include "shell/commands.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"

@@ -32,7 +32,7 @@ std::function<SaveAnswer(QWidget*)>& PromptSeam() {
     return seam;
 }
 
-QColor ToQColor(Session::Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(RGBColor c) { return QColor(c.r, c.g, c.b); }
 
 QString Q(const String& s) { return QString::fromStdString(s); }
 

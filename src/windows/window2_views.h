@@ -10,6 +10,7 @@
 
 #include "platform/types.h"
 #include "session/result_snapshot.h"
+#include "session/settings.h"
 
 class QTableView;
 class QWidget;

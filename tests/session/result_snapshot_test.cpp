@@ -11,6 +11,7 @@
 #include "rules/rule_loading.h"
 #include "rules/rules_key.h"
 #include "session/result_snapshot.h"
+#include "session/settings.h"
 #include "session/startup.h"
 #include "state/game_state.h"
 #include "state/results.h"
@@ -124,7 +125,7 @@ TEST_F(ResultSnapshot, TheListStyleIsTheSettingsInForce) {
     for (const auto& [font, size] : fonts) EXPECT_EQ(style.FontSize(font), size) << size;
     EXPECT_EQ(style.hSeparator, 3);
     EXPECT_EQ(style.vSeparator, 5);
-    EXPECT_EQ(style.Pen(5), (Session::Rgb{1, 2, 3}));
+    EXPECT_EQ(style.Pen(5), (RGBColor{1, 2, 3}));
     for (Integer outside : {-1, 21}) EXPECT_EQ(style.Pen(outside), style.Pen(19)) << outside;
     for (Integer* setting : {&Module1::V_FontSize_Anyhand, &Module1::V_FontSize_Paytable, &Module1::V_FontSize_Strategy,
                              &Module1::V_FontSize_HandDetail, &Module1::V_StrategyHSeparator,
