@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/format.h"
 #include "platform/platform.h"
@@ -28,6 +29,7 @@
 #include "session/pay_schedule.h"
 #include "session/startup.h"
 #include "shell/commands.h"
+#include "shell/list_columns.h"
 #include "shell/resources.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -172,8 +174,7 @@ void Form::CreateControls() {
     Listbox1->setShowGrid(false);
     Listbox1->setSortingEnabled(false);
     Listbox1->horizontalHeader()->setSectionsClickable(false);
-    Listbox1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Listbox1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    Listbox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Listbox1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -181,9 +182,11 @@ void Form::CreateControls() {
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setFocusPolicy(Qt::ClickFocus);
-    Listbox1->viewport()->installEventFilter(this);
     payCells_ = new PayCellDelegate(Listbox1);
     Listbox1->setItemDelegateForColumn(1, payCells_);
+    // The pays take 40 % of the list and the names the rest, each at least
+    // as wide as what it shows.
+    new App::ColumnFit(Listbox1, [](int width) { return std::vector<int>{width - width * 40 / 100, width * 40 / 100}; });
     // A pay left half typed ("-", "1e") or wrong is judged when its cell is left.
     connect(payCells_, &QAbstractItemDelegate::closeEditor, this, [this] {
         if (const int row = Listbox1->currentRow(); row >= 0) Listbox1_CellLeft(row);
@@ -259,16 +262,6 @@ bool Form::event(QEvent* e) {
         Event_Activate();
     }
     return QMainWindow::event(e);
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Listbox1->viewport() && e->type() == QEvent::Resize) FitColumns();
-    return QMainWindow::eventFilter(watched, e);
-}
-
-void Form::FitColumns() {
-    const int width = Listbox1->viewport()->width();
-    Listbox1->setColumnWidth(1, width * 40 / 100);
 }
 
 // Closing the main window quits the program; the window itself never refuses.

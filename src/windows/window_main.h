@@ -68,12 +68,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void CreateControls();
     void SetPayCellsEditable(bool editable);
-    void FitColumns();
     bool filling_ = false;  // the list is being filled: no edit events
     PayCellDelegate* payCells_ = nullptr;
     // The row being typed in and its pay before the typing began.
