@@ -24,8 +24,12 @@ constexpr int kCandidates = 8;
 }  // namespace
 
 ColumnFit::ColumnFit(QTableView* view, Layout layout, std::function<void()> takeUpSettings)
-    : QObject(view), view_(view), layout_(std::move(layout)), takeUpSettings_(std::move(takeUpSettings)) {
-    view_->viewport()->installEventFilter(this);
+    : QObject(view),
+      view_(view),
+      viewport_(view->viewport()),
+      layout_(std::move(layout)),
+      takeUpSettings_(std::move(takeUpSettings)) {
+    viewport_->installEventFilter(this);
     view_->installEventFilter(this);
     // The model of a list is set before its columns are fitted and kept.
     if (QAbstractItemModel* model = view_->model()) {
@@ -82,6 +86,7 @@ void ColumnFit::FitLater() {
 }
 
 void ColumnFit::Measure() {
+    view_->ensurePolished();  // the fonts the list and its heading paint with
     const QAbstractItemModel* model = view_->model();
     const int columns = model ? model->columnCount() : 0;
     const int rows = model ? model->rowCount() : 0;
@@ -136,8 +141,10 @@ void ColumnFit::LayOut() {
 }
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == view_->viewport() && e->type() == QEvent::Resize) LayOut();
-    if (watched == view_ && e->type() == QEvent::FontChange) FitLater();
+    // The list is not asked for anything here but on these two events: the
+    // filter also sees the events of a list being torn down.
+    if (e->type() == QEvent::Resize && watched == viewport_) LayOut();
+    if (e->type() == QEvent::FontChange && watched == view_) FitLater();
     return QObject::eventFilter(watched, e);
 }
 

@@ -45,6 +45,7 @@ private:
     void FitLater();
 
     QTableView* view_;
+    QObject* viewport_;
     Layout layout_;
     std::function<void()> takeUpSettings_;
     std::vector<int> content_;  // measured width of each column
