@@ -1,37 +1,43 @@
 #pragma once
-// The settings the windows show and store: the strategy lists' palette,
-// and the look of the result lists (text sizes, grid lines, palette) as the
-// settings give it now, for the lists' painting.
-#include <array>
-#include <cstddef>
-
+// The settings the windows show and store: the sound at the end of an
+// analysis, the grid lines and font sizes of the lists (the preferences
+// file's values), and the strategy lists' palette, which is never saved.
 #include "platform/types.h"
 
 namespace Session {
 
+// The preferences the Settings window edits, as they are in force.
+struct Settings {
+    Integer sound = 0;               // 0 none, 1 the system beep, 2 the end-of-analysis melody
+    // Grid lines: 0 the lists' own, 1 none, 2 thin dotted, 3 thin solid, 4 thick
+    // solid, 5 thin double.
+    Integer strategyHSeparator = 0;
+    Integer strategyVSeparator = 0;
+    Integer fontSizeAnyhand = 0;  // points; 0 the platform's size
+    Integer fontSizePaytable = 0;
+    Integer fontSizeStrategy = 0;
+    Integer fontSizeHandDetail = 0;
+    bool operator==(const Settings&) const = default;
+};
+Settings CurrentSettings();
+// In effect at once; saved only by SavePreferences.
+void ApplySettings(const Settings& settings);
+// "Set Default": sound 1, both grid lines 2, font sizes 10, 12, 12 and 10.
+void RestoreDefaultSettings();
+// Writes the preferences file from the settings in force; a failed write has
+// been reported and gives false (the settings stay in effect).
+bool SavePreferences();
+
+// The signal of the end of an analysis by the sound setting: the beep, the
+// melody or nothing.
+void PlayEndSignal();
+
 // The colour of a palette slot, 0..20.
 RGBColor PaletteColor(int slot);
-
-// ---- the look of the lists ----
-
-// Which setting sizes a list's text.
-enum class ListFont { Anyhand, Paytable, Strategy, HandDetail };
-
-struct ListStyle {
-    std::array<Integer, 4> fontSize{};  // points by ListFont; 0 the toolkit's own size
-    // Grid lines of the strategy lists: 0 the toolkit's grid, 1 none, 2 thin
-    // dotted, 3 thin solid, 4 thick solid, 5 thin double.
-    Integer hSeparator = 0;
-    Integer vSeparator = 0;
-    std::array<RGBColor, 21> palette{};  // entries 0..20
-
-    Integer FontSize(ListFont font) const { return fontSize[static_cast<std::size_t>(font)]; }
-    // Entry i of the palette; an entry outside 0..20 gives entry 19.
-    RGBColor Pen(Integer i) const { return palette[static_cast<std::size_t>(i >= 0 && i <= 20 ? i : 19)]; }
-};
-
-// The settings and palette in force. They change only on the GUI thread
-// (the settings dialog), so the lists read them whenever they paint.
-ListStyle CurrentListStyle();
+void SetPaletteColor(int slot, RGBColor colour);
+// The default palette, as the start-up sets it.
+void DefaultPalette();
+// The alternative palette ("Set Default" with Shift): slots 0..8, 19 and 20.
+void AlternativePalette();
 
 }  // namespace Session

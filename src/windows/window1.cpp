@@ -593,7 +593,7 @@ void Form::ShowRows(const std::vector<std::vector<String>>& rows) {
 // The preferred text size of the hand list, 0 the platform's own, taken up
 // whenever the list draws.
 void Form::ApplyListFont() {
-    const Integer preferred = Session::CurrentListStyle().FontSize(Session::ListFont::Anyhand);
+    const Integer preferred = Session::CurrentSettings().fontSizeAnyhand;
     const int size = preferred > 0 ? preferred : QApplication::font().pointSize();
     if (size <= 0 || ListBox1->font().pointSize() == size) return;
     QFont f = ListBox1->font();

@@ -16,6 +16,7 @@
 
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "session/settings.h"
 #include "shell/list_columns.h"
 #include "state/window_state.h"
 #include "windows/window2.h"
@@ -33,6 +34,18 @@ std::function<SaveAnswer(QWidget*)>& PromptSeam() {
 }
 
 QColor ToQColor(RGBColor c) { return QColor(c.r, c.g, c.b); }
+
+// The palette entry in force; the pens of strategy rows are always in 0..20.
+QColor Pen(Integer i) { return ToQColor(Session::PaletteColor(i >= 0 && i <= 20 ? i : 19)); }
+
+Integer FontSize(const Session::Settings& settings, ListFont font) {
+    switch (font) {
+        case ListFont::Paytable: return settings.fontSizePaytable;
+        case ListFont::Strategy: return settings.fontSizeStrategy;
+        case ListFont::HandDetail: return settings.fontSizeHandDetail;
+    }
+    return 0;
+}
 
 QString Q(const String& s) { return QString::fromStdString(s); }
 
@@ -100,21 +113,21 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
 // ---- painting ----
 
 QColor StrategyRowColor(const QString& label) {
-    return ToQColor(Session::CurrentListStyle().Pen(Session::StrategyRowPen(label.toStdString())));
+    return Pen(Session::StrategyRowPen(label.toStdString()));
 }
 
-ResultListDelegate::ResultListDelegate(Kind kind, Session::ListFont font, QObject* parent)
+ResultListDelegate::ResultListDelegate(Kind kind, ListFont font, QObject* parent)
     : QStyledItemDelegate(parent), kind_(kind), font_(font) {}
 
 void ResultListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    const Integer size = Session::CurrentListStyle().FontSize(font_);
+    const Integer size = FontSize(Session::CurrentSettings(), font_);
     if (size > 0) option->font.setPointSize(size);
 }
 
 void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-    const Session::ListStyle style = Session::CurrentListStyle();
+    const Session::Settings settings = Session::CurrentSettings();
     QStyleOptionViewItem opt(option);
     const bool selected = opt.state & QStyle::State_Selected;
     QColor fill;
@@ -123,10 +136,9 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     } else {
         // The row's own palette entry; a model without one is coloured by the label.
         const QVariant pen = index.data(ResultListModel::PenRole);
-        fill = ToQColor(style.Pen(pen.isValid() ? pen.toInt()
-                                                : Session::StrategyRowPen(
-                                                      index.sibling(index.row(), 2).data().toString().toStdString())));
-        const QColor text = ToQColor(style.Pen(selected ? 0 : 20));
+        fill = pen.isValid() ? Pen(pen.toInt())
+                             : StrategyRowColor(index.sibling(index.row(), 2).data().toString());
+        const QColor text = Pen(selected ? 0 : 20);
         opt.palette.setColor(QPalette::Text, text);
         opt.palette.setColor(QPalette::HighlightedText, text);
     }
@@ -135,20 +147,21 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (kind_ == Kind::Strategy) {
         painter->save();
         const QRect r = opt.rect;
-        GridLine(painter, style.hSeparator, r.bottomLeft(), r.bottomRight(), QPoint(0, 1));
-        GridLine(painter, style.vSeparator, r.topRight(), r.bottomRight(), QPoint(1, 0));
+        GridLine(painter, settings.strategyHSeparator, r.bottomLeft(), r.bottomRight(), QPoint(0, 1));
+        GridLine(painter, settings.strategyVSeparator, r.topRight(), r.bottomRight(), QPoint(1, 0));
         painter->restore();
     }
 }
 
-void ApplyListSettings(QTableView* list, Session::ListFont font, bool strategy) {
-    const Session::ListStyle style = Session::CurrentListStyle();
+void ApplyListSettings(QTableView* list, ListFont font, bool strategy) {
+    const Session::Settings settings = Session::CurrentSettings();
+    const Integer size = FontSize(settings, font);
     QFont f = list->font();
-    f.setPointSize(style.FontSize(font) > 0 ? style.FontSize(font) : QApplication::font().pointSize());
+    f.setPointSize(size > 0 ? size : QApplication::font().pointSize());
     list->setFont(f);
     if (strategy) {
         // 0 keeps the toolkit's grid; the other codes are drawn by the delegate.
-        list->setShowGrid(style.hSeparator == 0 && style.vSeparator == 0);
+        list->setShowGrid(settings.strategyHSeparator == 0 && settings.strategyVSeparator == 0);
     }
 }
 
@@ -221,7 +234,6 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
     StrategyModel = new ResultListModel({"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"}, this);
     HoldDetailModel = new ResultListModel(
         {"Hand Rank", "5C Hold", "4C Hold", "3C Hold", "2C Hold", "1C Hold", "Redraw", "Total"}, this);
-    using Session::ListFont;
     ListBox1 = MakeView(payoutPage, "ListBox1", PayoutModel, new ResultListDelegate(Paint::Striped, ListFont::Paytable, this));
     ListBox2 = MakeView(strategyPage, "ListBox2", StrategyModel,
                         new ResultListDelegate(Paint::Strategy, ListFont::Strategy, this));
@@ -231,11 +243,11 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
     ListBox3->setShowGrid(false);
     using App::ColumnFit;
     PayoutColumns = new ColumnFit(ListBox1, ColumnFit::Shares({25, 12, 15, 15, 15}),
-                                  [this] { ApplyListSettings(ListBox1, Session::ListFont::Paytable, false); });
+                                  [this] { ApplyListSettings(ListBox1, ListFont::Paytable, false); });
     StrategyColumns = new ColumnFit(ListBox2, ColumnFit::Pixels({100, 100, 260}),
-                                    [this] { ApplyListSettings(ListBox2, Session::ListFont::Strategy, true); });
+                                    [this] { ApplyListSettings(ListBox2, ListFont::Strategy, true); });
     HoldDetailColumns = new ColumnFit(ListBox3, ColumnFit::Shares({24, 10, 10, 10, 10, 10, 10}),
-                                      [this] { ApplyListSettings(ListBox3, Session::ListFont::HandDetail, false); });
+                                      [this] { ApplyListSettings(ListBox3, ListFont::HandDetail, false); });
 }
 
 void ResultLists::ApplySettings() {
@@ -247,7 +259,7 @@ void ResultLists::ShowPayout(std::vector<Session::PayoutRow> rows) { PayoutModel
 
 void ResultLists::ShowStrategy(std::vector<Session::StrategyRow> rows) {
     StrategyModel->Reset(std::move(rows));
-    ApplyListSettings(ListBox2, Session::ListFont::Strategy, true);
+    ApplyListSettings(ListBox2, ListFont::Strategy, true);
 }
 
 void ResultLists::ShowHoldDetail(std::vector<Session::HoldDetailRow> rows) { HoldDetailModel->Reset(std::move(rows)); }

@@ -10,7 +10,6 @@
 
 #include "platform/types.h"
 #include "session/result_snapshot.h"
-#include "session/settings.h"
 
 class QTableView;
 class QWidget;
@@ -57,6 +56,9 @@ private:
     std::vector<Integer> pens_;  // by row; empty when the rows have none
 };
 
+// Which setting sizes a result list's text.
+enum class ListFont { Paytable, Strategy, HandDetail };
+
 // Paints the result lists: stripes white / (248, 248, 248) with the text
 // size of a setting, or the strategy colours (the palette entry of the
 // row, text palette entry 0 when selected, 20 otherwise) with the strategy
@@ -65,7 +67,7 @@ private:
 class ResultListDelegate final : public QStyledItemDelegate {
 public:
     enum class Kind { Striped, Strategy };
-    ResultListDelegate(Kind kind, Session::ListFont font, QObject* parent);
+    ResultListDelegate(Kind kind, ListFont font, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
@@ -74,12 +76,12 @@ protected:
 
 private:
     Kind kind_;
-    Session::ListFont font_;
+    ListFont font_;
 };
 
 // The list's text size and, for the strategy list, its grid lines, from the
 // settings as they stand now.
-void ApplyListSettings(QTableView* list, Session::ListFont font, bool strategy);
+void ApplyListSettings(QTableView* list, ListFont font, bool strategy);
 
 // The window's three result lists, each on its page of the tab panel: their
 // models, views and painting, and their filling from result snapshots.

@@ -47,7 +47,7 @@ Form::Form() {
     ListBox1->setObjectName("ListBox1");
     ListBox1->setModel(Model);
     ListBox1->setItemDelegate(
-        new Window2::ResultListDelegate(Window2::ResultListDelegate::Kind::Strategy, Session::ListFont::Strategy, this));
+        new Window2::ResultListDelegate(Window2::ResultListDelegate::Kind::Strategy, Window2::ListFont::Strategy, this));
     ListBox1->verticalHeader()->hide();
     ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1->horizontalHeader()->setSectionsClickable(false);
@@ -60,7 +60,7 @@ Form::Form() {
     ListBox1->setSortingEnabled(false);
     ListBox1->setMinimumSize(0, 0);
     Columns = new App::ColumnFit(ListBox1, App::ColumnFit::Shares({18, 18, 45, 19}), [this] {
-        Window2::ApplyListSettings(ListBox1, Session::ListFont::Strategy, true);
+        Window2::ApplyListSettings(ListBox1, Window2::ListFont::Strategy, true);
     });
     Columns->Fit();
     Window2::ConnectStrategyRowPick(ListBox1);

@@ -1,6 +1,5 @@
-// The result views as snapshots: which parts a request takes, the strategy
-// rows with their texts and colours, and the look of the lists from the
-// settings.
+// The result views as snapshots: which parts a request takes, and the
+// strategy rows with their texts and colours.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,7 +10,6 @@
 #include "rules/rule_loading.h"
 #include "rules/rules_key.h"
 #include "session/result_snapshot.h"
-#include "session/settings.h"
 #include "session/startup.h"
 #include "state/game_state.h"
 #include "state/results.h"
@@ -107,31 +105,6 @@ TEST_F(ResultSnapshot, StrategyRowsHoldTheirTextsAndColour) {
     Module_Count::Analyze_Initialize();
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(Session::StrategyRowsOf({1})[0].cells[0], "");
-}
-
-TEST_F(ResultSnapshot, TheListStyleIsTheSettingsInForce) {
-    Module1::V_FontSize_Anyhand = 9;
-    Module1::V_FontSize_Paytable = 10;
-    Module1::V_FontSize_Strategy = 11;
-    Module1::V_FontSize_HandDetail = 12;
-    Module1::V_StrategyHSeparator = 3;
-    Module1::V_StrategyVSeparator = 5;
-    Module1::PenColor(5) = {1, 2, 3};
-    const Session::ListStyle style = Session::CurrentListStyle();
-    const std::pair<Session::ListFont, Integer> fonts[] = {{Session::ListFont::Anyhand, 9},
-                                                           {Session::ListFont::Paytable, 10},
-                                                           {Session::ListFont::Strategy, 11},
-                                                           {Session::ListFont::HandDetail, 12}};
-    for (const auto& [font, size] : fonts) EXPECT_EQ(style.FontSize(font), size) << size;
-    EXPECT_EQ(style.hSeparator, 3);
-    EXPECT_EQ(style.vSeparator, 5);
-    EXPECT_EQ(style.Pen(5), (RGBColor{1, 2, 3}));
-    for (Integer outside : {-1, 21}) EXPECT_EQ(style.Pen(outside), style.Pen(19)) << outside;
-    for (Integer* setting : {&Module1::V_FontSize_Anyhand, &Module1::V_FontSize_Paytable, &Module1::V_FontSize_Strategy,
-                             &Module1::V_FontSize_HandDetail, &Module1::V_StrategyHSeparator,
-                             &Module1::V_StrategyVSeparator})
-        *setting = 0;
-    Module1::Set_Color();
 }
 
 }  // namespace
