@@ -20,8 +20,10 @@ bool Refurbish_Genius() {
         return false;
     }
     const std::int64_t start = Platform::Ticks();
-    if (!Module2::Read_Chart_Genius(Module2::fname_str_genius)) return false;
+    // The tables first: a paytable the preparation refuses leaves the element
+    // store as it was.
     if (!Module2::Prepare_Genius()) return false;
+    if (!Module2::Read_Chart_Genius(Module2::fname_str_genius)) return false;
     Module2::Build_Strategy_Refurbish_Genius();
     Module_Count::T_Analyze_Phase(30) = static_cast<double>(Platform::Ticks() - start);
     Calc_Gamepayout();
