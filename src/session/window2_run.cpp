@@ -12,6 +12,7 @@
 #include "analysis/strategy_rerate.h"
 #include "arraymethod/fill.h"
 #include "platform/platform.h"
+#include "platform/run_control.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/refurbish_genius.h"
@@ -222,6 +223,7 @@ bool Expert(ExpertAction action) {
         Platform::MsgBox(kNoElementsOfThisGame);
         return false;
     }
+    if (action == ExpertAction::Refurbish) Start_Refurbish_Time();
     if (action != ExpertAction::BuildDetail && !(joker ? Read_Chart_JW() : Read_Chart())) return false;
     switch (action) {
         case ExpertAction::ReadStrategy: return true;
@@ -231,6 +233,8 @@ bool Expert(ExpertAction action) {
                 Build_Strategy_Refurbish_JW(*route.strategy, F_CreateRefurbishLog);
             else
                 Build_Strategy_Refurbish(*route.strategy, F_CreateRefurbishLog);
+            // "Build Detail" keeps no time: the last run's stays on show.
+            if (action == ExpertAction::Refurbish) Store_Refurbish_Time();
             Write_Detail("Detail_R");
             break;
         case ExpertAction::AdoptStrategy:
@@ -265,6 +269,13 @@ bool run_expert_action(ExpertAction action) {
         Set_t_Progress("");
     }
     return ran;
+}
+
+void Start_Refurbish_Time() { Module_Count::T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks()); }
+
+void Store_Refurbish_Time() {
+    Module_Count::T_Analyze_Phase(30) =
+        static_cast<double>(Platform::RunTicks()) - Module_Count::T_Analyze_Phase(0);
 }
 
 bool LastRunCounted() { return g_counted; }

@@ -73,6 +73,14 @@ enum class ExpertAction {
 // busy flags cleared, Module1::D_cards as it was.
 bool run_expert_action(ExpertAction action);
 
+// The running time of "Refurbish" (either method), kept as a run keeps its
+// own: Start_Refurbish_Time sets Module_Count::T_Analyze_Phase(0) to
+// Platform::RunTicks(), Store_Refurbish_Time sets T_Analyze_Phase(30) to the
+// running ticks since, the time the action stood paused left out. The Payout
+// status line shows it.
+void Start_Refurbish_Time();
+void Store_Refurbish_Time();
+
 // Whether the last run (simulation, the current game, or the last job the
 // batch runner took) ran an analyser; a refused game counted nothing, and
 // the counts of an earlier job are not its own.
