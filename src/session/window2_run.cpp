@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 
+#include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
 #include "analysis/chart_reader.h"
 #include "analysis/game_analysis.h"
@@ -11,6 +12,7 @@
 #include "analysis/strategy_build.h"
 #include "analysis/strategy_rerate.h"
 #include "arraymethod/fill.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
 #include "rules/rule_loading.h"
@@ -270,6 +272,8 @@ bool run_expert_action(ExpertAction action) {
     }
     return ran;
 }
+
+Integer Strategies_Field(const String& text) { return std::min(Fmt::ValInt(text), Module_Count::kMaxStrategies); }
 
 void Start_Refurbish_Time() { Module_Count::T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks()); }
 

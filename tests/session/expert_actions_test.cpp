@@ -180,6 +180,25 @@ TEST_F(ExpertActions, OneJokerGamesWorkOnBothSections) {
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
+// The "Strategies" field is held to the most room any action makes, so
+// "Build Detail", which orders the list by it without a run's set-up, never
+// asks for more; below that it reads as typed (letters give 0).
+TEST_F(ExpertActions, TheStrategiesFieldIsHeldToTheLargestRoom) {
+    const struct {
+        const char* text;
+        Integer read;
+    } cases[] = {{"99999999999", 2000000}, {"1e999", 2000000}, {"2000001", 2000000}, {"2000000", 2000000},
+                 {"50000", 50000},         {"12.9", 12},        {"abc", 0},           {"-5", -5}};
+    for (const auto& c : cases) EXPECT_EQ(Window2::Strategies_Field(c.text), c.read) << c.text;
+
+    ASSERT_TRUE(Window2::run_expert_action(ExpertAction::ReadStrategy));
+    Window2::k_Strategies = Window2::Strategies_Field("99999999999");
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::BuildDetail));
+    EXPECT_EQ(Module_Count::sortlabels.UBound(), 2000000);
+    EXPECT_EQ(Module_Count::totalstrategycount, 1);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
 // "Refurbish" keeps its running time for the Payout status line, with
 // either method: the ticks from its start to the end of the re-rating, less
 // the time it stood paused. "Build Detail" and "Adopt Strategy" keep no time:
