@@ -1,5 +1,6 @@
 #include "windows/window_settings.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include "platform/platform.h"
 #include "rules/preferences.h"
 #include "session/startup.h"
+#include "shell/list_columns.h"
 #include "shell/single_window.h"
 
 namespace Window_Settings {
@@ -207,14 +209,30 @@ void Form::Event_Open() {
 }
 
 // Selects the entry of every setting; a value without an entry leaves its
-// popup with no selection and the setting as it is.
+// popup with no selection and the setting as it is, and the popup shows the
+// value in force in place of an entry: "Default" for the lists' own grid
+// lines (0), the size the lists take for the default font size (0), or the
+// size read from the preferences file.
 void Form::set_popmenu() {
     selecting_ = true;
     const std::array<PopupSetting, 7> settings = Settings();
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        const Integer k = *settings[i].setting - settings[i].first;
+        const Integer value = *settings[i].setting;
+        const Integer k = value - settings[i].first;
         QComboBox* popup = popups_[i];
         popup->setCurrentIndex(k >= 0 && k < popup->count() ? k : -1);
+        QString inForce;
+        if (i == 1 || i == 2) {
+            if (value == 0) inForce = "Default";
+        } else if (i >= 3) {
+            const int platform = QApplication::font().pointSize();
+            if (value > 0) {
+                inForce = QString::number(value);
+            } else {
+                inForce = platform > 0 ? QString("Default (%1)").arg(platform) : QString("Default");
+            }
+        }
+        popup->setPlaceholderText(inForce);
     }
     selecting_ = false;
 }
@@ -228,6 +246,9 @@ void Form::PopupMenu_Change(int n, int index) {
     }
     const PopupSetting setting = Settings()[static_cast<std::size_t>(n - 1)];
     *setting.setting = setting.first + index;
+    // The lists take up their new text size and grid lines and fit their
+    // columns to them.
+    if (n >= 2) App::ListSettingsChanged();
 }
 
 void Form::PushButton1_Action() { SaveAndClose(); }
@@ -256,6 +277,7 @@ void Form::set_default_settings() {
     Module1::V_FontSize_Strategy = 12;
     Module1::V_FontSize_HandDetail = 10;
     set_popmenu();
+    App::ListSettingsChanged();
 }
 
 void Form::set_default_color() {
