@@ -196,14 +196,16 @@ void AbortRun() {
 
 void StopRunForShutdown(const std::function<void()>& pump) {
     Worker& worker = TheWorker();
-    if (!worker.thread.joinable()) return;
-    Platform::RequestAbort();
-    while (!worker.done) {
-        if (pump) pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (worker.thread.joinable()) {
+        Platform::RequestAbort();
+        while (!worker.done) {
+            if (pump) pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        worker.thread.join();
+        Platform::ResetRunRequests();
     }
-    worker.thread.join();
-    Platform::ResetRunRequests();
+    // Also an aborted run whose message was never closed.
     worker.guard.reset();
 }
 
