@@ -86,7 +86,7 @@ void TakeRunOptions(const RunRequest& request) {
     Module2::F_CompressedMemory = request.compressedMemory;
     // A deals field that is no count keeps the count of the last run.
     if (const std::optional<Integer> deals = DealsToSimulate(request.deals)) n_Simulate = *deals;
-    k_Strategies = Fmt::ValInt(request.strategies);
+    k_Strategies = Strategies_Field(request.strategies);
     k_Progress = 0;
     Set_t_Progress("");
     F_Refresh = true;

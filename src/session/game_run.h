@@ -60,7 +60,8 @@ std::optional<Refusal> AnalyzeRefusal(const RunRequest& request);
 // The options snapshot of a press of "Analyze" or an expert button: every
 // option of the request becomes the run's (a deals field that is no count
 // keeps the count of the last run; the "Strategies" field read leniently,
-// 0 when it holds no number); the progress starts over (bar busy, status
+// 0 when it holds no number, held to the largest room any action makes);
+// the progress starts over (bar busy, status
 // empty) and the views are to be refreshed when the run has ended.
 void TakeRunOptions(const RunRequest& request);
 
