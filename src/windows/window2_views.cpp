@@ -16,9 +16,9 @@
 
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "session/game_run.h"
 #include "session/settings.h"
 #include "shell/list_columns.h"
-#include "state/window_state.h"
 #include "windows/window2.h"
 
 namespace Window2 {
@@ -275,7 +275,7 @@ void Form::Show_Results(const Session::ResultSnapshot& snapshot) {
     lists_->ShowPayout(snapshot.payout);
     if (snapshot.payoutStatus) {
         StaticText3->show();
-        Set_t_Progress(*snapshot.payoutStatus);
+        Session::SetRunStatus(*snapshot.payoutStatus);
     }
 }
 
