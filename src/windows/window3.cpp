@@ -64,6 +64,8 @@ Form::Form() {
     });
     Columns->Fit();
     Window2::ConnectStrategyRowPick(ListBox1);
+    // Queued: the signal comes from the build's worker.
+    connect(this, &Form::BuildReturned, this, &Form::BuildEnded, Qt::QueuedConnection);
     layout->addWidget(ListBox1, 1);
 
     StaticText1 = new QLabel("This Strategy Does Not Guarantee Your Winning.", central);
@@ -100,7 +102,7 @@ void Form::Quick_Do() {
     Window_prog::Instance()->BuildStarted();
     worker_ = std::thread([this] {
         Session::Run_Quick_Build();
-        QMetaObject::invokeMethod(this, [this] { BuildEnded(); }, Qt::QueuedConnection);
+        emit BuildReturned();
     });
 }
 
