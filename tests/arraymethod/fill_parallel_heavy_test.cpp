@@ -1,4 +1,4 @@
-// The table fill on four threads against one for the decks with jokers, the
+// The table fill on four threads against one for deuces wild, the decks with jokers, the
 // qualified power cards (Q = 90) and the power aces: the same cells byte for
 // byte.
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST_P(ParallelFillHeavy, FourThreadsFillTheCellsOneFills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ParallelFillHeavy,
-                         ::testing::Values(FillCase{14, false}, FillCase{21, false}, FillCase{28, false},
+                         ::testing::Values(FillCase{31, false}, FillCase{14, false}, FillCase{21, false}, FillCase{28, false},
                                            FillCase{45, false}, FillCase{12, true}),
                          [](const auto& info) {
                              return "Game" + std::to_string(info.param.game) +
