@@ -90,6 +90,9 @@ namespace {
 // stops the others; it is rethrown once every worker has ended.
 void ParallelTasks(Integer count, Integer threads, const std::function<void(Integer)>& task,
                    const FillProgress& progress) {
+    // The start, as the first pass of the one-thread fill reports it.
+    if (progress) progress(0);
+    Platform::RunCheckPoint();
     std::atomic<Integer> next{0};
     std::atomic<Integer> done{0};
     std::atomic<bool> stop{false};
@@ -120,7 +123,7 @@ void ParallelTasks(Integer count, Integer threads, const std::function<void(Inte
         for (std::thread& t : pool) t.join();
     };
     try {
-        Integer shown = -1;
+        Integer shown = 0;
         for (;;) {
             const Integer d = done;
             if (progress) {
