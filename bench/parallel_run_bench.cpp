@@ -3,6 +3,7 @@
 // every hardware thread), power aces. The fill is outside the timing except
 // in BM_ParallelFillAndRun (JoB 9/6: the table fill and the chart run).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "analysis/deal_run.h"
 #include "arraymethod/fill.h"
@@ -14,6 +15,16 @@
 #include "state/rule_maps.h"
 
 namespace {
+
+// CPU seconds of every thread of the process so far: with the wall time it
+// shows how much of the machine a run got (other load) and what the threads
+// cost beyond one.
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 bool Load(Integer game, bool powerAces) {
     Module1::Main_Steps();
@@ -34,7 +45,9 @@ void BM_ParallelChartRun(benchmark::State& state) {
         state.SkipWithError("no run for the game");
     } else {
         Module_Count::SetRunThreads(threads);
+        const double cpu = ProcessCpuSeconds();
         for (auto _ : state) Module2::Run_Genius(*row, Module2::RunKind::Chart);
+        state.counters["cpu_all_s"] = (ProcessCpuSeconds() - cpu) / static_cast<double>(state.iterations());
         state.counters["threads"] = Module_Count::RunThreads();
         Module_Count::SetRunThreads(0);
     }
@@ -56,6 +69,7 @@ void BM_ParallelFillAndRun(benchmark::State& state) {
     Platform::Host* previous = Platform::Install(&host);
     const auto threads = static_cast<Integer>(state.range(0));
     Module_Count::SetRunThreads(threads);
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         if (!Load(1, false) || !Module2::Prepare_Genius()) {  // a rule load makes the tables stale
             state.SkipWithError("preparation failed");
@@ -63,6 +77,7 @@ void BM_ParallelFillAndRun(benchmark::State& state) {
         }
         Module2::Run_Genius(*Module2::RunRowOfGame(1), Module2::RunKind::Chart);
     }
+    state.counters["cpu_all_s"] = (ProcessCpuSeconds() - cpu) / static_cast<double>(state.iterations());
     state.counters["threads"] = Module_Count::RunThreads();
     Module_Count::SetRunThreads(0);
     Platform::Install(previous);

@@ -6,8 +6,10 @@
 //
 // The frame's thread walks the enumeration (cheap next to valuing a deal) and
 // records it into blocks of deals with their weights and event marks. Worker
-// threads value whole blocks, each with its own state; the frame's thread
-// takes the blocks back in deal order and replays them: every deal's merge
+// threads (one less than the run's threads) value whole blocks, each with its
+// own state; the frame's thread takes the blocks back in deal order and, while
+// the oldest is not done, values blocks no worker has taken yet with a state
+// of its own. It replays the blocks in deal order: every deal's merge
 // and every event (PhaseStart, BlockEnd, OuterPassEnd, PhaseEnd) in exactly
 // the order the enumeration made them. So whatever the frame does in its
 // merge and its events (sums in a fixed order, strategy elements, progress,
@@ -103,8 +105,10 @@ public:
             if (parts_.finish) parts_.finish(*work);
             return;
         }
+        // threads - 1 workers; the frame's thread values blocks too while it
+        // waits for the oldest.
         for (Integer t = 0; t < threads_; ++t) works_.push_back(parts_.makeWork());
-        for (Integer t = 0; t < threads_; ++t)
+        for (Integer t = 1; t < threads_; ++t)
             pool_.emplace_back([this, t] { WorkerLoop(*works_[static_cast<std::size_t>(t)]); });
         Recorder rec(*this);
         enumerate(rec);
@@ -197,12 +201,26 @@ private:
         while (inflight_.size() >= window_) MergeOldest();
     }
 
+    // Waits for the oldest block, valuing blocks no worker has taken yet in
+    // the meantime, then replays it.
     void MergeOldest() {
         std::unique_ptr<Block> b = std::move(inflight_.front());
         inflight_.pop_front();
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            blockDone_.wait(lock, [&] { return b->done; });
+        for (;;) {
+            Block* help = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                blockDone_.wait(lock, [&] { return b->done || !pending_.empty(); });
+                if (b->done) break;
+                help = pending_.front();
+                pending_.pop_front();
+            }
+            // An exception here is the frame's own: it unwinds the run.
+            ValueBlock(*works_.front(), *help);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                help->done = true;
+            }
         }
         if (b->error) std::rethrow_exception(b->error);
         std::size_t m = 0;
@@ -210,6 +228,15 @@ private:
         for (std::size_t i = 0; i <= n; ++i) {
             for (; m < b->marks.size() && b->marks[m].at == i; ++m) Replay(b->marks[m]);
             if (i < n) parts_.merge(b->deals[i], b->weights[i], b->out[i]);
+        }
+    }
+
+    void ValueBlock(Work& work, Block& b) {
+        b.out.resize(b.deals.size());
+        for (std::size_t i = 0; i < b.deals.size(); ++i) {
+            Platform::RunCheckPoint();
+            if (stopping_.load(std::memory_order_relaxed)) throw Platform::AnalysisAborted{};
+            parts_.value(work, b.deals[i], b.weights[i], b.out[i]);
         }
     }
 
@@ -233,12 +260,7 @@ private:
                 pending_.pop_front();
             }
             try {
-                b->out.resize(b->deals.size());
-                for (std::size_t i = 0; i < b->deals.size(); ++i) {
-                    Platform::RunCheckPoint();
-                    if (stopping_.load(std::memory_order_relaxed)) throw Platform::AnalysisAborted{};
-                    parts_.value(work, b->deals[i], b->weights[i], b->out[i]);
-                }
+                ValueBlock(work, *b);
             } catch (...) {
                 b->error = std::current_exception();
             }
