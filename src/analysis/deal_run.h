@@ -17,9 +17,11 @@
 // own state must be order-free (exact integers), folded into the frame's by
 // the finish part after the last deal.
 //
-// Only a window of blocks is in flight (four per worker): the frame waits for
+// Only a window of blocks is in flight (four per thread): the frame waits for
 // the oldest before it records more. Workers call Platform::RunCheckPoint
-// before every deal, so a pause holds each within one deal; an abort (or any
+// before every deal and the frame before merging each, so a pause holds each
+// within one deal and the frame's progress stands still; workers are marked
+// Platform::RunWorkerThread (YieldPoint returns at once there); an abort (or any
 // exception of a worker) is caught on the worker, and rethrown on the frame's
 // thread when the frame reaches that block, after every worker was stopped
 // and joined. An exception on the frame's thread (its merge or events, the
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include "analysis/suit_classes.h"
+#include "platform/platform.h"
 #include "platform/run_control.h"
 #include "platform/types.h"
 
@@ -227,7 +230,12 @@ private:
         const std::size_t n = b->deals.size();
         for (std::size_t i = 0; i <= n; ++i) {
             for (; m < b->marks.size() && b->marks[m].at == i; ++m) Replay(b->marks[m]);
-            if (i < n) parts_.merge(b->deals[i], b->weights[i], b->out[i]);
+            if (i < n) {
+                // As a run on one thread checks before each deal: a pause
+                // holds the frame's merging too.
+                Platform::RunCheckPoint();
+                parts_.merge(b->deals[i], b->weights[i], b->out[i]);
+            }
         }
     }
 
@@ -250,6 +258,7 @@ private:
     }
 
     void WorkerLoop(Work& work) {
+        const Platform::RunWorkerThread worker;
         for (;;) {
             Block* b = nullptr;
             {

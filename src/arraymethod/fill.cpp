@@ -102,6 +102,7 @@ void ParallelTasks(Integer count, Integer threads, const std::function<void(Inte
     std::vector<std::thread> pool;
     for (Integer w = 0; w < threads; ++w) {
         pool.emplace_back([&, w] {
+            const Platform::RunWorkerThread worker;
             try {
                 for (Integer i = next++; i < count && !stop; i = next++) {
                     Platform::RunCheckPoint();

@@ -199,11 +199,16 @@ TEST_F(DealRun, APauseHoldsEveryWorkerWithinOneDeal) {
     Trace t;
     std::atomic<int> valued{0};
     std::atomic<bool> go{false};
-    const auto parts = PartsOf(t, [&](const Deal5&) {
+    auto parts = PartsOf(t, [&](const Deal5&) {
         ++valued;
         // Slow enough that the pause lands in the middle of the run.
         while (!go) std::this_thread::sleep_for(std::chrono::microseconds(50));
     });
+    std::atomic<int> merged{0};
+    parts.merge = [&merged, merge = parts.merge](const Deal5& d, Integer w, const Out& out) {
+        merge(d, w, out);
+        ++merged;
+    };
     std::exception_ptr error;
     std::thread runner([&] {
         try {
@@ -220,9 +225,11 @@ TEST_F(DealRun, APauseHoldsEveryWorkerWithinOneDeal) {
     go = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int held = valued;
+    const int mergedHeld = merged;
     EXPECT_LE(held, atRequest + kThreads);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(valued, held);  // nothing moves while paused
+    EXPECT_EQ(merged, mergedHeld);
     Platform::RequestResume();
     runner.join();
     EXPECT_EQ(error, nullptr);
