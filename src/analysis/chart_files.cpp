@@ -42,8 +42,8 @@ void DetailTable(Writer& w, const Arr2<Double, kMaxRow, 5>& t, Integer offset, b
     }
 }
 
-void ElementSection(Writer& w, const Arr<Integer, 32>& n, const DynArr2<String>& hand, const DynArr2<Integer>& weight,
-                    const DynArr2<Double>& ev) {
+void ElementSection(Writer& w, const Arr<Integer, 32>& n, const DynRows<String>& hand, const DynRows<Integer>& weight,
+                    const DynRows<Double>& ev) {
     w.Line({"---"});
     for (Integer h = 0; h <= 32; ++h)
         for (Integer j = 1; j <= n(h); ++j)

@@ -4,7 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -167,94 +169,191 @@ std::optional<ReadFile> Read_Elements(const String& name, ElementSections sectio
 // One section of the element store: the natural elements or their _J twins.
 struct Store {
     Arr<Integer, 32>& n;
-    DynArr2<String>& hand;
-    DynArr2<Integer>& weight;
-    DynArr2<Double>& ev;
-    DynArr2<Double>& hit;
-    DynArr2<Double>& mom;
+    DynRows<String>& hand;
+    DynRows<Integer>& weight;
+    DynRows<Double>& ev;
+    DynRows<Double>& hit;
+    DynRows<Double>& mom;
 };
 Store Natural_Store() { return {N_Strategy_lastEV, hand_Strategy, count, lastEV, lastHit, lastMom}; }
 Store Joker_Store() { return {N_Strategy_lastEV_J, hand_Strategy_J, count_J, lastEV_J, lastHit_J, lastMom_J}; }
 
-// Gives every hold of the store room for the elements filed under it.
-void Make_Room(const std::vector<Element>& elements, const Store& s) {
-    std::array<Integer, 33> perHold{};
-    for (const Element& e : elements) ++perHold[static_cast<std::size_t>(e.hold)];
-    const Integer need = *std::max_element(perHold.begin(), perHold.end());
-    if (need > s.weight.UBound2() || s.weight.UBound1() < 32) {
-        s.weight.Redim(32, need);
-        s.hand.Redim(32, need);
-        s.ev.Redim(32, need);
-        s.hit.Redim(32, need);
-        s.mom.Redim(32, need);
+// A section of the store built apart from the module's arrays. It takes
+// their place only once it is whole, so that a file too large for the
+// memory left changes nothing.
+struct Columns {
+    Arr<Integer, 32> n;
+    DynRows<String> hand;
+    DynRows<Integer> weight;
+    DynRows<Double> ev;
+    DynRows<Double> hit;
+    DynRows<Double> mom;
+
+    // Holds 0..32, each with room for elements 1..last, every element fresh.
+    void Redim(long last) {
+        hand.Redim(32, last);
+        weight.Redim(32, last);
+        ev.Redim(32, last);
+        hit.Redim(32, last);
+        mom.Redim(32, last);
     }
+    // Gives hold h room for elements 1..last, every element fresh.
+    void Room(Integer h, long last) {
+        hand.RedimRow(h, last);
+        weight.RedimRow(h, last);
+        ev.RedimRow(h, last);
+        hit.RedimRow(h, last);
+        mom.RedimRow(h, last);
+    }
+    void File(Element& e) {
+        const Integer k = ++n(e.hold);
+        hand(e.hold, k) = std::move(e.hand);
+        weight(e.hold, k) = e.weight;
+        ev(e.hold, k) = e.ev;
+    }
+    // Moves the columns into the store's arrays; allocates nothing.
+    void Commit(const Store& s) {
+        s.n = n;
+        s.hand = std::move(hand);
+        s.weight = std::move(weight);
+        s.ev = std::move(ev);
+        s.hit = std::move(hit);
+        s.mom = std::move(mom);
+    }
+};
+
+std::array<long, 33> Per_Hold(const std::vector<Element>& elements) {
+    std::array<long, 33> perHold{};
+    for (const Element& e : elements) ++perHold[static_cast<std::size_t>(e.hold)];
+    return perHold;
 }
 
-void File_Element(Element& e, const Store& s) {
-    const Integer n = ++s.n(e.hold);
-    s.hand(e.hold, n) = std::move(e.hand);
-    s.weight(e.hold, n) = e.weight;
-    s.ev(e.hold, n) = e.ev;
+// A fresh section holding the file's elements in line order: each hold has
+// the room an analysis gives it, or as much as its elements need.
+Columns Fresh_Columns(std::vector<Element>& elements, Integer room) {
+    const std::array<long, 33> perHold = Per_Hold(elements);
+    Columns c;
+    c.Redim(-1);
+    for (Integer h = 0; h <= 32; ++h) c.Room(h, std::max<long>(room, perHold[static_cast<std::size_t>(h)]));
+    for (Element& e : elements) c.File(e);
+    return c;
 }
 
-void File_Elements(std::vector<Element>& elements, const Store& s) {
-    Make_Room(elements, s);
-    for (Element& e : elements) File_Element(e, s);
+// Runs the part of a read whose memory grows with the file. A file too
+// large for the memory left is refused with the reader's message, after
+// everything built for it has been let go.
+bool Within_Memory(const String& name, const std::function<bool()>& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        Platform::MsgBox(name + " could not be read.");
+        return false;
+    }
 }
 
 // The whole file checked for Read_Chart and Read_Chart_JW, with the progress
 // they show: nullopt after the message of a refused file.
 std::optional<ReadFile> Read_Chart_File(const String& name, ElementSections sections) {
-    Window2::k_Progress = 0;
     std::optional<ReadFile> read = Read_Elements(name, sections);
     if (read && !read->anySection) {
         Platform::MsgBox(name + " holds no strategy elements.");
         read.reset();
     }
-    if (!read) Window2::k_Progress = -1;
     return read;
 }
 
 }  // namespace
 
 bool Read_Chart(const String& name) {
-    std::optional<ReadFile> read = Read_Chart_File(name, ElementSections::One);
-    if (!read) return false;
+    Window2::k_Progress = 0;
+    Columns natural;
+    std::int64_t weightSum = 0;
+    const bool read = Within_Memory(name, [&] {
+        std::optional<ReadFile> file = Read_Chart_File(name, ElementSections::One);
+        if (!file) return false;
+        weightSum = file->weightSum;
+        natural = Fresh_Columns(file->natural, Strategy_Room());
+        return true;
+    });
+    if (!read) {
+        Window2::k_Progress = -1;
+        return false;
+    }
     Analyze_Initialize();
-    File_Elements(read->natural, Natural_Store());
-    if (read->weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    natural.Commit(Natural_Store());
+    if (weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }
 
 bool Read_Chart_JW(const String& name) {
-    std::optional<ReadFile> read = Read_Chart_File(name, ElementSections::NaturalThenJoker);
-    if (!read) return false;
+    Window2::k_Progress = 0;
+    Columns natural, joker;
+    std::int64_t weightSum = 0;
+    const bool read = Within_Memory(name, [&] {
+        std::optional<ReadFile> file = Read_Chart_File(name, ElementSections::NaturalThenJoker);
+        if (!file) return false;
+        weightSum = file->weightSum;
+        natural = Fresh_Columns(file->natural, Strategy_Room());
+        joker = Fresh_Columns(file->joker, Strategy_Room_J());
+        return true;
+    });
+    if (!read) {
+        Window2::k_Progress = -1;
+        return false;
+    }
     Analyze_Initialize_J();
-    File_Elements(read->natural, Natural_Store());
-    File_Elements(read->joker, Joker_Store());
-    if (read->weightSum != kDealsOf53) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    natural.Commit(Natural_Store());
+    joker.Commit(Joker_Store());
+    if (weightSum != kDealsOf53) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }
 
 bool Read_Quick(const String& name) {
-    std::optional<ReadFile> read = Read_Elements(name);
-    if (!read) return false;
-    std::vector<Element>& elements = read->natural;
-    // Hold 32 is no hold a deal is played with: its elements are passed over
-    // and what the store keeps there stays, unless the store must grow.
-    std::erase_if(elements, [](const Element& e) { return e.hold > 31; });
-    Make_Room(elements, Natural_Store());
-    for (Integer h = 0; h <= 31; ++h) {
-        for (Integer n = 0; n <= std::min<long>(N_Strategy_lastEV(h), count.UBound2()); ++n) {
-            hand_Strategy(h, n).clear();
-            lastEV(h, n) = 0;
-            count(h, n) = 0;
+    Columns filed;
+    const bool read = Within_Memory(name, [&] {
+        std::optional<ReadFile> file = Read_Elements(name);
+        if (!file) return false;
+        std::vector<Element>& elements = file->natural;
+        // Hold 32 is no hold a deal is played with: its elements are passed
+        // over and what the store keeps there stays.
+        std::erase_if(elements, [](const Element& e) { return e.hold > 31; });
+        const std::array<long, 33> perHold = Per_Hold(elements);
+        // The store as it stands, holds 0..31 emptied; a hold whose room is
+        // too small for its elements gets the room it needs.
+        Columns c;
+        c.n = N_Strategy_lastEV;
+        c.hand = hand_Strategy;
+        c.weight = count;
+        c.ev = lastEV;
+        c.hit = lastHit;
+        c.mom = lastMom;
+        if (c.hand.UBound1() < 32 || c.weight.UBound1() < 32 || c.ev.UBound1() < 32 || c.hit.UBound1() < 32 ||
+            c.mom.UBound1() < 32) {
+            c.Redim(0);  // a store never sized
         }
-        N_Strategy_lastEV(h) = 0;
-    }
-    for (Element& e : elements) File_Element(e, Natural_Store());
+        for (Integer h = 0; h <= 31; ++h) {
+            const long need = perHold[static_cast<std::size_t>(h)];
+            const long room = std::min({c.hand.UBound2(h), c.weight.UBound2(h), c.ev.UBound2(h), c.hit.UBound2(h),
+                                        c.mom.UBound2(h)});
+            if (need > room) {
+                c.Room(h, need);
+            } else {
+                for (long k = 0; k <= std::min<long>(c.n(h), room); ++k) {
+                    c.hand(h, k).clear();
+                    c.ev(h, k) = 0;
+                    c.weight(h, k) = 0;
+                }
+            }
+            c.n(h) = 0;
+        }
+        for (Element& e : elements) c.File(e);
+        filed = std::move(c);
+        return true;
+    });
+    if (!read) return false;
+    filed.Commit(Natural_Store());
     if (elem_EV.UBound() < kQuickListCap) elem_EV.RedimPreserve(kQuickListCap);
     if (elem_Strategy.UBound() < kQuickListCap) elem_Strategy.RedimPreserve(kQuickListCap);
     if (elem_predrawhand.UBound() < kQuickListCap) elem_predrawhand.RedimPreserve(kQuickListCap);

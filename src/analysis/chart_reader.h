@@ -25,13 +25,15 @@ inline constexpr std::int64_t kDealsOf53 = 2869685;
 // and a number as EV.
 //
 // The whole file is checked before the store changes. A missing or
-// unreadable file shows "<name> could not be read."; the first bad line
+// unreadable file, or one too large for the memory left, shows "<name>
+// could not be read."; the first bad line
 // shows "<name> line <n> is not a strategy element line."; a file without a
 // line beginning "---" shows "<name> holds no strategy elements." In each
 // case the store stays as it was and false is returned.
 //
-// Otherwise the store is cleared (Analyze_Initialize), sized so every hold
-// has room for its lines, and filled in line order: hand text (cards and long
+// Otherwise the store is cleared (Analyze_Initialize), each hold given the
+// room an analysis gives it or, when its lines need more, room for its
+// lines (and no more), and filled in line order: hand text (cards and long
 // text with their Tabs), weight and EV; hits and moments are 0. A weight sum
 // other than kDealsOf52 shows "This Strategy File maybe Corrupt." once and the
 // elements stay. Returns true. The progress value reads 0 while reading and
@@ -78,7 +80,8 @@ inline constexpr Integer kQuickListCap = 3000;
 //
 // Otherwise holds 0..31 are emptied and filled with the file's elements in
 // line order (elements of hold 32 are passed over and hold 32 keeps what it
-// holds), the store grows where a hold needs room, and the strategy list gets
+// holds), a hold whose room is too small gets room for its elements, and
+// the strategy list gets
 // room for kQuickListCap entries. Nothing else is initialised, the weights
 // are not summed and the progress is not touched. Returns true.
 bool Read_Quick(const String& name = "Strategy_Q");

@@ -13,10 +13,10 @@ namespace Module_Count {
 // strategy list they fill.
 struct ElementPass {
     const Arr<Integer, 32>& n;
-    const DynArr2<String>& hand;
-    DynArr2<Double>& ev;
-    DynArr2<Double>& hit;
-    const DynArr2<Integer>& count;
+    const DynRows<String>& hand;
+    DynRows<Double>& ev;
+    DynRows<Double>& hit;
+    const DynRows<Integer>& count;
     void (*label)();
     DynArr<Double>& elemEV;
     DynArr<String>& elemStrategy;

@@ -43,11 +43,11 @@ Key KeyOf(double ev, double mom, double hit) { return {Bits(ev), Bits(mom), Bits
 class ElementRecorder {
 public:
     struct Tables {
-        DynArr2<Double>& ev;
-        DynArr2<Double>& mom;
-        DynArr2<Double>& hit;
-        DynArr2<Integer>& count;
-        DynArr2<String>& hand;
+        DynRows<Double>& ev;
+        DynRows<Double>& mom;
+        DynRows<Double>& hit;
+        DynRows<Integer>& count;
+        DynRows<String>& hand;
         Arr<Integer, 32>& n;
     };
 
@@ -69,8 +69,10 @@ public:
             t_.count(h, found) += phase;
             return;
         }
-        // The room the set-up gave the arrays, never beyond the cap.
-        const Integer room = std::min<Integer>(cap_, static_cast<Integer>(t_.ev.UBound2()));
+        // The room the set-up gave the hold (none before any set-up), never
+        // beyond the cap.
+        const long given = h <= t_.ev.UBound1() ? t_.ev.UBound2(h) : -1;
+        const Integer room = static_cast<Integer>(std::min<long>(cap_, given));
         if (n >= room) {
             index_.Full(h, capMessage(h));
             return;

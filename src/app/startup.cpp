@@ -6,8 +6,7 @@
 
 #include "arraymethod/strategy_build_genius.h"
 #include "platform/app_version.h"
-#include "rules/rule_events.h"
-#include "rules/rule_loading.h"
+#include "session/game.h"
 #include "session/pay_schedule.h"
 #include "session/window2_run.h"
 #include "shell/commands.h"
@@ -31,21 +30,18 @@
 namespace App {
 namespace {
 
-// What loading a game's rules shows: the check mark on the game's item, the
-// option items' enabled states and the main window's game label.
-class RuleView final : public Module1::RuleListener {
+// What loading a game's rules shows in the menus and the hand window: the
+// check mark on the game's item, the option items' enabled states, and the
+// hand window following the game. The main window listens for itself.
+class RuleView final : public Session::GameListener {
 public:
     void GameChecked(Integer gamekind) override {
-        // New rules: the full paytable's joker blocks no longer fit them.
-        Window_Main::F_FullPayBlocksSet = false;
         if (Menu* menu = MenuBar()) menu->GameChecked(gamekind);
     }
-    void OptionItemsEnabled(const Module1::OptionItemStates& states) override {
+    void OptionItemsEnabled(const Session::OptionItems& states) override {
         if (Menu* menu = MenuBar()) menu->OptionItemsEnabled(states);
     }
-    void GameLabel(const String& ruleName) override {
-        if (Window_Main::Form* form = Window_Main::Existing())
-            form->StaticText2->setText(QString::fromStdString(ruleName));
+    void GameLabel(const String&) override {
         if (Window1::Form* hand = Window1::Existing()) hand->FollowGame();
     }
 };
@@ -62,8 +58,8 @@ void StartUp() {
     FileTypes();
     g_menu = std::make_unique<Menu>();
     SetMenuBar(g_menu.get());
-    g_menu->GameChecked(Module1::LoadedGameKind);  // none before the first rule load
-    Module1::SetRuleListener(&g_ruleView);
+    g_menu->GameChecked(Session::LoadedGame());  // none before the first rule load
+    Session::Subscribe(&g_ruleView);
     Window_Main::RegisterMainCommands();
     App::RegisterCommand("Analyze_Hand", [] { Window1::ShowInFront(); });
     App::RegisterCommand("Option_Settings", Window_Settings::Show);
@@ -92,7 +88,7 @@ void ShutDown() {
     delete Window_prog::Existing();
     delete Window1::Existing();
     delete Window_Main::Existing();
-    if (Module1::CurrentRuleListener() == &g_ruleView) Module1::SetRuleListener(nullptr);
+    Session::Unsubscribe(&g_ruleView);
     SetMenuBar(nullptr);
     g_menu.reset();
 }

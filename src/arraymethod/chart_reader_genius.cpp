@@ -1,6 +1,7 @@
 #include "arraymethod/chart_reader_genius.h"
 
 #include <array>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -59,10 +60,18 @@ std::optional<Element> Cut(std::string_view line, Int64 deals) {
     return Element{static_cast<Integer>(*hold), String(line.substr(0, static_cast<std::size_t>(field[5].data() - line.data()) + field[5].size())), *weight, *ev};
 }
 
-}  // namespace
+// The elements of a file filed by hold, apart from the store.
+struct Filed {
+    Arr<Int32, 32> n;
+    HoldColumn<Int64> ev, mom, hit, weight;
+    HoldColumn<Int32> nWild;
+    HoldColumn<String> hand;
+    Int64 weightSum = 0;
+};
 
-bool Read_Chart_Genius(const String& name) {
-    const Int64 deals = Module_Count::Combin(52 + Module1::N_Jokers, 5);
+// Reads and files every element line; nullopt after the message of a file
+// that cannot be read, holds a bad line or holds no element.
+std::optional<Filed> Read_Elements(const String& name, Int64 deals) {
     std::vector<Element> elements;
     Int64 weightSum = 0;
     const bool read = Module_Count::Read_Element_Lines(name, [&](std::string_view line) {
@@ -72,24 +81,51 @@ bool Read_Chart_Genius(const String& name) {
         elements.push_back(std::move(*e));
         return true;
     });
-    if (!read) return false;
+    if (!read) return std::nullopt;
     if (elements.empty()) {
         Platform::MsgBox(name + " holds no strategy element.");
-        return false;
+        return std::nullopt;
     }
-
-    Analyze_Initialize_Strategy_Genius();
+    Filed f;
+    f.weightSum = weightSum;
     for (Element& e : elements) {
         const Integer h = e.hold;
-        lastEV.Append(h, e.ev);
-        lastMom.Append(h, 0);
-        lastHit.Append(h, 0);
-        lastNWild.Append(h, 0);
-        count.Append(h, e.weight);
-        hand_Strategy.Append(h, std::move(e.hand));
-        ++N_strategy_lastEV(h);
+        f.ev.Append(h, e.ev);
+        f.mom.Append(h, 0);
+        f.hit.Append(h, 0);
+        f.nWild.Append(h, 0);
+        f.weight.Append(h, e.weight);
+        f.hand.Append(h, std::move(e.hand));
+        ++f.n(h);
     }
-    if (weightSum != deals) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    return f;
+}
+
+}  // namespace
+
+bool Read_Chart_Genius(const String& name) {
+    const Int64 deals = Module_Count::Combin(52 + Module1::N_Jokers, 5);
+    // The elements are read and filed apart from the store, which takes them
+    // only once all is held: a file too large for the memory left changes
+    // nothing and is refused with the reader's message.
+    std::optional<Filed> filed;
+    try {
+        filed = Read_Elements(name, deals);
+    } catch (const std::bad_alloc&) {
+        Platform::MsgBox(name + " could not be read.");
+        return false;
+    }
+    if (!filed) return false;
+
+    Analyze_Initialize_Strategy_Genius();
+    lastEV = std::move(filed->ev);
+    lastMom = std::move(filed->mom);
+    lastHit = std::move(filed->hit);
+    lastNWild = std::move(filed->nWild);
+    count = std::move(filed->weight);
+    hand_Strategy = std::move(filed->hand);
+    N_strategy_lastEV = filed->n;
+    if (filed->weightSum != deals) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }

@@ -17,7 +17,8 @@ namespace Module2 {
 // on the exact scale.
 //
 // The whole file is checked before the store changes. A missing or
-// unreadable file shows "<name> could not be read.", the first bad line
+// unreadable file, or one too large for the memory left, shows "<name>
+// could not be read.", the first bad line
 // "<name> line <n> is not a strategy element line.", a chart without any
 // element "<name> holds no strategy element."; the store then stays as it
 // was and false is returned. Otherwise the store is initialised

@@ -133,3 +133,39 @@ private:
     long hi1_ = -1, hi2_ = -1;
     std::vector<T> d_;
 };
+
+// Rows 0..UBound1(), each with bounds of its own: row i holds a(i, 0) ..
+// a(i, UBound2(i)), so a row takes only the room it is given. Redim gives
+// every row the same bounds, RedimRow one row; both leave fresh elements.
+template <typename T>
+class DynRows {
+public:
+    long UBound1() const { return static_cast<long>(rows_.size()) - 1; }
+    long UBound2(long i) const {
+        QUIL_BOUND(i, UBound1(), 1);
+        return static_cast<long>(rows_[static_cast<std::size_t>(i)].size()) - 1;
+    }
+    void Redim(long hi1, long hi2) {
+        rows_.assign(static_cast<std::size_t>(hi1 < -1 ? 0 : hi1 + 1),
+                     std::vector<T>(static_cast<std::size_t>(hi2 < -1 ? 0 : hi2 + 1)));
+    }
+    void RedimRow(long i, long hi2) {
+        QUIL_BOUND(i, UBound1(), 1);
+        rows_[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(hi2 < -1 ? 0 : hi2 + 1), T{});
+    }
+    T& operator()(long i, long j) {
+        QUIL_BOUND(i, UBound1(), 1);
+        std::vector<T>& row = rows_[static_cast<std::size_t>(i)];
+        QUIL_BOUND(j, static_cast<long>(row.size()) - 1, 2);
+        return row[static_cast<std::size_t>(j)];
+    }
+    const T& operator()(long i, long j) const {
+        QUIL_BOUND(i, UBound1(), 1);
+        const std::vector<T>& row = rows_[static_cast<std::size_t>(i)];
+        QUIL_BOUND(j, static_cast<long>(row.size()) - 1, 2);
+        return row[static_cast<std::size_t>(j)];
+    }
+
+private:
+    std::vector<std::vector<T>> rows_;
+};

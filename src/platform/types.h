@@ -12,3 +12,9 @@ using UInt64 = std::uint64_t;
 using Double = double;
 using Boolean = bool;
 using String = std::string;  // UTF-8 text
+
+// A colour of the strategy lists' palette.
+struct RGBColor {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const RGBColor&) const = default;
+};

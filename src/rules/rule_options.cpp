@@ -38,14 +38,18 @@ bool RefuseWhileBusy() {
 
 std::string Field_HighPair() { return Fmt::Str(HighPair); }
 
-bool Store_HighPair(const std::string& text) {
-    if (RefuseWhileBusy()) return false;
+Integer Apply_HighPair(const std::string& text) {
     // The evaluators and counters index their rank tables by this value:
     // only 0 (no paying pair) and the ranks themselves are taken.
     const std::optional<Integer> rank = Fmt::ReadWholeSetting(text);
-    if (!rank || *rank < 0 || *rank > kHighestRank) return Report(1);
+    if (!rank || *rank < 0 || *rank > kHighestRank) return 1;
     HighPair = *rank;
-    return true;
+    return 0;
+}
+
+bool Store_HighPair(const std::string& text) {
+    if (RefuseWhileBusy()) return false;
+    return Report(Apply_HighPair(text));
 }
 
 std::array<std::string, 3> Fields_QualifiedQuads() {
@@ -54,8 +58,7 @@ std::array<std::string, 3> Fields_QualifiedQuads() {
     return texts;
 }
 
-bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
-    if (RefuseWhileBusy()) return false;
+Integer Apply_QualifiedQuads(const std::array<std::string, 3>& texts) {
     Integer failed = 0;
     for (Integer n = 1; n <= 3; ++n) {
         const std::optional<Integer> rank = Fmt::ReadWholeSetting(texts[n - 1]);
@@ -65,7 +68,12 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
             failed = n;  // the highest-numbered failing field is named
         }
     }
-    return Report(failed);
+    return failed;
+}
+
+bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
+    if (RefuseWhileBusy()) return false;
+    return Report(Apply_QualifiedQuads(texts));
 }
 
 std::array<std::string, 3> Fields_JokerMulti() {
@@ -74,8 +82,7 @@ std::array<std::string, 3> Fields_JokerMulti() {
     return texts;
 }
 
-bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
-    if (RefuseWhileBusy()) return false;
+Integer Apply_JokerMulti(const std::array<std::string, 3>& texts) {
     // A multiplier that is no number, or one so large that the EVs would
     // overflow, refuses the whole press: nothing is stored.
     std::array<Double, 3> values{};
@@ -88,10 +95,15 @@ bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
             failed = k;
         }
     }
-    if (failed != 0) return Report(failed);
+    if (failed != 0) return failed;
     for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = values[0];
     for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = values[k - 1];
-    return true;
+    return 0;
+}
+
+bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
+    if (RefuseWhileBusy()) return false;
+    return Report(Apply_JokerMulti(texts));
 }
 
 std::array<std::string, 5> Fields_PowerAces() {
@@ -99,10 +111,9 @@ std::array<std::string, 5> Fields_PowerAces() {
             Fmt::Str(A_PayMulti(2))};
 }
 
-bool Store_PowerAces(const std::array<std::string, 5>& texts) {
-    if (RefuseWhileBusy()) return false;
+Integer Apply_PowerAces(const std::array<std::string, 5>& texts) {
     // The values belong to the power-aces games only.
-    if (TraitsOf(Module_Count::gamekind).resultBlocks != Module_Count::ResultBlocks::PowerAces) return true;
+    if (TraitsOf(Module_Count::gamekind).resultBlocks != Module_Count::ResultBlocks::PowerAces) return 0;
     // A field that is no number, or one so large that the pays would
     // overflow, refuses the whole press: nothing is stored.
     std::array<Double, 5> values{};
@@ -115,14 +126,19 @@ bool Store_PowerAces(const std::array<std::string, 5>& texts) {
             failed = i;
         }
     }
-    if (failed != 0) return Report(failed);
+    if (failed != 0) return failed;
     B_PayAdd.Clear();
     for (Integer row : {4, 5, 6}) B_PayAdd(row) = static_cast<Integer>(values[0]);
     for (Integer row : {19, 23}) B_PayAdd(row) = static_cast<Integer>(values[1]);
     B_PayAdd(0) = static_cast<Integer>(values[2]);
     A_PayMulti(1) = values[3];
     A_PayMulti(2) = values[4];
-    return true;
+    return 0;
+}
+
+bool Store_PowerAces(const std::array<std::string, 5>& texts) {
+    if (RefuseWhileBusy()) return false;
+    return Report(Apply_PowerAces(texts));
 }
 
 std::array<std::string, 4> Fields_QualifiedCards() {
@@ -130,8 +146,7 @@ std::array<std::string, 4> Fields_QualifiedCards() {
             Fmt::Str(A_PayMulti(1)), Fmt::Str(A_PayMulti(2))};
 }
 
-bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
-    if (RefuseWhileBusy()) return false;
+Integer Apply_QualifiedCards(const std::array<std::string, 4>& texts) {
     Integer failed = 0;
     for (Integer i = 1; i <= 2; ++i) {
         const std::optional<Integer> card = Fmt::ReadWholeSetting(texts[i - 1]);
@@ -149,7 +164,12 @@ bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
             failed = i + 2;
         }
     }
-    return Report(failed);
+    return failed;
+}
+
+bool Store_QualifiedCards(const std::array<std::string, 4>& texts) {
+    if (RefuseWhileBusy()) return false;
+    return Report(Apply_QualifiedCards(texts));
 }
 
 }  // namespace Module1

@@ -25,16 +25,23 @@ std::string InvalidFieldMessage(Integer field);
 // message and returns true when one is running.
 bool RefuseWhileBusy();
 
+// Each Store_* below is RefuseWhileBusy, then its Apply_*, then the beep and
+// the message when a field failed. Apply_* stores what it stores and returns
+// the number of the field named in the message (0: every field passed),
+// showing nothing and not asking whether an analysis runs.
+
 // The high-pair rank, `HighPair`: 0 (no paying pair) .. 13. A rank outside
 // that range is refused and nothing is stored; a stored rank marks the array
 // method's tables for refilling.
 std::string Field_HighPair();
+Integer Apply_HighPair(const std::string& text);
 bool Store_HighPair(const std::string& text);
 
 // The qualified-quads ranks X, Y, Z, `Module_Count::qualifiedquads(1..3)`,
 // each 1..13. Fields in range are stored at once, also when another field
 // fails; every press marks the array method's tables for refilling.
 std::array<std::string, 3> Fields_QualifiedQuads();
+Integer Apply_QualifiedQuads(const std::array<std::string, 3>& texts);
 bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
 
 // The joker multipliers `J_PayMulti(1..3)`; the one-joker multiplier also
@@ -44,6 +51,7 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
 // method derives its joker pays from them at every preparation, so its
 // tables stay valid.
 std::array<std::string, 3> Fields_JokerMulti();
+Integer Apply_JokerMulti(const std::array<std::string, 3>& texts);
 bool Store_JokerMulti(const std::array<std::string, 3>& texts);
 
 // The power aces of games 12 and 13: the constants of the four-aces rows
@@ -56,6 +64,7 @@ bool Store_JokerMulti(const std::array<std::string, 3>& texts);
 // of `B_PayAdd` becomes 0. The array method forms the power-ace pays from
 // these values at every preparation, so its tables stay valid.
 std::array<std::string, 5> Fields_PowerAces();
+Integer Apply_PowerAces(const std::array<std::string, 5>& texts);
 bool Store_PowerAces(const std::array<std::string, 5>& texts);
 
 // The qualified power cards of games 45 and 58, card numbers 1..52 in
@@ -65,6 +74,7 @@ bool Store_PowerAces(const std::array<std::string, 5>& texts);
 // field fails (the highest failing field is named); every press marks the
 // array method's tables for refilling, since they are filled by these cards.
 std::array<std::string, 4> Fields_QualifiedCards();
+Integer Apply_QualifiedCards(const std::array<std::string, 4>& texts);
 bool Store_QualifiedCards(const std::array<std::string, 4>& texts);
 
 }  // namespace Module1

@@ -132,3 +132,69 @@ void PaysChanged() {
 }
 
 }  // namespace Window_Main
+
+namespace Session {
+namespace {
+
+using Window_Main::PayRowCount;
+using Window_Main::PayRowValue;
+
+void StoreRow(Integer row, Double value) {
+    std::vector<Double> values;
+    for (Integer r = 0; r < PayRowCount(); ++r) values.push_back(r == row ? value : PayRowValue(r));
+    Window_Main::StorePays(values);
+    Window_Main::PaysChanged();
+}
+
+}  // namespace
+
+bool FullPaytable() { return Module2::F_SetFullPayTable; }
+void SetFullPaytable(bool on) { Module2::F_SetFullPayTable = on; }
+
+std::vector<PayLine> PaySchedule() {
+    if (FullPaytable()) Window_Main::InitialiseFullPayBlocks();
+    std::vector<PayLine> lines;
+    for (Integer r = 0; r < PayRowCount(); ++r) {
+        const Double pay = PayRowValue(r);
+        lines.push_back({Window_Main::PayRowCaption(r), pay, Fmt::StrExact(pay)});
+    }
+    return lines;
+}
+
+Double PayOf(Integer row) { return PayRowValue(row); }
+String PayTextOf(Integer row) { return Fmt::StrExact(PayRowValue(row)); }
+
+std::optional<Refusal> PayRefusal(const String& text) {
+    if (Fmt::ReadSetting(text)) return std::nullopt;
+    return Refusal{Window_Main::kInvalidPay + text};
+}
+
+std::optional<Refusal> SetPay(Integer row, const String& text) {
+    const std::optional<Double> value = Fmt::ReadSetting(text);
+    if (!value) return PayRefusal(text);
+    StoreRow(row, *value);
+    return std::nullopt;
+}
+
+void RestorePay(Integer row, Double pay) { StoreRow(row, pay); }
+
+ScaledPays ScalePays(bool tenTimes) {
+    const Double factor = tenTimes ? 10.0 : 0.1;
+    ScaledPays scaled;
+    std::vector<Double> values;
+    for (Integer r = 0; r < PayRowCount(); ++r) {
+        const String text = Fmt::Str(PayRowValue(r) * factor);
+        const std::optional<Double> value = Fmt::ReadSetting(text);
+        if (!value) {
+            // Ten times a pay at the limit would pass it: nothing is scaled.
+            return {PayRefusal(text), {}};
+        }
+        scaled.texts.push_back(text);
+        values.push_back(*value);
+    }
+    Window_Main::StorePays(values);
+    Window_Main::PaysChanged();
+    return scaled;
+}
+
+}  // namespace Session

@@ -9,9 +9,11 @@
 // (Module2::F_SetFullPayTable): one block of N - 1 rows for each number of
 // jokers k = 0..N_Jokers; list row r stands for row j = (r mod (N - 1)) + 1 of
 // block k = r div (N - 1), whose pay is RHO(j + k * N).
+#include <optional>
 #include <vector>
 
 #include "platform/types.h"
+#include "session/refusal.h"
 
 namespace Window_Main {
 
@@ -20,6 +22,10 @@ namespace Window_Main {
 // blocks have been initialised or stored from the list. Code that writes the
 // blocks' pays itself (a restored batch job) sets it too.
 inline Boolean F_FullPayBlocksSet = false;
+
+// A pay cell left with text that is no number, or one too large to compute
+// with; the typed text follows.
+inline constexpr const char* kInvalidPay = "Invalid value for a pay: ";
 
 struct PayRow {
     Integer block = 0;  // k
@@ -60,3 +66,47 @@ bool PayEditMakesTablesStale(Integer listRow);
 void PaysChanged();
 
 }  // namespace Window_Main
+
+// The pay schedule as the main window shows and edits it, in value types.
+namespace Session {
+
+// One list row: the hand's caption and the pay in force, also as the text
+// that shows it to the last digit (a cell read back never changes it).
+struct PayLine {
+    String hand;
+    Double pay = 0.0;
+    String payText;
+};
+
+// "Set Full Paytable": every joker block listed, or block 0 only.
+bool FullPaytable();
+void SetFullPaytable(bool on);
+
+// The rows of the schedule in list order. In the full layout, blocks that the
+// rules in force have not set get their derived pays first.
+std::vector<PayLine> PaySchedule();
+// The pay in force of one list row.
+Double PayOf(Integer row);
+String PayTextOf(Integer row);
+
+// The refusal of a typed pay that is no number or too large to compute with
+// (kInvalidPay and the text, no beep), or none.
+std::optional<Refusal> PayRefusal(const String& text);
+// A pay typed into one list row: stored (the other rows keep the pays in
+// force) and the rank orders derived again; refused as PayRefusal says,
+// with nothing stored.
+std::optional<Refusal> SetPay(Integer row, const String& text);
+// Puts back the pay a row had before a refused typing began.
+void RestorePay(Integer row, Double pay);
+
+// "To 10 times payoff" and "To 1/10 payoff": every pay times 10 or 0.1. A
+// scaled pay past the limit refuses the whole scaling with kInvalidPay and
+// that pay's text, nothing scaled; otherwise the pays are stored, the rank
+// orders derived again, and the texts the cells now show come back.
+struct ScaledPays {
+    std::optional<Refusal> refusal;
+    std::vector<String> texts;  // one per list row
+};
+ScaledPays ScalePays(bool tenTimes);
+
+}  // namespace Session

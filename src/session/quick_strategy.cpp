@@ -5,6 +5,7 @@
 #include "session/routes.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
+#include "state/strategy_state.h"
 
 namespace Session {
 
@@ -21,5 +22,15 @@ void Run_Quick_Build() {
     if (QuickBuildRefusal()) return;
     Module_Count::Build_Quick(*RouteFor(Module_Count::gamekind).strategy);
 }
+
+QuickBuildProgress QuickProgress() {
+    QuickBuildProgress progress;
+    progress.all = Module_Count::totalanalyzehand.load();
+    progress.done = Module_Count::handcount.load();
+    return progress;
+}
+
+void RequestQuickStop() { Module_Count::F_Quick_Stop = true; }
+void ClearQuickStop() { Module_Count::F_Quick_Stop = false; }
 
 }  // namespace Session

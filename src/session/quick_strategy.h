@@ -19,4 +19,17 @@ std::optional<String> QuickBuildRefusal();
 // nothing for a refused game.
 void Run_Quick_Build();
 
+// How far the running quick build is: the elements valued of the elements
+// read (`all` is 0 until the build has read them).
+struct QuickBuildProgress {
+    Integer done = 0;
+    Integer all = 0;
+};
+QuickBuildProgress QuickProgress();
+
+// The build's Cancel: asks it to stop after the element it is valuing.
+void RequestQuickStop();
+// No stop asked for (a new Cancel button).
+void ClearQuickStop();
+
 }  // namespace Session

@@ -1,11 +1,14 @@
 #include "session/startup.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
 #include "counting/binomial.h"
 #include "counting/phase_weights.h"
 #include "counting/sf_windows.h"
 #include "joker/joker_tables.h"
+#include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_table.h"
 #include "rules/preferences.h"
@@ -13,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
+#include "state/window_state.h"
 
 namespace Module1 {
 
@@ -72,3 +76,20 @@ bool Main() {
 }
 
 }  // namespace Module1
+
+namespace Session {
+
+bool StartEngine() { return Module1::Main(); }
+
+bool FindResultsFolder() {
+    std::error_code ec;
+    const std::filesystem::path results = Platform::AppFolder() / "results";
+    if (std::filesystem::is_directory(results, ec)) {
+        Window_Main::resultsfolderloc = (std::filesystem::absolute(results, ec) / "").string();
+        return true;
+    }
+    Window_Main::resultsfolderloc.clear();
+    return false;
+}
+
+}  // namespace Session

@@ -18,3 +18,16 @@ void Main_Steps();
 void Set_Color();
 
 }  // namespace Module1
+
+namespace Session {
+
+// The program's start-up of its rules and tables (Module1::Main): runs once
+// per process; a later call does nothing and returns false.
+bool StartEngine();
+
+// Looks for the folder "results" in the application folder and keeps its
+// absolute path (ending in a separator) for the runs' output files; when
+// there is none, keeps no path and returns false.
+bool FindResultsFolder();
+
+}  // namespace Session

@@ -16,6 +16,7 @@
 #include "session/pay_schedule.h"
 #include "session/refurbish_genius.h"
 #include "session/routes.h"
+#include "session/settings.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
@@ -56,13 +57,7 @@ std::atomic<bool> g_counted{false};
 
 bool BuildRequested() { return F_BuildStrategyAndDetail || F_BuildPerfectStrategy; }
 
-void EndSignal() {
-    if (Module1::V_Sound == 1) {
-        Platform::Beep();
-    } else if (Module1::V_Sound == 2) {
-        Platform::PlayEndSound();
-    }
-}
+void EndSignal() { Session::PlayEndSignal(); }
 
 // Keeps the five cards of the hand window over a run, also one that is
 // aborted: the analysers deal their own cards into Module1::D_cards.

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "rules/game_table.h"
+#include "session/game.h"
 
 namespace App {
 namespace {
@@ -78,15 +78,17 @@ QList<MenuEntry> AnalyzeOptionEntries() {
 // its caption; the menu bar finds parents by name. No entry has a shortcut;
 // the submenus and separators enable themselves, the game items do not.
 static QList<MenuEntry> GameMenuEntries() {
-    using Kind = Module1::GameMenuEntry::Kind;
-    auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    using Kind = Session::GameMenuItem::Kind;
     QList<MenuEntry> entries{{"", "Gamemenu", "Game", {}, false, 0}};
     QHash<QString, QString> submenuByCaption;
-    for (const Module1::GameMenuEntry& e : Module1::GameMenuLayout()) {
-        const QString parent = e.parent.empty() ? QString("Gamemenu") : submenuByCaption.value(text(e.parent));
+    for (const Session::GameMenuItem& e : Session::GameMenu()) {
+        const QString parent =
+            e.parent.empty() ? QString("Gamemenu") : submenuByCaption.value(QString::fromStdString(e.parent));
+        const QString name = QString::fromStdString(e.name);
+        const QString caption = QString::fromStdString(e.caption);
         const bool selfEnabling = e.kind == Kind::Submenu || e.kind == Kind::Separator;
-        entries.append({parent, text(e.name), text(e.caption), {}, selfEnabling, e.kind == Kind::Game ? e.gamekind : 0});
-        if (e.kind == Kind::Submenu) submenuByCaption.insert(text(e.caption), text(e.name));
+        entries.append({parent, name, caption, {}, selfEnabling, e.kind == Kind::Game ? e.game : 0});
+        if (e.kind == Kind::Submenu) submenuByCaption.insert(caption, name);
     }
     return entries;
 }
@@ -234,7 +236,7 @@ void Menu::GameChecked(Integer gamekind) {
     for (const QString& name : gameItems_) items_.value(name)->setChecked(gameNumber_.value(name) == gamekind);
 }
 
-void Menu::OptionItemsEnabled(const Module1::OptionItemStates& states) {
+void Menu::OptionItemsEnabled(const Session::OptionItems& states) {
     auto apply = [this](const char* name, const std::optional<bool>& state) {
         if (state) Enable(name, *state);
     };

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "platform/types.h"
-#include "rules/rule_events.h"
+#include "session/game.h"
 
 class QAction;
 class QMainWindow;
@@ -90,7 +90,7 @@ public:
     // the game's item (0: no item keeps one), the option items get the given
     // enabled states.
     void GameChecked(Integer gamekind);
-    void OptionItemsEnabled(const Module1::OptionItemStates& states);
+    void OptionItemsEnabled(const Session::OptionItems& states);
 
     // Sets an item's enabled state by name; an unknown name does nothing.
     void Enable(const QString& itemName, bool enabled = true) const;

@@ -9,11 +9,6 @@
 #include "platform/types.h"
 #include "state/batch_job.h"
 
-struct RGBColor {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const RGBColor&) const = default;
-};
-
 namespace Module1 {
 
 // ---- settings (preferences file) ----

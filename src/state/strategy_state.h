@@ -9,20 +9,21 @@
 namespace Module_Count {
 
 // Elements per best hold h and element number n >= 1; re-dimensioned when an
-// analysis starts or a chart is read.
-inline DynArr2<Double> lastEV;
-inline DynArr2<Double> lastMom;
-inline DynArr2<Double> lastHit;
-inline DynArr2<Integer> count;
-inline DynArr2<String> hand_Strategy;
+// analysis starts (every hold the same room) or a chart is read (each hold
+// the room its elements need).
+inline DynRows<Double> lastEV;
+inline DynRows<Double> lastMom;
+inline DynRows<Double> lastHit;
+inline DynRows<Integer> count;
+inline DynRows<String> hand_Strategy;
 inline Arr<Integer, 32> N_Strategy_lastEV;
 // The game the elements were collected or read for (0: none yet).
 inline Integer Strategy_Game = 0;
-inline DynArr2<Double> lastEV_J;
-inline DynArr2<Double> lastMom_J;
-inline DynArr2<Double> lastHit_J;
-inline DynArr2<Integer> count_J;
-inline DynArr2<String> hand_Strategy_J;
+inline DynRows<Double> lastEV_J;
+inline DynRows<Double> lastMom_J;
+inline DynRows<Double> lastHit_J;
+inline DynRows<Integer> count_J;
+inline DynRows<String> hand_Strategy_J;
 inline Arr<Integer, 32> N_Strategy_lastEV_J;
 
 // The strategy list, entries 1..totalstrategycount.

@@ -10,19 +10,12 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "rules/batch_queue.h"
-#include "rules/chart_header.h"
-#include "rules/rule_options.h"
-#include "rules/rule_loading.h"
-#include "session/pay_schedule.h"
+#include "session/diagnostics.h"
+#include "session/game.h"
+#include "session/options.h"
 #include "session/quick_strategy.h"
 #include "shell/commands.h"
 #include "shell/menu.h"
-#include "state/game_state.h"
-#include "state/module2_state.h"
-#include "state/rule_maps.h"
-#include "state/settings_state.h"
-#include "state/window_state.h"
 #include "windows/window_about.h"
 #include "windows/window_main.h"
 
@@ -65,32 +58,16 @@ bool _File_Open_Action() {
     return true;
 }
 
+// The main window, when open, redraws its schedule as the import tells it.
 void Drop_File(const QString& file) {
-    Form* form = Existing();
-    const std::filesystem::path path(QFile::encodeName(file).toStdString());
-    const bool applied = Module1::ImportChartHeader(path, [form] {
-        if (form) {
-            form->Change_game();
-        } else {
-            Module1::Set_Rule();
-        }
-    });
-    if (!applied) return;
-    // The joker blocks of the full paytable follow the imported pays, not
-    // the defaults the game change put there.
-    F_FullPayBlocksSet = false;
-    if (form) {
-        form->StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
-        form->drawcurrentpay();
-    }
-    PaysChanged();
+    Session::ImportChart(std::filesystem::path(QFile::encodeName(file).toStdString()));
 }
 
 // ---- batch ----
 
 void Batch_Add() {
-    add_batchlist();
-    if (F_Window2_Opened && Hook().drawBatchList) Hook().drawBatchList();
+    Session::QueueBatchJob();
+    if (Session::GameWindowOpen() && Hook().drawBatchList) Hook().drawBatchList();
 }
 
 void RegisterBatchListView(std::function<void()> drawBatchList) { Hook().drawBatchList = std::move(drawBatchList); }
@@ -99,12 +76,12 @@ void RegisterBatchListView(std::function<void()> drawBatchList) { Hook().drawBat
 
 void Option_Advanced_Toggle() {
     QAction* item = Item("Option_Advanced");
-    if (!Module1::F_Show_AdvancedWindow) {
-        Module1::F_Show_AdvancedWindow = true;
+    if (!Session::AdvancedWindowShown()) {
+        Session::SetAdvancedWindowShown(true);
         if (item) item->setText("Hide Advanced Window");
         if (Hook().showAdvanced) Hook().showAdvanced();
     } else {
-        Module1::F_Show_AdvancedWindow = false;
+        Session::SetAdvancedWindowShown(false);
         if (item) item->setText("Show Advanced Window...");
         if (Hook().hideAdvanced) Hook().hideAdvanced();
     }
@@ -118,18 +95,18 @@ void RegisterAdvancedWindow(std::function<void()> show, std::function<void()> hi
 }
 
 void AdvancedWindowClosed() {
-    Module1::F_Show_AdvancedWindow = false;
+    Session::SetAdvancedWindowShown(false);
     if (QAction* item = Item("Option_Advanced")) item->setText("Show Advanced Window...");
 }
 
 bool _Option_PowerAces_Action() {
     QAction* item = Item("Option_PowerAces");
-    if (Module2::F_PowerAces) {
-        Module2::F_PowerAces = false;
+    if (Session::PowerAces()) {
+        Session::SetPowerAces(false);
         if (item) item->setChecked(false);
         return true;
     }
-    Module2::F_PowerAces = true;
+    Session::SetPowerAces(true);
     if (item) item->setChecked(true);
     if (Hook().powerAcesDialog) Hook().powerAcesDialog();
     return true;
@@ -145,7 +122,10 @@ void RegisterPowerAcesDialog(std::function<void()> showModal) {
 
 void buildquick() {
     // The quick file replaces the strategy elements a game analysis uses.
-    if (Module1::RefuseWhileBusy()) return;
+    if (const std::optional<Session::Refusal> busy = Session::OptionChangeRefusal()) {
+        Session::Show(*busy);
+        return;
+    }
     if (const std::optional<String> refusal = Session::QuickBuildRefusal()) {
         Platform::MsgBox(*refusal);
         return;

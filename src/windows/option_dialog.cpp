@@ -79,4 +79,10 @@ void OptionDialog::Fill(QLineEdit* field, const std::string& text, bool select) 
 
 std::string OptionDialog::Text(const QLineEdit* field) { return field->text().toStdString(); }
 
+bool OptionDialog::Stored(const std::optional<Session::Refusal>& refusal) {
+    if (!refusal) return true;
+    Session::Show(*refusal);
+    return false;
+}
+
 }  // namespace Windows

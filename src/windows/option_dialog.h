@@ -11,9 +11,11 @@
 // opening shows the values current at that moment.
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 #include <string>
 
-#include "rules/rule_options.h"
+#include "session/game.h"
+#include "session/options.h"
 
 class QFrame;
 class QLabel;
@@ -41,6 +43,9 @@ protected:
     // Fills a field and, for the first one, selects its whole text.
     static void Fill(QLineEdit* field, const std::string& text, bool select = false);
     static std::string Text(const QLineEdit* field);
+    // A store's answer: true when nothing was refused, else the refusal
+    // shown and false.
+    static bool Stored(const std::optional<Session::Refusal>& refusal);
 
     // Stores the fields; false keeps the dialog open.
     virtual bool Store() = 0;
@@ -61,7 +66,10 @@ public:
     // The menu command: refused while a game analysis runs, else the dialog
     // shown modally and destroyed when it closes.
     void ShowModal() {
-        if (Module1::RefuseWhileBusy()) return;
+        if (const std::optional<Session::Refusal> refusal = Session::OptionChangeRefusal()) {
+            Session::Show(*refusal);
+            return;
+        }
         QPointer<Form> form = Instance();
         form->exec();
         delete form.data();

@@ -1,5 +1,6 @@
 #include "windows/window1.h"
 
+#include "shell/list_columns.h"
 #include "shell/single_window.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <iterator>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -170,6 +173,9 @@ void Form::CreateControls() {
     ListBox1->setFocusPolicy(Qt::NoFocus);
     ListBox1->viewport()->installEventFilter(this);
     Anchor(ListBox1, true, true, true, true);
+    columns_ = new App::ColumnFit(ListBox1,
+                                  App::ColumnFit::Pixels(std::vector<int>(std::begin(kFirstWidths), std::end(kFirstWidths))),
+                                  [this] { ApplyListFont(); });
 
     auto pushButton = [&](const char* name, const QString& caption, QWidget* parent, const QRect& geometry) {
         auto* b = new QPushButton(caption, parent);
@@ -579,12 +585,8 @@ void Form::ShowRows(const std::vector<std::vector<String>>& rows) {
         for (int c = 0; c < n; ++c) ListBox1->item(r, c)->setText(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
     }
     // A value cut short reads as another value (an EV of 10 or more shows all
-    // its digits): a column too narrow for what it now shows grows to fit.
-    const QAbstractItemView* view = ListBox1;
-    for (int c = 0; c < ListBox1->columnCount(); ++c) {
-        const int needed = view->sizeHintForColumn(c);
-        if (needed > ListBox1->columnWidth(c)) ListBox1->setColumnWidth(c, needed);
-    }
+    // its digits): the columns fit what they now show.
+    columns_->Fit();
 }
 
 // The preferred text size of the hand list, 0 the platform's own, taken up

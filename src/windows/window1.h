@@ -22,6 +22,10 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
+namespace App {
+class ColumnFit;
+}
+
 namespace Window1 {
 
 class Form final : public QMainWindow, public App::MenuWindow {
@@ -130,6 +134,10 @@ private:
     // an application-modal progress dialog. False: stopped or failed.
     bool PrepareTables();
     void ApplyListFont();
+
+    // The result list's columns, fitted to what they show; the first six
+    // are never narrower than they were created.
+    App::ColumnFit* columns_ = nullptr;
 
     struct Anchored {
         QWidget* widget;

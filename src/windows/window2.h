@@ -91,10 +91,13 @@ public:
 
     // The window chart text (CR line ends, kept byte for byte), whether it
     // changed since it was last saved, and the file it was last saved to
-    // (empty: none chosen in this opening of the window).
+    // (empty: none chosen for the results on show, in this opening of the
+    // window). ChartRules names the game and paytable of the text's results
+    // (Module1::Rules_Key); a fill under other rules forgets the file.
     String ChartText;
     Boolean StrategyHasChanged = false;
     QString StrategyChart;
+    String ChartRules;
 
     // The parts the window is composed of.
     RunControl* Run() const { return run_; }
@@ -138,8 +141,9 @@ public:
     void Show_Strategy();
     void Show_HoldDetail();
     void Fill_StrategyChart();
-    // Writes the chart text: to the file chosen before, or (none chosen, or
-    // saveAs) to the one picked in the save dialog proposing `proposed`.
+    // Writes the chart text: to the file chosen before for results of the
+    // same game and paytable, or (none chosen, or saveAs) to the one picked
+    // in the save dialog proposing `proposed`.
     // False when cancelled or the write failed ("<name> could not be saved.").
     bool SaveFile(const String& proposed, bool saveAs);
 

@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "platform/format.h"
 #include "platform/platform.h"
+#include "shell/list_columns.h"
 #include "session/window2_run.h"
 #include "state/batch_job.h"
 #include "state/game_state.h"
@@ -53,10 +55,15 @@ BatchList::BatchList(QWidget* parent) : QWidget(parent) {
     Listbox4->setWordWrap(false);
     Listbox4->setItemDelegate(
         new ResultListDelegate(ResultListDelegate::Kind::Striped, &Module1::V_FontSize_HandDetail, this));
-    {
-        const int widths[] = {20, 60, 60, 100, 25, 200, 20, 25, 20, 20, 20, 20, 20, 30, 30, 30, 25, 25, 25, 25, 40, 60};
-        for (int c = 0; c < 22; ++c) Listbox4->setColumnWidth(c, widths[c]);
-    }
+    // The layout's widths, the payoffs 40 % of the list, are the least each
+    // column takes; a column widens to what it shows.
+    Columns = new App::ColumnFit(
+        Listbox4,
+        [](int width) {
+            return std::vector<int>{20, 60, 60, 100, 25, width * 40 / 100, 20, 25, 20, 20, 20,
+                                    20, 20, 30,  30, 30, 25,               25, 25, 25, 40, 60};
+        },
+        [this] { ApplyListSettings(Listbox4, Module1::V_FontSize_HandDetail, false); });
     PushButton7 = MakeButton("Delete All", "PushButton7");
     PushButton8 = MakeButton("Check All", "PushButton8");
     PushButton9 = MakeButton("Delete Last", "PushButton9");
@@ -83,7 +90,7 @@ BatchList::BatchList(QWidget* parent) : QWidget(parent) {
 
 void BatchList::ApplySettings() {
     Listbox4->setSortingEnabled(false);
-    ApplyListSettings(Listbox4, Module1::V_FontSize_HandDetail, false);
+    Columns->Fit();
 }
 
 void BatchList::LockForRun(bool locked) {
@@ -134,8 +141,8 @@ void BatchList::Draw_BatchList() {
         set(20, job.f_setfullpaytable ? "true" : "false");
         set(21, QString::fromStdString(job.outfilename(1)), Qt::AlignLeft);
     }
-    // A return is never cut or wrapped.
-    Listbox4->resizeColumnToContents(1);
+    // No return or other value is cut or wrapped.
+    Columns->Fit();
     filling_ = false;
 }
 

@@ -11,6 +11,10 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace App {
+class ColumnFit;
+}
+
 namespace Window2 {
 
 class BatchList final : public QWidget {
@@ -24,6 +28,8 @@ public:
     QPushButton* PushButton8 = nullptr;  // "Check All"
     QPushButton* PushButton9 = nullptr;  // "Delete Last"
     QLabel* StaticText22 = nullptr;
+    // The list's columns, fitted to what they show.
+    App::ColumnFit* Columns = nullptr;
 
     // Rebuilds the list from the batch queue.
     void Draw_BatchList();

@@ -19,6 +19,8 @@
 #include "analysis/result_views.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "rules/rules_key.h"
+#include "shell/list_columns.h"
 #include "state/game_state.h"
 #include "state/settings_state.h"
 #include "state/window_state.h"
@@ -90,11 +92,15 @@ QColor StrategyRowColor(const QString& label) { return Pen(Module_Count::Strateg
 ResultListDelegate::ResultListDelegate(Kind kind, const Integer* fontSize, QObject* parent)
     : QStyledItemDelegate(parent), kind_(kind), fontSize_(fontSize) {}
 
+void ResultListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (*fontSize_ > 0) option->font.setPointSize(*fontSize_);
+}
+
 void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     const bool selected = opt.state & QStyle::State_Selected;
-    if (*fontSize_ > 0) opt.font.setPointSize(*fontSize_);
     QColor fill;
     if (kind_ == Kind::Striped) {
         fill = index.row() % 2 == 0 ? QColor(255, 255, 255) : QColor(248, 248, 248);
@@ -202,16 +208,18 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
                         new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
     ListBox1->setShowGrid(false);
     ListBox3->setShowGrid(false);
-    ListBox2->setColumnWidth(0, 100);
-    ListBox2->setColumnWidth(1, 100);
-    ListBox2->setColumnWidth(2, 260);
+    using App::ColumnFit;
+    PayoutColumns = new ColumnFit(ListBox1, ColumnFit::Shares({25, 12, 15, 15, 15}),
+                                  [this] { ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false); });
+    StrategyColumns = new ColumnFit(ListBox2, ColumnFit::Pixels({100, 100, 260}),
+                                    [this] { ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true); });
+    HoldDetailColumns = new ColumnFit(ListBox3, ColumnFit::Shares({24, 10, 10, 10, 10, 10, 10}),
+                                      [this] { ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false); });
 }
 
 void ResultLists::ApplySettings() {
     for (QTableView* list : {ListBox1, ListBox2, ListBox3}) list->setSortingEnabled(false);
-    ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false);
-    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
-    ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false);
+    for (App::ColumnFit* columns : {PayoutColumns, StrategyColumns, HoldDetailColumns}) columns->Fit();
 }
 
 void ResultLists::ShowPayout(bool totals) {
@@ -252,6 +260,13 @@ void Form::Show_HoldDetail() { lists_->ShowHoldDetail(); }
 void Form::Fill_StrategyChart() {
     ChartText = Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window);
     StrategyHasChanged = true;
+    // Results of another game or paytable are another document: Save must
+    // not write them over the file the earlier results were saved to, so it
+    // asks for a file again. The same game and pays counted again stay the
+    // same document.
+    String rules = Module1::Rules_Key();
+    if (rules != ChartRules) StrategyChart.clear();
+    ChartRules = std::move(rules);
 }
 
 bool SaveChartText(QWidget* parent, QString& file, const String& proposed, bool saveAs, const String& text) {

@@ -11,6 +11,10 @@
 class QTableView;
 class QWidget;
 
+namespace App {
+class ColumnFit;
+}
+
 namespace Window2 {
 
 class Form;
@@ -43,6 +47,10 @@ public:
     ResultListDelegate(Kind kind, const Integer* fontSize, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+protected:
+    // The text size of the setting, for painting and for measuring alike.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
 private:
     Kind kind_;
     const Integer* fontSize_;
@@ -64,6 +72,10 @@ public:
     QTableView* ListBox1 = nullptr;  // Payout
     QTableView* ListBox2 = nullptr;  // Strategy
     QTableView* ListBox3 = nullptr;  // Hold Detail
+    // Their columns, fitted to what they show (the layout's widths the least).
+    App::ColumnFit* PayoutColumns = nullptr;
+    App::ColumnFit* StrategyColumns = nullptr;
+    App::ColumnFit* HoldDetailColumns = nullptr;
 
     // Order and text sizes from the settings, as the window's opening sets them.
     void ApplySettings();

@@ -15,6 +15,7 @@
 #include "analysis/quick_build.h"
 #include "analysis/result_views.h"
 #include "session/quick_strategy.h"
+#include "shell/list_columns.h"
 #include "state/game_state.h"
 #include "state/settings_state.h"
 #include "state/strategy_state.h"
@@ -53,13 +54,17 @@ Form::Form() {
     ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1->horizontalHeader()->setSectionsClickable(false);
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns wider together than the list stay within reach.
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
     ListBox1->setMinimumSize(0, 0);
-    Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
+    Columns = new App::ColumnFit(ListBox1, App::ColumnFit::Shares({18, 18, 45, 19}), [this] {
+        Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
+    });
+    Columns->Fit();
     Window2::ConnectStrategyRowPick(ListBox1);
     layout->addWidget(ListBox1, 1);
 
@@ -114,7 +119,6 @@ void Form::BuildEnded() {
     Fill_Quick();
     show();
     Show_Quick();
-    FitColumns();
 }
 
 void Form::Show_Quick() {
@@ -128,7 +132,7 @@ void Form::Show_Quick() {
     }
     Model->Reset(static_cast<int>(rows->size()),
                  [rows](int r, int c) { return (*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; });
-    Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
+    Columns->Fit();
 }
 
 void Form::Fill_Quick() {
@@ -140,20 +144,6 @@ bool Form::SaveFile(const String& proposed, bool saveAs) {
     if (!Window2::SaveChartText(this, QuickChart, proposed, saveAs, QuickText)) return false;
     QuickHasChanged = false;
     return true;
-}
-
-void Form::FitColumns() {
-    const int w = ListBox1->viewport()->width();
-    const int a = w * 18 / 100;
-    ListBox1->setColumnWidth(0, a);
-    ListBox1->setColumnWidth(1, a);
-    ListBox1->setColumnWidth(2, w * 45 / 100);
-    ListBox1->setColumnWidth(3, w - 2 * a - w * 45 / 100);
-}
-
-void Form::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
-    FitColumns();
 }
 
 bool Form::event(QEvent* e) {

@@ -25,6 +25,10 @@ namespace Window2 {
 class ResultListModel;
 }
 
+namespace App {
+class ColumnFit;
+}
+
 namespace Window3 {
 
 class Form final : public QMainWindow, public App::MenuWindow {
@@ -36,6 +40,9 @@ public:
     QTableView* ListBox1 = nullptr;  // "Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"
     QLabel* StaticText1 = nullptr;   // "This Strategy Does Not Guarantee Your Winning."
     Window2::ResultListModel* Model = nullptr;
+    // The list's columns, fitted to what they show (18 %, 18 %, 45 % and
+    // 19 % of the list the least).
+    App::ColumnFit* Columns = nullptr;
 
     // The quick chart text (CR line ends), whether it changed since it was
     // last saved, and the file it was last saved to (empty: none yet).
@@ -64,11 +71,9 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildEnded();
-    void FitColumns();
 
     std::thread worker_;
     std::vector<Integer> listed_;  // the listed entries of the build, in rank order

@@ -10,7 +10,7 @@
 
 #include "platform/app_version.h"
 #include "shell/resources.h"
-#include "state/settings_state.h"
+#include "session/settings.h"
 
 namespace window_About {
 namespace {
@@ -72,7 +72,7 @@ Form::Form() {
 void Form::Event_Open() {
     // One period of a sine wave about y = 50 on the canvas, in the colour the
     // palette's slot 20 holds now.
-    const RGBColor c = Module1::PenColor(20);
+    const RGBColor c = Session::PaletteColor(20);
     QPainter p(&Canvas1->Graphics());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);

@@ -11,16 +11,10 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "counting/sf_windows.h"
 #include "platform/format.h"
-#include "platform/platform.h"
-#include "rules/rule_options.h"
+#include "session/diagnostics.h"
+#include "session/game.h"
 #include "shell/single_window.h"
-#include "state/deal_state.h"
-#include "state/game_state.h"
-#include "state/hand_state.h"
-#include "state/settings_state.h"
-#include "state/tables.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 
@@ -36,7 +30,7 @@ constexpr int kLogTop = 85;
 constexpr int kLogBottomGap = kHeight - (kLogTop + 140);  // text area to the window's bottom
 constexpr int kButtonsFromBottom = kHeight - 228;
 
-bool Busy() { return Module1::F_Game_Busy.load(); }
+bool Busy() { return Session::GameAnalysisRunning(); }
 
 // The log with its carriage returns as line breaks of the text area.
 QString Shown(const std::string& log) {
@@ -51,40 +45,7 @@ QFont Pixels(QFont f, int size) {
     return f;
 }
 
-// One table of the K constants report: (0,0), the row (i,0) and the
-// triangle (i,j), i < j.
-template <class Table>
-void Append(std::string& out, const char* name, const Table& k) {
-    const std::string cr = "\r";
-    const std::string tab = "\t";
-    out += std::string(name) + "(0,0)=" + Fmt::Str(k(0, 0)) + cr;
-    out += std::string(name) + "(i,0)" + cr;
-    for (int i = 1; i <= 13; ++i) out += Fmt::Str(k(i, 0)) + tab;
-    out += cr;
-    out += std::string(name) + "(i,j)" + cr;
-    for (int i = 1; i <= 12; ++i) {
-        out += Fmt::Str(i) + tab + ":" + tab;
-        for (int j = i + 1; j <= 13; ++j) out += Fmt::Str(k(i, j)) + tab;
-        out += cr;
-    }
-}
-
 }  // namespace
-
-std::string K_Constants_Report() {
-    std::string out;
-    Append(out, "K_SF", Module_Count::K_SF);
-    Append(out, "K_SF_J", Module_Count::K_SF_J);
-    return out;
-}
-
-std::string Info_Report() {
-    std::string out = "HRank: " + Fmt::Str(Module1::HRank) + "\n" + "XJoker(i): ";
-    // One digit per position: under the mask "#" a 0 would print nothing and
-    // the flags would lose their positions.
-    for (int i = 1; i <= 5; ++i) out += Fmt::Str(Module_Count::XJoker(i));
-    return out;
-}
 
 Form::Form() {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -166,17 +127,18 @@ void Form::FollowRun() {
 }
 
 void Form::Event_Open() {
-    EditField1->setPlainText(Shown(Module1::LogString));
-    for (int i = 1; i <= 5; ++i) EditField2(i - 1)->setText(QString::fromStdString(Fmt::Str(Module1::D_cards(i))));
+    EditField1->setPlainText(Shown(Session::DiagnosticsLog()));
+    const std::array<Integer, 5> cards = Session::CurrentHandCards();
+    for (std::size_t i = 0; i < cards.size(); ++i) cards_[i]->setText(QString::fromStdString(Fmt::Str(cards[i])));
 }
 
-void Form::BevelButton1_Action() { EditField1->setPlainText(Shown(Module1::LogString)); }
+void Form::BevelButton1_Action() { EditField1->setPlainText(Shown(Session::DiagnosticsLog())); }
 
 void Form::BevelButton2_Action() { close(); }
 
 void Form::BevelButton3_Action() {
-    Module1::LogString.clear();
-    EditField1->setPlainText(Shown(Module1::LogString));
+    Session::ClearDiagnosticsLog();
+    EditField1->setPlainText(Shown(Session::DiagnosticsLog()));
     repaint();
 }
 
@@ -185,38 +147,29 @@ void Form::BevelButton3_Action() {
 // and counters expect nothing else; otherwise the beep and the message name
 // the first field at fault and nothing changes.
 void Form::BevelButton4_Action() {
-    if (Busy()) return;  // a running analysis deals its own hands into D_cards
-    std::array<Integer, 5> cards{};
-    const Integer top = 52 + Module1::N_Jokers;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const Integer card = Fmt::ValInt(cards_[i]->text().toStdString());
-        const bool repeated = std::find(cards.begin(), cards.begin() + static_cast<long>(i), card) !=
-                              cards.begin() + static_cast<long>(i);
-        if (card < 1 || card > top || repeated) {
-            Platform::Beep();
-            Platform::MsgBox(Module1::InvalidFieldMessage(static_cast<Integer>(i) + 1));
-            return;
-        }
-        cards[i] = card;
+    if (Busy()) return;  // a running analysis deals its own hands into the current hand
+    std::array<String, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = cards_[i]->text().toStdString();
+    const Session::TypedHand typed = Session::ReadTypedHand(texts);
+    if (typed.refusal) {
+        Session::Show(*typed.refusal);
+        return;
     }
     Window1::Form* hand = Window1::Instance();
-    for (Integer b = 1; b <= 5; ++b) {
-        const Integer old = Module1::D_cards(b);
+    for (const Integer old : Session::CurrentHandCards()) {
         if (old >= 1 && old <= Window1::kCardButtons) hand->BevelButton1(old - 1)->setChecked(false);
     }
-    for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
-    hand->PressTypedHand(cards);
+    Session::SetCurrentHandCards(typed.cards);
+    hand->PressTypedHand(typed.cards);
     repaint();
 }
 
 void Form::BevelButton5_Action() {
     if (Busy()) return;
-    Module_Investigating::Set_K_SF();
-    Module_Investigating::Set_K_SF_J();
-    Module1::LogString = K_Constants_Report();
+    Session::RecountKConstants();
 }
 
-void Form::BevelButton6_Action() { Module1::LogString = Info_Report(); }
+void Form::BevelButton6_Action() { Session::WriteInfoReport(); }
 
 void Form::closeEvent(QCloseEvent* e) {
     Window_Main::AdvancedWindowClosed();

@@ -61,10 +61,6 @@ private:
     QTimer* runWatch_ = nullptr;
 };
 
-// The reports the window writes into the log.
-std::string K_Constants_Report();
-std::string Info_Report();
-
 Form* Existing();
 // The window, created, opened and shown when there is none.
 Form* Instance();

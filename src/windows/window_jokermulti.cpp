@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "state/game_state.h"
-
 namespace Window_JokerMulti {
 namespace {
 
@@ -28,14 +26,16 @@ Form::Form() : OptionDialog("Window_JokerMulti", "Joker Multiplier", 300, 200, 1
 }
 
 void Form::Event_Open() {
-    const std::array<std::string, 3> texts = Module1::Fields_JokerMulti();
+    const std::array<std::string, 3> texts = Session::JokerMultiFields();
     for (std::size_t i = 3; i-- > 0;) Fill(fields_[i], texts[i], i == 0);
     // Only the multipliers of the jokers in the deck can be edited; the
     // others still show their values and are stored as shown.
-    for (int k = 1; k <= 3; ++k) EditField1(k)->setEnabled(k <= Module1::N_Jokers);
+    for (int k = 1; k <= 3; ++k) EditField1(k)->setEnabled(k <= Session::GameJokers());
 }
 
-bool Form::Store() { return Module1::Store_JokerMulti({Text(fields_[0]), Text(fields_[1]), Text(fields_[2])}); }
+bool Form::Store() {
+    return Stored(Session::StoreJokerMulti({Text(fields_[0]), Text(fields_[1]), Text(fields_[2])}));
+}
 
 Form* Existing() { return g_dialog.Existing(); }
 Form* Instance() { return g_dialog.Instance(); }

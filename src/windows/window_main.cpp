@@ -17,22 +17,17 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <filesystem>
 #include <optional>
 #include <utility>
+#include <vector>
 
-#include "platform/format.h"
 #include "platform/platform.h"
-#include "rules/game_table.h"
-#include "rules/rule_loading.h"
+#include "session/game.h"
 #include "session/pay_schedule.h"
 #include "session/startup.h"
 #include "shell/commands.h"
+#include "shell/list_columns.h"
 #include "shell/resources.h"
-#include "state/game_state.h"
-#include "state/module2_state.h"
-#include "state/rule_maps.h"
-#include "state/settings_state.h"
 
 namespace Window_Main {
 namespace {
@@ -53,7 +48,7 @@ void SetItem(const QString& name, bool enabled) {
     if (App::Menu* menu = App::MenuBar()) menu->Enable(name, enabled && (OwnCommand(name) || App::HasCommand(name)));
 }
 
-bool Busy() { return Module1::F_Game_Busy.load(); }
+bool Busy() { return Session::GameAnalysisRunning(); }
 
 }  // namespace
 
@@ -131,9 +126,11 @@ Form::Form() {
         menu->WindowCreated(this);
     }
     CreateControls();
+    Session::Subscribe(this);
 }
 
 Form::~Form() {
+    Session::Unsubscribe(this);
     Listbox1->viewport()->removeEventFilter(this);  // before the children go
     if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
 }
@@ -172,8 +169,7 @@ void Form::CreateControls() {
     Listbox1->setShowGrid(false);
     Listbox1->setSortingEnabled(false);
     Listbox1->horizontalHeader()->setSectionsClickable(false);
-    Listbox1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Listbox1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    Listbox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Listbox1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -181,9 +177,11 @@ void Form::CreateControls() {
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listbox1->setFocusPolicy(Qt::ClickFocus);
-    Listbox1->viewport()->installEventFilter(this);
     payCells_ = new PayCellDelegate(Listbox1);
     Listbox1->setItemDelegateForColumn(1, payCells_);
+    // The pays take 40 % of the list and the names the rest, each at least
+    // as wide as what it shows.
+    new App::ColumnFit(Listbox1, [](int width) { return std::vector<int>{width - width * 40 / 100, width * 40 / 100}; });
     // A pay left half typed ("-", "1e") or wrong is judged when its cell is left.
     connect(payCells_, &QAbstractItemDelegate::closeEditor, this, [this] {
         if (const int row = Listbox1->currentRow(); row >= 0) Listbox1_CellLeft(row);
@@ -227,23 +225,15 @@ void Form::CreateControls() {
 // ---- opening, activation, closing, drops ----
 
 void Form::Event_Open() {
-    if (Module1::Main()) {
-        StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
+    if (Session::StartEngine()) {
+        StaticText2->setText(QString::fromStdString(Session::GameName()));
         setdefaultpay();
     } else {
         // A main window created again shows the game and pays in force.
         drawcurrentpay();
     }
     setAcceptDrops(true);
-
-    std::error_code ec;
-    const std::filesystem::path results = Platform::AppFolder() / "results";
-    if (std::filesystem::is_directory(results, ec)) {
-        resultsfolderloc = (std::filesystem::absolute(results, ec) / "").string();
-    } else {
-        resultsfolderloc.clear();
-        Platform::MsgBox(kMissingResults);
-    }
+    if (!Session::FindResultsFolder()) Platform::MsgBox(kMissingResults);
 }
 
 void Form::Event_Activate() {
@@ -259,16 +249,6 @@ bool Form::event(QEvent* e) {
         Event_Activate();
     }
     return QMainWindow::event(e);
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Listbox1->viewport() && e->type() == QEvent::Resize) FitColumns();
-    return QMainWindow::eventFilter(watched, e);
-}
-
-void Form::FitColumns() {
-    const int width = Listbox1->viewport()->width();
-    Listbox1->setColumnWidth(1, width * 40 / 100);
 }
 
 // Closing the main window quits the program; the window itself never refuses.
@@ -307,7 +287,6 @@ void Form::dropEvent(QDropEvent* e) {
 
 void Form::EnableMenuItems() {
     const bool busy = Busy();
-    const Integer game = Module_Count::gamekind;
 
     for (const char* name : {"About", "File_Close", "File_Quit", "Option_Settings"}) SetItem(name, true);
     // A chart import would change the game under a running analysis.
@@ -317,7 +296,7 @@ void Form::EnableMenuItems() {
                                                "Option_xb", "Option_qk", "Option_qq"};
     // The option items that fit the game; in a joker game only the joker
     // items are set and the other four stay as the menu update left them.
-    const Module1::OptionItemStates options = Module1::OptionItemsFor(game, Module1::N_Jokers);
+    const Session::OptionItems options = Session::OptionItemsOfGame();
     const std::pair<const char*, const std::optional<bool>&> optionStates[] = {
         {"Option_JokerMulti", options.JokerMulti}, {"Option_SetFullPayTable", options.SetFullPayTable},
         {"Option_PowerAces", options.PowerAces},   {"Option_xb", options.xb},
@@ -347,15 +326,14 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return true;
     }
     if (itemName == "Option_SetFullPayTable") {
-        Module2::F_SetFullPayTable = !Module2::F_SetFullPayTable;
-        if (App::Menu* menu = App::MenuBar()) menu->FindItem(itemName)->setChecked(Module2::F_SetFullPayTable);
+        Session::SetFullPaytable(!Session::FullPaytable());
+        if (App::Menu* menu = App::MenuBar()) menu->FindItem(itemName)->setChecked(Session::FullPaytable());
         drawcurrentpay();
         return true;
     }
     if (App::Menu* menu = App::MenuBar()) {
         if (const Integer game = menu->GameNumber(itemName); game > 0) {
-            Module_Count::gamekind = game;
-            Change_game();
+            Session::SelectGame(game);  // the schedule follows as PaytableChanged
             return false;
         }
     }
@@ -364,20 +342,25 @@ bool Form::HandleMenuCommand(const QString& itemName) {
 
 // ---- the pay schedule ----
 
+void Form::GameLabel(const String& name) { StaticText2->setText(QString::fromStdString(name)); }
+
+void Form::PaytableChanged() { drawcurrentpay(); }
+
 void Form::drawcurrentpay() {
-    StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
-    if (Module2::F_SetFullPayTable) InitialiseFullPayBlocks();
+    StaticText2->setText(QString::fromStdString(Session::GameName()));
+    const std::vector<Session::PayLine> lines = Session::PaySchedule();
     filling_ = true;
     payBeforeEdit_.reset();
     Listbox1->clearContents();
-    const Integer rows = PayRowCount();
+    const int rows = static_cast<int>(lines.size());
     Listbox1->setRowCount(rows);
-    for (Integer r = 0; r < rows; ++r) {
-        auto* hand = new QTableWidgetItem(QString::fromStdString(PayRowCaption(r)));
+    for (int r = 0; r < rows; ++r) {
+        const Session::PayLine& line = lines[static_cast<std::size_t>(r)];
+        auto* hand = new QTableWidgetItem(QString::fromStdString(line.hand));
         hand->setToolTip(hand->text());  // a name cut by its column reads whole here
         hand->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         // The pay in force to the last digit: a cell read back never changes it.
-        auto* pay = new QTableWidgetItem(QString::fromStdString(Fmt::StrExact(PayRowValue(r))));
+        auto* pay = new QTableWidgetItem(QString::fromStdString(line.payText));
         pay->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         const QColor& background = r % 2 == 0 ? kEvenRow : kOddRow;
         hand->setBackground(background);
@@ -388,45 +371,24 @@ void Form::drawcurrentpay() {
     filling_ = false;
 }
 
-void Form::Change_game() {
-    F_FullPayBlocksSet = false;
-    Module1::Set_Rule();
-    PaysChanged();
-    drawcurrentpay();
-}
+// The game selected is loaded afresh; the schedule follows as PaytableChanged.
+void Form::Change_game() { Session::ReloadGame(); }
 
-void Form::setdefaultpay() {
-    // The setter the rule load uses, alone: the default pays and rule values
-    // come back, the menus stay as they are.
-    if (const Module1::GameMenuEntry* game = Module1::FindGame(Module_Count::gamekind)) game->setter();
-    PaysChanged();
-    F_FullPayBlocksSet = false;
-    drawcurrentpay();
-}
+// The default pays and rule values come back, the menus stay as they are.
+void Form::setdefaultpay() { Session::RestoreDefaultPays(); }
 
 void Form::Mod_Payoff(Integer k) {
     // A cell still open would put its unscaled text back when it is left.
     payCells_->Finish();
-    const Double factor = k == 1 ? 10.0 : 0.1;
-    std::vector<Double> values;
-    std::vector<String> texts;
-    for (int r = 0; r < Listbox1->rowCount(); ++r) {
-        const String scaled = Fmt::Str(PayRowValue(r) * factor);
-        const std::optional<Double> value = Fmt::ReadSetting(scaled);
-        if (!value) {
-            // Ten times a pay at the limit would pass it: nothing is scaled.
-            Platform::MsgBox(kInvalidPay + scaled);
-            return;
-        }
-        texts.push_back(scaled);
-        values.push_back(*value);
+    const Session::ScaledPays scaled = Session::ScalePays(k == 1);
+    if (scaled.refusal) {
+        Session::Show(*scaled.refusal);
+        return;
     }
     filling_ = true;
-    for (int r = 0; r < Listbox1->rowCount(); ++r)
-        Listbox1->item(r, 1)->setText(QString::fromStdString(texts[static_cast<std::size_t>(r)]));
+    for (int r = 0; r < Listbox1->rowCount() && r < static_cast<int>(scaled.texts.size()); ++r)
+        Listbox1->item(r, 1)->setText(QString::fromStdString(scaled.texts[static_cast<std::size_t>(r)]));
     filling_ = false;
-    StorePays(values);
-    PaysChanged();
 }
 
 void Form::Listbox1_CellTextChange(int row, int column) {
@@ -435,39 +397,28 @@ void Form::Listbox1_CellTextChange(int row, int column) {
     if (!edited) return;
     // A cell being typed may pass through numbers ("1" of "1,000"): the pay
     // before the typing is what a refused text puts back.
-    if (!payBeforeEdit_ || payBeforeEdit_->first != row) payBeforeEdit_ = std::make_pair(row, PayRowValue(row));
-    const std::optional<Double> value = Fmt::ReadSetting(edited->text().toStdString());
-    if (!value) {
-        // Nothing is stored; a cell still being typed is judged when left.
-        if (!payCells_->Editing()) Listbox1_CellLeft(row);
-        return;
-    }
-    // The other rows keep the pays in force; only the edited one changes.
-    StorePay(row, *value);
+    if (!payBeforeEdit_ || payBeforeEdit_->first != row) payBeforeEdit_ = std::make_pair(row, Session::PayOf(row));
+    // The other rows keep the pays in force; only the edited one changes. A
+    // refused text stores nothing; a cell still being typed is judged when left.
+    Session::SetPay(row, edited->text().toStdString());
     if (!payCells_->Editing()) Listbox1_CellLeft(row);
-}
-
-void Form::StorePay(int row, Double value) {
-    std::vector<Double> values;
-    for (int r = 0; r < Listbox1->rowCount(); ++r) values.push_back(r == row ? value : PayRowValue(r));
-    StorePays(values);
-    PaysChanged();
 }
 
 void Form::Listbox1_CellLeft(int row) {
     QTableWidgetItem* cell = Listbox1->item(row, 1);
     if (filling_ || !cell) return;
     const String typed = cell->text().toStdString();
+    const std::optional<Session::Refusal> refused = Session::PayRefusal(typed);
     const std::optional<std::pair<int, Double>> before = std::exchange(payBeforeEdit_, std::nullopt);
-    if (!Fmt::ReadSetting(typed) && before && before->first == row && PayRowValue(row) != before->second) {
-        StorePay(row, before->second);
+    if (refused && before && before->first == row && Session::PayOf(row) != before->second) {
+        Session::RestorePay(row, before->second);
     }
     // The cell shows the pay in force: the one stored, or the old one when
     // the text is no number or too large to compute with.
     filling_ = true;
-    cell->setText(QString::fromStdString(Fmt::StrExact(PayRowValue(row))));
+    cell->setText(QString::fromStdString(Session::PayTextOf(row)));
     filling_ = false;
-    if (!Fmt::ReadSetting(typed)) Platform::MsgBox(kInvalidPay + typed);
+    if (refused) Session::Show(*refused);
 }
 
 void Form::SetPayCellsEditable(bool editable) {

@@ -15,9 +15,10 @@
 #include <utility>
 
 #include "platform/types.h"
+#include "session/game.h"
+#include "session/pay_schedule.h"
 #include "shell/commands.h"
 #include "shell/menu.h"
-#include "state/window_state.h"
 
 class QGroupBox;
 class QLabel;
@@ -28,7 +29,7 @@ namespace Window_Main {
 
 class PayCellDelegate;
 
-class Form final : public QMainWindow, public App::MenuWindow {
+class Form final : public QMainWindow, public App::MenuWindow, public Session::GameListener {
     Q_OBJECT
 public:
     Form();
@@ -51,6 +52,11 @@ public:
     void EnableMenuItems() override;
     bool HandleMenuCommand(const QString& itemName) override;
 
+    // Session::GameListener: the game's name, and the schedule redrawn when
+    // the game or its pays change as a whole.
+    void GameLabel(const String& name) override;
+    void PaytableChanged() override;
+
     // The pay schedule.
     void drawcurrentpay();
     void Change_game();
@@ -68,18 +74,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void CreateControls();
     void SetPayCellsEditable(bool editable);
-    void FitColumns();
     bool filling_ = false;  // the list is being filled: no edit events
     PayCellDelegate* payCells_ = nullptr;
     // The row being typed in and its pay before the typing began.
     std::optional<std::pair<int, Double>> payBeforeEdit_;
-    // Stores one row's pay, the other rows keeping theirs.
-    void StorePay(int row, Double value);
 };
 
 // The open main window, or nullptr.
@@ -100,8 +102,5 @@ using App::RunCommand;
 
 // The message shown when the start-up finds no "results" folder.
 inline constexpr const char* kMissingResults = "Missing results folder.";
-// A pay cell left with text that is no number, or one too large to compute
-// with; the typed text follows.
-inline constexpr const char* kInvalidPay = "Invalid value for a pay: ";
 
 }  // namespace Window_Main

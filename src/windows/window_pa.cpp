@@ -32,15 +32,15 @@ Form::Form() : OptionDialog("Window_pa", "PowerAces Definition", 300, 300, 260) 
 }
 
 void Form::Event_Open() {
-    const std::array<std::string, 5> texts = Module1::Fields_PowerAces();
+    const std::array<std::string, 5> texts = Session::PowerAcesFields();
     for (std::size_t i = 1; i < 3; ++i) Fill(constants_[i], texts[i]);
     for (std::size_t i = 0; i < 2; ++i) Fill(multipliers_[i], texts[3 + i]);
     Fill(constants_[0], texts[0], true);  // typing replaces the first constant
 }
 
 bool Form::Store() {
-    return Module1::Store_PowerAces({Text(constants_[0]), Text(constants_[1]), Text(constants_[2]),
-                                     Text(multipliers_[0]), Text(multipliers_[1])});
+    return Stored(Session::StorePowerAces({Text(constants_[0]), Text(constants_[1]), Text(constants_[2]),
+                                           Text(multipliers_[0]), Text(multipliers_[1])}));
 }
 
 Form* Existing() { return g_dialog.Existing(); }

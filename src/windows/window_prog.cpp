@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "state/strategy_state.h"
+#include "session/quick_strategy.h"
 
 namespace Window_prog {
 namespace {
@@ -47,14 +47,14 @@ Form::Form() {
     PushButton1->setDefault(false);
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     // A new Cancel button: no stop is asked for yet.
-    Module_Count::F_Quick_Stop = false;
+    Session::ClearQuickStop();
 
     timer_ = new QTimer(this);
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, [this] { ShowProgress(); });
 }
 
-void Form::PushButton1_Action() { Module_Count::F_Quick_Stop = true; }
+void Form::PushButton1_Action() { Session::RequestQuickStop(); }
 
 void Form::BuildStarted() {
     ProgressBar1->setRange(0, 100);
@@ -73,8 +73,9 @@ void Form::BuildEnded() {
 }
 
 void Form::ShowProgress() {
-    const Integer all = Module_Count::totalanalyzehand;
-    const Integer done = Module_Count::handcount;
+    const Session::QuickBuildProgress progress = Session::QuickProgress();
+    const Integer all = progress.all;
+    const Integer done = progress.done;
     if (all <= 0) return;
     ProgressBar1->setRange(0, all);
     ProgressBar1->setValue(std::min(done, all));

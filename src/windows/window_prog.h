@@ -1,7 +1,7 @@
 #pragma once
 // "Quick Build": the small window that stands while a quick strategy build
 // runs, with a caption, a bar of the elements valued so far and a Cancel
-// button that asks the build to stop (Module_Count::F_Quick_Stop).
+// button that asks the build to stop.
 //
 // One instance, created at the first reference; the end of a build hides it
 // and a later build shows the same instance again. While it stands it is

@@ -32,15 +32,15 @@ Form::Form() : OptionDialog("Window_qk", "Qualified Cards Definition", 300, 300,
 }
 
 void Form::Event_Open() {
-    const std::array<std::string, 4> texts = Module1::Fields_QualifiedCards();
+    const std::array<std::string, 4> texts = Session::QualifiedCardsFields();
     for (std::size_t i = 0; i < 2; ++i) Fill(multipliers_[i], texts[2 + i]);
     Fill(cards_[1], texts[1]);
     Fill(cards_[0], texts[0], true);  // typing replaces the first card
 }
 
 bool Form::Store() {
-    return Module1::Store_QualifiedCards(
-        {Text(cards_[0]), Text(cards_[1]), Text(multipliers_[0]), Text(multipliers_[1])});
+    return Stored(Session::StoreQualifiedCards(
+        {Text(cards_[0]), Text(cards_[1]), Text(multipliers_[0]), Text(multipliers_[1])}));
 }
 
 Form* Existing() { return g_dialog.Existing(); }

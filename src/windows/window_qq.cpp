@@ -26,12 +26,12 @@ Form::Form() : OptionDialog("Window_qq", "Qualified Rank Definition", 300, 200, 
 }
 
 void Form::Event_Open() {
-    const std::array<std::string, 3> texts = Module1::Fields_QualifiedQuads();
+    const std::array<std::string, 3> texts = Session::QualifiedQuadsFields();
     for (std::size_t i = 3; i-- > 0;) Fill(fields_[i], texts[i], i == 0);
 }
 
 bool Form::Store() {
-    return Module1::Store_QualifiedQuads({Text(fields_[0]), Text(fields_[1]), Text(fields_[2])});
+    return Stored(Session::StoreQualifiedQuads({Text(fields_[0]), Text(fields_[1]), Text(fields_[2])}));
 }
 
 Form* Existing() { return g_dialog.Existing(); }

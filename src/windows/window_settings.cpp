@@ -1,5 +1,6 @@
 #include "windows/window_settings.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -12,8 +13,8 @@
 #include <QTabWidget>
 
 #include "platform/platform.h"
-#include "rules/preferences.h"
-#include "session/startup.h"
+#include "session/settings.h"
+#include "shell/list_columns.h"
 #include "shell/single_window.h"
 
 namespace Window_Settings {
@@ -31,17 +32,18 @@ const QStringList kFontSizes{"9", "10", "11", "12"};
 // Popup n (1..7): its setting and the value of entry 0; entry k stands for
 // first + k.
 struct PopupSetting {
-    Integer* setting;
+    Integer Session::Settings::*setting;
     Integer first;
 };
 std::array<PopupSetting, 7> Settings() {
-    return {{{&Module1::V_Sound, 0},
-             {&Module1::V_StrategyHSeparator, 1},
-             {&Module1::V_StrategyVSeparator, 1},
-             {&Module1::V_FontSize_Anyhand, 9},
-             {&Module1::V_FontSize_Paytable, 9},
-             {&Module1::V_FontSize_Strategy, 9},
-             {&Module1::V_FontSize_HandDetail, 9}}};
+    using S = Session::Settings;
+    return {{{&S::sound, 0},
+             {&S::strategyHSeparator, 1},
+             {&S::strategyVSeparator, 1},
+             {&S::fontSizeAnyhand, 9},
+             {&S::fontSizePaytable, 9},
+             {&S::fontSizeStrategy, 9},
+             {&S::fontSizeHandDetail, 9}}};
 }
 
 QColor ToQColor(RGBColor c) { return QColor(c.r, c.g, c.b); }
@@ -57,21 +59,6 @@ std::optional<RGBColor> PlatformChooser(RGBColor start, const QString& prompt) {
 
 int SwatchSlot(int index) { return index <= 6 ? index : index + 12; }
 
-void Set_optioncolor() {
-    using Module1::PenColor;
-    PenColor(0) = {0, 0, 0};
-    PenColor(1) = {255, 159, 159};
-    PenColor(2) = {159, 207, 255};
-    PenColor(3) = {159, 207, 159};
-    PenColor(4) = {159, 207, 111};
-    PenColor(5) = {207, 159, 207};
-    PenColor(6) = {207, 159, 111};
-    PenColor(7) = {255, 111, 0};
-    PenColor(8) = {111, 0, 159};
-    PenColor(19) = {207, 207, 207};
-    PenColor(20) = {0, 0, 0};
-}
-
 // ---- swatches ----
 
 Swatch::Swatch(int index, QWidget* parent) : QWidget(parent), index_(index) {
@@ -84,7 +71,7 @@ void Swatch::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, width() - 1, height() - 1);
-    p.fillRect(1, 1, width() - 2, height() - 2, ToQColor(Module1::PenColor(SwatchSlot(index_))));
+    p.fillRect(1, 1, width() - 2, height() - 2, ToQColor(Session::PaletteColor(SwatchSlot(index_))));
 }
 
 void Swatch::mousePressEvent(QMouseEvent* e) {
@@ -207,14 +194,31 @@ void Form::Event_Open() {
 }
 
 // Selects the entry of every setting; a value without an entry leaves its
-// popup with no selection and the setting as it is.
+// popup with no selection and the setting as it is, and the popup shows the
+// value in force in place of an entry: "Default" for the lists' own grid
+// lines (0), the size the lists take for the default font size (0), or the
+// size read from the preferences file.
 void Form::set_popmenu() {
     selecting_ = true;
     const std::array<PopupSetting, 7> settings = Settings();
+    const Session::Settings current = Session::CurrentSettings();
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        const Integer k = *settings[i].setting - settings[i].first;
+        const Integer value = current.*settings[i].setting;
+        const Integer k = value - settings[i].first;
         QComboBox* popup = popups_[i];
         popup->setCurrentIndex(k >= 0 && k < popup->count() ? k : -1);
+        QString inForce;
+        if (i == 1 || i == 2) {
+            if (value == 0) inForce = "Default";
+        } else if (i >= 3) {
+            const int platform = QApplication::font().pointSize();
+            if (value > 0) {
+                inForce = QString::number(value);
+            } else {
+                inForce = platform > 0 ? QString("Default (%1)").arg(platform) : QString("Default");
+            }
+        }
+        popup->setPlaceholderText(inForce);
     }
     selecting_ = false;
 }
@@ -227,7 +231,12 @@ void Form::PopupMenu_Change(int n, int index) {
         return;
     }
     const PopupSetting setting = Settings()[static_cast<std::size_t>(n - 1)];
-    *setting.setting = setting.first + index;
+    Session::Settings settings = Session::CurrentSettings();
+    settings.*setting.setting = setting.first + index;
+    Session::ApplySettings(settings);
+    // The lists take up their new text size and grid lines and fit their
+    // columns to them.
+    if (n >= 2) App::ListSettingsChanged();
 }
 
 void Form::PushButton1_Action() { SaveAndClose(); }
@@ -239,30 +248,19 @@ void Form::PushButton2_Action() {
 
 void Form::PushButton3_Action() { close(); }
 
-void Form::PushButton4_Action() {
-    if (Module1::V_Sound == 1) {
-        Platform::Beep();
-    } else if (Module1::V_Sound == 2) {
-        Platform::PlayEndSound();
-    }
-}
+void Form::PushButton4_Action() { Session::PlayEndSignal(); }
 
 void Form::set_default_settings() {
-    Module1::V_Sound = 1;
-    Module1::V_StrategyHSeparator = 2;
-    Module1::V_StrategyVSeparator = 2;
-    Module1::V_FontSize_Anyhand = 10;
-    Module1::V_FontSize_Paytable = 12;
-    Module1::V_FontSize_Strategy = 12;
-    Module1::V_FontSize_HandDetail = 10;
+    Session::RestoreDefaultSettings();
     set_popmenu();
+    App::ListSettingsChanged();
 }
 
 void Form::set_default_color() {
     if (Platform::ShiftDown()) {
-        Set_optioncolor();
+        Session::AlternativePalette();
     } else {
-        Module1::Set_Color();
+        Session::DefaultPalette();
     }
     for (Swatch* swatch : swatches_) swatch->update();
 }
@@ -271,15 +269,15 @@ void Form::Canvas1_MouseDown(int index) {
     const int slot = SwatchSlot(index);
     const QString prompt = "Select a " + StaticText1(index)->text();
     const ColorChooser& choose = g_chooser ? g_chooser : ColorChooser(PlatformChooser);
-    if (const std::optional<RGBColor> chosen = choose(Module1::PenColor(slot), prompt)) {
-        Module1::PenColor(slot) = *chosen;
+    if (const std::optional<RGBColor> chosen = choose(Session::PaletteColor(slot), prompt)) {
+        Session::SetPaletteColor(slot, *chosen);
         Canvas1(index)->update();
     }
 }
 
 void Form::SaveAndClose() {
     // A failed write has been reported; the settings stay in effect anyway.
-    Module1::Write_Preferences();
+    Session::SavePreferences();
     close();
 }
 

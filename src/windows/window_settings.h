@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/types.h"
 #include "shell/menu.h"
-#include "state/settings_state.h"
 
 class QComboBox;
 class QLabel;
@@ -94,9 +94,6 @@ private:
 
 // The palette slot a swatch edits: slots 0..6 for swatches 0..6, then 19 and 20.
 int SwatchSlot(int index);
-
-// The alternative palette of "Set Default" with Shift: slots 0..8, 19, 20.
-void Set_optioncolor();
 
 Form* Existing();
 // The open dialog, created from the current settings when there is none.

@@ -18,9 +18,9 @@ Form::Form() : OptionDialog("Window_xb", "Define HighPair Rank", 300, 150, 110) 
     setTabOrder(EditField1, PushButton2);
 }
 
-void Form::Event_Open() { Fill(EditField1, Module1::Field_HighPair(), true); }
+void Form::Event_Open() { Fill(EditField1, Session::HighPairField(), true); }
 
-bool Form::Store() { return Module1::Store_HighPair(Text(EditField1)); }
+bool Form::Store() { return Stored(Session::StoreHighPair(Text(EditField1))); }
 
 Form* Existing() { return g_dialog.Existing(); }
 Form* Instance() { return g_dialog.Instance(); }

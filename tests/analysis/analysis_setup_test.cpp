@@ -34,8 +34,10 @@ TEST(AnalyzeInitialize, SizesTheElementsFromTheStrategiesValue) {
         Analyze_Initialize();
         EXPECT_EQ(Window2::k_Strategies, c.kept);
         EXPECT_EQ(Strategy_Room(), c.room);
-        for (auto ub : {lastEV.UBound2(), lastMom.UBound2(), lastHit.UBound2(), count.UBound2(), hand_Strategy.UBound2()})
-            EXPECT_EQ(ub, c.room);
+        for (Integer h = 0; h <= 32; ++h)
+            for (auto ub : {lastEV.UBound2(h), lastMom.UBound2(h), lastHit.UBound2(h), count.UBound2(h),
+                            hand_Strategy.UBound2(h)})
+                EXPECT_EQ(ub, c.room) << h;
         EXPECT_EQ(lastEV.UBound1(), 32);
         EXPECT_EQ(elem_EV.UBound(), c.kept);
         EXPECT_EQ(elem_Strategy.UBound(), c.kept);
@@ -70,10 +72,12 @@ TEST(AnalyzeInitialize, SizesTheJokerElementsFromTheStrategiesValue) {
         hand_Strategy_J(5, c.roomJ) = "1\t";
         EXPECT_EQ(Strategy_Room(), c.room);
         EXPECT_EQ(Strategy_Room_J(), c.roomJ);
-        for (auto ub : {lastEV_J.UBound2(), lastMom_J.UBound2(), lastHit_J.UBound2(), count_J.UBound2(),
-                        hand_Strategy_J.UBound2()})
-            EXPECT_EQ(ub, c.roomJ);
-        EXPECT_EQ(lastEV.UBound2(), c.room);
+        for (Integer h = 0; h <= 32; ++h) {
+            for (auto ub : {lastEV_J.UBound2(h), lastMom_J.UBound2(h), lastHit_J.UBound2(h), count_J.UBound2(h),
+                            hand_Strategy_J.UBound2(h)})
+                EXPECT_EQ(ub, c.roomJ) << h;
+            EXPECT_EQ(lastEV.UBound2(h), c.room) << h;
+        }
         for (auto ub : {elem_EV_J.UBound(), elem_Strategy_J.UBound(), elem_count_J.UBound(), elem_predrawhand_J.UBound()})
             EXPECT_EQ(ub, c.listJ);
         EXPECT_EQ(N_Strategy_lastEV_J(5), 0);

@@ -146,6 +146,14 @@ TEST_F(ReadChart, StoreIsSizedToTheFile) {
     EXPECT_EQ(N_Strategy_lastEV(5), 7);
     EXPECT_EQ(count(5, 7), 1);
     EXPECT_EQ(hand_Strategy(5, 7), "7\t21\t30\t45\t50\tx");
+    // Only that hold takes the room: the others keep the room an analysis
+    // gives them.
+    for (Integer h = 0; h <= 32; ++h) {
+        const long room = h == 5 ? 7 : 2;
+        for (long ub : {count.UBound2(h), hand_Strategy.UBound2(h), lastEV.UBound2(h), lastHit.UBound2(h),
+                        lastMom.UBound2(h)})
+            EXPECT_EQ(ub, room) << h;
+    }
     EXPECT_EQ(host.messages, std::vector<std::string>{"This Strategy File maybe Corrupt."});
 }
 

@@ -43,8 +43,8 @@ struct Section {
     bool operator==(const Section&) const = default;
 };
 
-Section Take(const Arr<Integer, 32>& n, const DynArr2<String>& hand, const DynArr2<Integer>& weight,
-             const DynArr2<Double>& ev, bool printed) {
+Section Take(const Arr<Integer, 32>& n, const DynRows<String>& hand, const DynRows<Integer>& weight,
+             const DynRows<Double>& ev, bool printed) {
     Section s;
     for (Integer h = 0; h <= 32; ++h)
         for (Integer i = 1; i <= n(h); ++i) {

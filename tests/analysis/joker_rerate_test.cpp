@@ -412,8 +412,8 @@ protected:
     }
     // n natural and nJ joker elements spread over holds 1..31.
     void Fill(Integer n, Integer nJ) {
-        auto fill = [](Integer k, Arr<Integer, 32>& count_n, DynArr2<String>& hand, DynArr2<Integer>& weight,
-                       DynArr2<Double>& ev, DynArr2<Double>& hit, bool joker) {
+        auto fill = [](Integer k, Arr<Integer, 32>& count_n, DynRows<String>& hand, DynRows<Integer>& weight,
+                       DynRows<Double>& ev, DynRows<Double>& hit, bool joker) {
             const Integer need = k / 31 + 1;
             weight.Redim(32, need);
             hand.Redim(32, need);

@@ -199,7 +199,7 @@ TEST_F(QuickBuild, ReaderReplacesHolds0To31AndMakesRoom) {
     EXPECT_EQ(N_Strategy_lastEV(2), 0);
     EXPECT_EQ(N_Strategy_lastEV(7), 5);
     EXPECT_EQ(count(7, 5), 4);
-    EXPECT_GE(count.UBound2(), 5);
+    EXPECT_GE(count.UBound2(7), 5);
     EXPECT_EQ(N_Strategy_lastEV(32), 1);  // hold 32 is not filed into
     EXPECT_GE(elem_EV.UBound(), kQuickListCap);
     EXPECT_GE(elem_Strategy.UBound(), kQuickListCap);

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
+#include "windows/list_cells.h"
 #include "windows/window_main.h"
 
 namespace {
@@ -116,6 +117,31 @@ TEST_F(PaySchedule, ACellShowsThePayInForceToTheLastDigit) {
     Module1::RHO(1) = 123456789.5;
     form->drawcurrentpay();
     EXPECT_EQ(cell(0, 1), "123456789.5");
+}
+
+// Every hand name and pay reads whole at the window's size: names of every
+// family, the full paytable's block captions and pays of many digits; the
+// pays reach the list's edge.
+TEST_F(PaySchedule, EveryNameAndPayReadsWhole) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    struct Case {
+        Integer game;
+        bool fullPaytable;
+    };
+    for (const Case c : {Case{1, false}, Case{14, true}, Case{28, true}, Case{39, false}, Case{91, false}}) {
+        SCOPED_TRACE(c.game);
+        selectGame(c.game);
+        Module2::F_SetFullPayTable = c.fullPaytable;
+        Module1::RHO(1) = 0.1 + 0.2;
+        Module1::RHO(2) = 123456789.123456;
+        form->drawcurrentpay();
+        ASSERT_EQ(cell(0, 1), "0.30000000000000004");
+        const std::vector<std::string> cut = ListCells::CutCells(form->Listbox1);
+        EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
+        EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(form->Listbox1));
+        Module2::F_SetFullPayTable = false;
+    }
 }
 
 TEST_F(PaySchedule, ScalingGoesThroughTheShownText) {

@@ -13,6 +13,7 @@
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
+#include "state/window_state.h"
 #include "support/recording_host.h"
 #include "windows/window_main.h"
 

@@ -35,6 +35,20 @@ TEST(Arrays, RedimGivesFreshElementsAndEmptyIsMinusOne) {
     EXPECT_EQ(d(32, 10), 9);
 }
 
+TEST(Arrays, RowsTakeTheRoomEachIsGiven) {
+    DynRows<String> r;
+    EXPECT_EQ(r.UBound1(), -1);
+    r.Redim(32, 2);
+    r(32, 2) = "x";
+    r.RedimRow(5, 7);
+    EXPECT_EQ(r.UBound2(5), 7);
+    EXPECT_EQ(r.UBound2(4), 2);
+    EXPECT_EQ(r(5, 7), "");
+    EXPECT_EQ(r(32, 2), "x");
+    r.RedimRow(32, 2);
+    EXPECT_EQ(r(32, 2), "");
+}
+
 #ifdef QUIL_CHECKED
 using ArraysDeathTest = ::testing::Test;
 
@@ -49,6 +63,11 @@ TEST_F(ArraysDeathTest, OutOfRangeIndexStopsTheProgram) {
     EXPECT_DEATH(d(0) = 1, "bounds 0..-1");
     Arr3<Integer, 2, 2, 2> t;
     EXPECT_DEATH(t(0, 0, 3) = 1, "dimension 3");
+    DynRows<Integer> r;
+    r.Redim(2, 4);
+    r.RedimRow(1, 1);
+    EXPECT_DEATH(r(1, 2) = 1, "index 2, dimension 2, bounds 0..1");
+    EXPECT_DEATH(r(3, 0) = 1, "index 3, dimension 1, bounds 0..2");
 }
 #endif
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +12,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "analysis/analysis_setup.h"
@@ -28,7 +31,9 @@
 #include "state/window_state.h"
 #include "windows/hand_fixture.h"
 #include "windows/window2.h"
+#include "windows/list_cells.h"
 #include "windows/window2_views.h"
+#include "windows/window_settings.h"
 
 namespace {
 
@@ -45,6 +50,8 @@ class GameWindowViews : public HandTest::HandWindow {
 public:
     void SetUp() override {
         HandWindow::SetUp();
+        fontSizes = {Module1::V_FontSize_Paytable, Module1::V_FontSize_Strategy, Module1::V_FontSize_HandDetail,
+                     Module1::V_FontSize_Anyhand};
         Module1::n_BatchJobs = 0;
         Module1::batchjoblist.resize(1);
         menu().WindowActivated(form);
@@ -53,10 +60,7 @@ public:
         ASSERT_NE(w, nullptr);
         w->Timer1->stop();
         // Results of game 1 as a chart run leaves them.
-        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module_Count::Total_Count(r) = 100 * r;
-        Window2::k_Strategies = 50000;
-        Module_Count::Analyze_Initialize();
-        Module_Count::Record_Totals(false);
+        results();
         Window2::SetSaveDialog([this](const QString& proposed) {
             ++dialogs;
             this->proposed = proposed;
@@ -73,7 +77,18 @@ public:
         Module1::n_BatchJobs = 0;
         Module1::batchjoblist.resize(1);
         Module_Count::Totals_Record = {};
+        Module1::V_FontSize_Paytable = fontSizes[0];
+        Module1::V_FontSize_Strategy = fontSizes[1];
+        Module1::V_FontSize_HandDetail = fontSizes[2];
+        Module1::V_FontSize_Anyhand = fontSizes[3];
         HandWindow::TearDown();
+    }
+    // Results of the game in force as a chart run leaves them.
+    void results() {
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module_Count::Total_Count(r) = 100 * r;
+        Window2::k_Strategies = 50000;
+        Module_Count::Analyze_Initialize();
+        Module_Count::Record_Totals(false);
     }
     void save(bool saveAs) {
         menu().WindowActivated(w);
@@ -90,6 +105,7 @@ public:
     QString proposed;
     QString answer;
     SaveAnswer promptAnswer = SaveAnswer::Cancel;
+    std::array<Integer, 4> fontSizes{};
 };
 
 TEST_F(GameWindowViews, TheViewsFillTheListsFromTheResults) {
@@ -120,6 +136,68 @@ TEST_F(GameWindowViews, TheViewsFillTheListsFromTheResults) {
     w->ListBox2->selectRow(0);
     EXPECT_FALSE(w->ListBox2->grab().isNull());
     EXPECT_FALSE(w->ListBox1->grab().isNull());
+}
+
+// Every number of every list of the game window reads whole at the window's
+// default size, with the text sizes of a first start and with the largest
+// the Settings dialog offers; the last column reaches the list's edge.
+TEST_F(GameWindowViews, EveryListShowsEveryNumberWhole) {
+    // Results with numbers as wide as the lists' number forms make them.
+    const Integer n = Module1::N_HandswithReturn;
+    for (Integer r = 1; r <= n; ++r) {
+        Module_Count::Total_Count(r) = r == 1 ? 0.01234567 : 2598960.0 / (3.0 + 7.77 * r) * (r % 3 + 1);
+        for (Integer k = 0; k <= 5; ++k) Module_Count::Total_Count_d(r, k) = 1234567.89 * r / (k + 3.3);
+    }
+    Module_Count::Record_Totals(false);
+    Module_Count::totalstrategycount = 3;
+    Module_Count::sortlabels.Redim(50000);
+    const char* labels[] = {"4RF Open (TJQKs)", "Dealt  Straight Flush", "Single Ace"};
+    for (Integer e = 1; e <= 3; ++e) {
+        Module_Count::sortlabels(e) = e;
+        Module_Count::elem_Strategy(e) = "AsKd7c7h2s\t--77-";
+        Module_Count::elem_predrawhand(e) = labels[e - 1];
+        Module_Count::elem_EV(e) = 18.0 / (e * 7.0);
+    }
+    menu().WindowActivated(form);
+    choose("Batch_Add");
+    {
+        auto& job = Module1::batchjoblist[1];
+        job.status = 2;
+        job.gamepayout = 0.995439;
+        job.duration = 123456;
+    }
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    struct Tab {
+        int index;
+        QTableView* list;
+    };
+    const Tab tabs[] = {{0, w->ListBox1}, {1, w->ListBox2}, {2, w->ListBox3}, {4, w->Listbox4}};
+    for (bool largest : {false, true}) {
+        SCOPED_TRACE(largest ? "largest text sizes" : "text sizes of a first start");
+        if (largest) {
+            // Picked in the Settings dialog, which is then cancelled.
+            menu().WindowActivated(w);
+            choose("Option_Settings");
+            Window_Settings::Form* settings = Window_Settings::Existing();
+            ASSERT_NE(settings, nullptr);
+            for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
+            settings->PushButton3->click();
+            ASSERT_EQ(Module1::V_FontSize_Paytable, 12);
+        }
+        w->Draw_BasicItem();
+        w->Show_Results_Total();
+        w->Show_Strategy();
+        w->Show_HoldDetail();
+        w->Draw_BatchList();
+        ASSERT_EQ(w->ListBox2->model()->rowCount(), 3);
+        for (const Tab& tab : tabs) {
+            w->TabPanel1->setCurrentIndex(tab.index);
+            const std::vector<std::string> cut = ListCells::CutCells(tab.list);
+            EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
+            EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(tab.list)) << tab.list->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(GameWindowViews, SaveAsksOnceSaveAsAlwaysAndACancelWritesNothing) {
@@ -158,6 +236,83 @@ TEST_F(GameWindowViews, SaveAsksOnceSaveAsAlwaysAndACancelWritesNothing) {
     ASSERT_TRUE(Module1::ImportChartHeader(first));
     EXPECT_EQ(Module_Count::gamekind, 1);
     EXPECT_EQ(Module1::RHO(2), pay);
+}
+
+// Results of another game or paytable are a new document: after a save, the
+// next Save (menu, or "Save" in the closing prompt) asks for a file instead
+// of writing them over the earlier results. The same game and pays counted
+// again are saved where they were.
+TEST_F(GameWindowViews, SaveAsksAgainForResultsOfOtherRules) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;  // between the first save and the next fill
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the same game and pays again", [] {}, false},
+        {"another game",
+         [] {
+             Module_Count::gamekind = 3;
+             ASSERT_TRUE(Module1::Set_Rule_Batch());
+         },
+         true},
+        {"another pay", [] { Module1::RHO(2) = Module1::RHO(2) + 1; }, true},
+        {"another high-pair rank", [] { Module1::HighPair = 10; }, true},
+        {"another joker multiplier", [] { Module1::J_PayMulti(1) = 3; }, true},
+        {"a pay changed and put back", [] {
+             Module1::RHO(2) = Module1::RHO(2) + 1;
+             Module1::RHO(2) = Module1::RHO(2) - 1;
+         }, false},
+    };
+    const std::filesystem::path first = host.folder / "first.txt";
+    const double multiplier = Module1::J_PayMulti(1);
+    for (bool closing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (closing ? ", closing" : ", File > Save"));
+            if (!Window2::Existing()) {
+                menu().WindowActivated(form);
+                choose("Analyze_Game");
+            }
+            w = Window2::Existing();
+            ASSERT_NE(w, nullptr);
+            w->Timer1->stop();
+            Module_Count::gamekind = 1;
+            ASSERT_TRUE(Module1::Set_Rule_Batch());
+            results();
+            w->Fill_StrategyChart();
+            answer = QString::fromStdString(first.string());
+            save(false);
+            const std::string saved = ReadFile(first);
+            ASSERT_FALSE(saved.empty());
+
+            c.change();
+            results();
+            w->Fill_StrategyChart();
+            ASSERT_TRUE(w->StrategyHasChanged);
+            answer = "";  // the dialog, if shown, is cancelled
+            const int asked = dialogs;
+            if (closing) {
+                promptAnswer = SaveAnswer::Save;
+                EXPECT_EQ(w->close(), !c.asks);
+            } else {
+                save(false);
+            }
+            EXPECT_EQ(dialogs - asked, c.asks ? 1 : 0);
+            if (c.asks) {
+                EXPECT_EQ(proposed, QString::fromStdString(Module1::Rule_Name) + ".txt");
+                EXPECT_TRUE(ReadFile(first) == saved) << "the earlier results were written over";
+            } else {
+                EXPECT_NE(ReadFile(first).find('\r'), std::string::npos);
+            }
+            if (Window2::Existing()) {
+                EXPECT_EQ(w->StrategyHasChanged, c.asks);
+                w->StrategyHasChanged = false;
+                w->close();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Module1::J_PayMulti(1) = multiplier;
+        }
+    }
 }
 
 TEST_F(GameWindowViews, ProposedNameHasNoSlashAndAFailedWriteKeepsTheFlag) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include <QComboBox>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,7 +19,10 @@
 #include "session/window1_hand.h"
 #include "state/results.h"
 #include "state/strategy_state.h"
+#include "state/settings_state.h"
 #include "support/oracle.h"
+#include "windows/list_cells.h"
+#include "windows/window_settings.h"
 
 namespace {
 
@@ -139,6 +143,36 @@ TEST_F(HandAnalysis, EveryTextFitsItsControlAndEveryColumnCanBeReached) {
     for (int c = 0; c < list->columnCount(); ++c) total += list->columnWidth(c);
     EXPECT_TRUE(total <= list->viewport()->width() || list->horizontalScrollBar()->isVisible())
         << total << " wide in " << list->viewport()->width();
+}
+
+// Every number of the hold list reads whole at the window's size, with the
+// text size of a first start and with the largest the Settings dialog
+// offers, an EV of 10 or more included.
+TEST_F(HandAnalysis, EveryNumberOfTheHoldListReadsWhole) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hand));
+    const Integer saved = Module1::V_FontSize_Anyhand;
+    for (bool largest : {false, true}) {
+        SCOPED_TRACE(largest ? "largest text size" : "text size of a first start");
+        Module1::V_FontSize_Anyhand = 0;
+        if (largest) {
+            menu().WindowActivated(hand);
+            choose("Option_Settings");
+            Window_Settings::Form* settings = Window_Settings::Existing();
+            ASSERT_NE(settings, nullptr);
+            settings->PopupMenu(4)->setCurrentIndex(settings->PopupMenu(4)->count() - 1);
+            settings->PushButton3->click();
+            ASSERT_EQ(Module1::V_FontSize_Anyhand, 12);
+        }
+        // A four-card royal: the best EV is above 10.
+        key(Qt::Key_C);
+        pressAll({10, 11, 12, 13, 15});
+        analyze();
+        ASSERT_GE(Number(listCell(0, 1)), 10.0);
+        const std::vector<std::string> cut = ListCells::CutCells(hand->ListBox1);
+        EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
+        EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(hand->ListBox1));
+    }
+    Module1::V_FontSize_Anyhand = saved;
 }
 
 // Games of both families the ordinary road serves, on a plain deal and on a

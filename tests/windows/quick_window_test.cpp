@@ -3,6 +3,7 @@
 // window and Cancel, the list by label, the row pick, saving and the close
 // prompt.
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -26,10 +27,12 @@
 #include "state/strategy_state.h"
 #include "state/window_state.h"
 #include "windows/main_commands.h"
+#include "windows/list_cells.h"
 #include "windows/window2_views.h"
 #include "windows/window1.h"
 #include "windows/window3.h"
 #include "windows/window_prog.h"
+#include "windows/window_settings.h"
 
 namespace {
 
@@ -178,6 +181,37 @@ TEST_F(QuickWindow, BuildShowsTheBestEntryOfEachLabel) {
     double sum = 0;
     for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) sum += Module_Count::Total_Count(r);
     EXPECT_DOUBLE_EQ(sum, 128.0);
+}
+
+// Every label and EV reads whole at the window's size, with the strategy
+// text size of a first start and with the largest the Settings dialog
+// offers; the last column reaches the list's edge.
+TEST_F(QuickWindow, EveryCellReadsWhole) {
+    writeQuick(kQuickFile);
+    const Integer saved = Module1::V_FontSize_Strategy;
+    for (bool largest : {false, true}) {
+        SCOPED_TRACE(largest ? "largest text size" : "text size of a first start");
+        Module1::V_FontSize_Strategy = 0;
+        Window3::Form* w = build();
+        ASSERT_NE(w, nullptr);
+        if (largest) {
+            menu().WindowActivated(w);
+            choose("Option_Settings");
+            Window_Settings::Form* settings = Window_Settings::Existing();
+            ASSERT_NE(settings, nullptr);
+            settings->PopupMenu(6)->setCurrentIndex(settings->PopupMenu(6)->count() - 1);
+            settings->PushButton3->click();
+            ASSERT_EQ(Module1::V_FontSize_Strategy, 12);
+        }
+        ASSERT_EQ(w->ListBox1->model()->rowCount(), 3);
+        const std::vector<std::string> cut = ListCells::CutCells(w->ListBox1);
+        EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
+        EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(w->ListBox1));
+        w->QuickHasChanged = false;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Module1::V_FontSize_Strategy = saved;
 }
 
 TEST_F(QuickWindow, CancelLeavesNoWindowAndClearsTheFlag) {

@@ -1,6 +1,7 @@
 // The "Settings" window: the popups show and write the settings, "Set
 // Default" resets them and the palette, the swatches edit their palette
 // slots, and only "Done" and File > "Close" save the preferences file.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -108,6 +109,36 @@ TEST_F(SettingsWindow, ValuesWithoutAnEntryShowNoSelectionAndAreKept) {
     Module1::Read_Preferences();
     EXPECT_EQ(Current(), (Settings7{0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(host.messages.empty());
+}
+
+// A value without an entry shows what is in force in place of an entry:
+// the lists' own grid lines, the size the lists take for the default font
+// size, a size read from the file. Nothing is selected or changed.
+TEST_F(SettingsWindow, ValuesWithoutAnEntryShowTheValueInForce) {
+    const QString platform = QString("Default (%1)").arg(QApplication::font().pointSize());
+    struct Case {
+        Settings7 values;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0}, {"", "Default", "Default", platform, platform, platform, platform}},
+        {{1, 2, 0, 14, 0, 6, 10}, {"", "", "Default", "14", platform, "6", ""}},
+    };
+    for (const Case& c : cases) {
+        SetCurrent(c.values);
+        Window_Settings::Form* d = open();
+        for (int n = 1; n <= 7; ++n) {
+            QComboBox* popup = d->PopupMenu(n);
+            const QString inForce = c.shown[n - 1];
+            EXPECT_EQ(popup->currentIndex() == -1, !inForce.isEmpty()) << n;
+            if (popup->currentIndex() == -1) {
+                EXPECT_EQ(popup->placeholderText(), inForce) << n;
+            }
+        }
+        EXPECT_EQ(Current(), c.values);
+        d->PushButton3->click();
+        ASSERT_TRUE(closed());
+    }
 }
 
 TEST_F(SettingsWindow, PickingAnEntryWritesItsSettingAtOnce) {

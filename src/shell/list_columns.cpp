@@ -1,0 +1,157 @@
+#include "shell/list_columns.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+#include <algorithm>
+
+namespace App {
+namespace {
+
+std::vector<QPointer<ColumnFit>>& Fitted() {
+    static std::vector<QPointer<ColumnFit>> fitted;
+    return fitted;
+}
+
+// Above this many cells a column is measured through the few texts that are
+// widest in the list's font, not cell by cell through the list's painter.
+constexpr long kMeasureEveryCell = 4000;
+constexpr int kCandidates = 8;
+
+}  // namespace
+
+ColumnFit::ColumnFit(QTableView* view, Layout layout, std::function<void()> takeUpSettings)
+    : QObject(view),
+      view_(view),
+      viewport_(view->viewport()),
+      layout_(std::move(layout)),
+      takeUpSettings_(std::move(takeUpSettings)) {
+    viewport_->installEventFilter(this);
+    view_->installEventFilter(this);
+    // The model of a list is set before its columns are fitted and kept.
+    if (QAbstractItemModel* model = view_->model()) {
+        const auto later = [this] { FitLater(); };
+        connect(model, &QAbstractItemModel::modelReset, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, later);
+        connect(model, &QAbstractItemModel::columnsInserted, this, later);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, later);
+        connect(model, &QAbstractItemModel::layoutChanged, this, later);
+    }
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setStretchLastSection(false);
+    Fitted().emplace_back(this);
+}
+
+ColumnFit::~ColumnFit() {
+    auto& fitted = Fitted();
+    fitted.erase(std::remove_if(fitted.begin(), fitted.end(),
+                                [this](const QPointer<ColumnFit>& f) { return f.isNull() || f.data() == this; }),
+                 fitted.end());
+}
+
+ColumnFit::Layout ColumnFit::Shares(std::vector<int> percents) {
+    return [percents = std::move(percents)](int width) {
+        std::vector<int> widths;
+        for (int p : percents) widths.push_back(width * p / 100);
+        return widths;
+    };
+}
+
+ColumnFit::Layout ColumnFit::Pixels(std::vector<int> widths) {
+    return [widths = std::move(widths)](int) { return widths; };
+}
+
+void ColumnFit::Fit() {
+    pending_ = false;
+    if (takeUpSettings_) takeUpSettings_();
+    Measure();
+    LayOut();
+}
+
+void ColumnFit::FitLater() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (pending_) Fit();
+        },
+        Qt::QueuedConnection);
+}
+
+void ColumnFit::Measure() {
+    view_->ensurePolished();  // the fonts the list and its heading paint with
+    const QAbstractItemModel* model = view_->model();
+    const int columns = model ? model->columnCount() : 0;
+    const int rows = model ? model->rowCount() : 0;
+    const QHeaderView* header = view_->horizontalHeader();
+    const int grid = view_->showGrid() ? 1 : 0;
+    const bool everyCell = static_cast<long>(rows) * columns <= kMeasureEveryCell;
+    const QFontMetrics metrics(view_->font());
+    content_.assign(static_cast<std::size_t>(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
+        auto measure = [&](int r) {
+            width = std::max(width, view_->sizeHintForIndex(model->index(r, c)).width() + grid);
+        };
+        if (everyCell) {
+            for (int r = 0; r < rows; ++r) measure(r);
+        } else {
+            // The widest texts in the list's font; the painter's own measure
+            // of each decides.
+            std::vector<std::pair<int, int>> widest;  // (text width, row)
+            for (int r = 0; r < rows; ++r) {
+                const int w = metrics.horizontalAdvance(model->index(r, c).data().toString());
+                if (static_cast<int>(widest.size()) < kCandidates) {
+                    widest.emplace_back(w, r);
+                    std::push_heap(widest.begin(), widest.end(), std::greater<>());
+                } else if (w > widest.front().first) {
+                    std::pop_heap(widest.begin(), widest.end(), std::greater<>());
+                    widest.back() = {w, r};
+                    std::push_heap(widest.begin(), widest.end(), std::greater<>());
+                }
+            }
+            for (const auto& [w, r] : widest) measure(r);
+        }
+        content_[static_cast<std::size_t>(c)] = width;
+    }
+}
+
+void ColumnFit::LayOut() {
+    if (layingOut_ || content_.empty()) return;
+    layingOut_ = true;
+    const int room = view_->viewport()->width();
+    const std::vector<int> laid = layout_ ? layout_(room) : std::vector<int>{};
+    const int last = static_cast<int>(content_.size()) - 1;
+    int used = 0;
+    for (int c = 0; c <= last; ++c) {
+        int width = content_[static_cast<std::size_t>(c)];
+        if (c < static_cast<int>(laid.size())) width = std::max(width, laid[static_cast<std::size_t>(c)]);
+        if (c == last) width = std::max(width, room - used);
+        if (view_->columnWidth(c) != width) view_->setColumnWidth(c, width);
+        used += width;
+    }
+    layingOut_ = false;
+}
+
+bool ColumnFit::eventFilter(QObject* watched, QEvent* e) {
+    // The list is not asked for anything here but on these two events: the
+    // filter also sees the events of a list being torn down.
+    if (e->type() == QEvent::Resize && watched == viewport_) LayOut();
+    if (e->type() == QEvent::FontChange && watched == view_) FitLater();
+    return QObject::eventFilter(watched, e);
+}
+
+void ListSettingsChanged() {
+    const std::vector<QPointer<ColumnFit>> fitted = Fitted();
+    for (const QPointer<ColumnFit>& f : fitted)
+        if (f) f->Fit();
+}
+
+}  // namespace App
