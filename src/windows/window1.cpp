@@ -475,13 +475,8 @@ void Form::Analyze_Genius() {
     }
     StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
     SortHand();
+    // The preparation also refuses pays the exact scale cannot hold.
     if (!PrepareTables()) {
-        ClearResults();
-        return;
-    }
-    const String refused = Module2::CheckPays();
-    if (!refused.empty()) {
-        Platform::MsgBox(refused);
         ClearResults();
         return;
     }
