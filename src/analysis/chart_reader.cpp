@@ -79,14 +79,15 @@ bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fiel
     return found == fields.size();
 }
 
-bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take) {
-    return Read_Element_Lines(name, ElementSections::One,
-                              [&](std::string_view line, ChartSection) { return take(line); });
+bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take,
+                        ElementScan* scan) {
+    return Read_Element_Lines(
+        name, ElementSections::One, [&](std::string_view line, ChartSection) { return take(line); }, scan);
 }
 
 bool Read_Element_Lines(const String& name, ElementSections sections,
                         const std::function<bool(std::string_view line, ChartSection section)>& take,
-                        bool* anySection) {
+                        ElementScan* scan) {
     const std::filesystem::path file = Platform::AppFile(name);
     std::error_code ec;
     // A folder or a device named like the chart is no chart.
@@ -99,17 +100,21 @@ bool Read_Element_Lines(const String& name, ElementSections sections,
     const bool twoSections = sections == ElementSections::NaturalThenJoker;
     bool inSection = false;
     ChartSection section = ChartSection::Natural;
-    if (anySection) *anySection = false;
+    ElementScan seen;
+    bool ended = true;  // the last line read had its line end
     long lineNo = 0;
     String line;
     while (std::getline(in, line)) {
         ++lineNo;
+        // getline stops at the end of the file only when the line has no
+        // line end.
+        ended = !in.eof();
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const bool dashes = line.compare(0, 3, "---") == 0;
         if (!inSection) {
             inSection = dashes;
             section = ChartSection::Natural;
-            if (dashes && anySection) *anySection = true;
+            if (dashes) seen.anySection = true;
             continue;
         }
         if (line.compare(0, 2, "//") == 0) {
@@ -120,7 +125,7 @@ bool Read_Element_Lines(const String& name, ElementSections sections,
             section = ChartSection::Joker;
             continue;
         }
-        if (!take(line, section)) {
+        if (!ended || !take(line, section)) {
             Platform::MsgBox(name + " line " + Fmt::Str(static_cast<std::int64_t>(lineNo)) +
                              " is not a strategy element line.");
             return false;
@@ -130,6 +135,8 @@ bool Read_Element_Lines(const String& name, ElementSections sections,
         Platform::MsgBox(name + " could not be read.");
         return false;
     }
+    seen.closed = !inSection && ended;
+    if (scan) *scan = seen;
     return true;
 }
 
@@ -140,7 +147,7 @@ struct ReadFile {
     std::vector<Element> natural;
     std::vector<Element> joker;
     std::int64_t weightSum = 0;
-    bool anySection = false;  // a line beginning "---" opened a section
+    ElementScan scan;
 };
 
 // Reads every element line of the file's sections; nullopt (after its one
@@ -161,7 +168,7 @@ std::optional<ReadFile> Read_Elements(const String& name, ElementSections sectio
             (jokerSection ? file.joker : file.natural).push_back(std::move(*e));
             return true;
         },
-        &file.anySection);
+        &file.scan);
     if (!read) return std::nullopt;
     return file;
 }
@@ -255,7 +262,7 @@ bool Within_Memory(const String& name, const std::function<bool()>& read) {
 // they show: nullopt after the message of a refused file.
 std::optional<ReadFile> Read_Chart_File(const String& name, ElementSections sections) {
     std::optional<ReadFile> read = Read_Elements(name, sections);
-    if (read && !read->anySection) {
+    if (read && !read->scan.anySection) {
         Platform::MsgBox(name + " holds no strategy elements.");
         read.reset();
     }
@@ -267,11 +274,11 @@ std::optional<ReadFile> Read_Chart_File(const String& name, ElementSections sect
 bool Read_Chart(const String& name) {
     Window2::k_Progress = 0;
     Columns natural;
-    std::int64_t weightSum = 0;
+    bool whole = false;
     const bool read = Within_Memory(name, [&] {
         std::optional<ReadFile> file = Read_Chart_File(name, ElementSections::One);
         if (!file) return false;
-        weightSum = file->weightSum;
+        whole = file->weightSum == kDealsOf52 && file->scan.closed;
         natural = Fresh_Columns(file->natural, Strategy_Room());
         return true;
     });
@@ -281,7 +288,7 @@ bool Read_Chart(const String& name) {
     }
     Analyze_Initialize();
     natural.Commit(Natural_Store());
-    if (weightSum != kDealsOf52) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    if (!whole) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }
@@ -289,11 +296,11 @@ bool Read_Chart(const String& name) {
 bool Read_Chart_JW(const String& name) {
     Window2::k_Progress = 0;
     Columns natural, joker;
-    std::int64_t weightSum = 0;
+    bool whole = false;
     const bool read = Within_Memory(name, [&] {
         std::optional<ReadFile> file = Read_Chart_File(name, ElementSections::NaturalThenJoker);
         if (!file) return false;
-        weightSum = file->weightSum;
+        whole = file->weightSum == kDealsOf53 && file->scan.closed;
         natural = Fresh_Columns(file->natural, Strategy_Room());
         joker = Fresh_Columns(file->joker, Strategy_Room_J());
         return true;
@@ -305,7 +312,7 @@ bool Read_Chart_JW(const String& name) {
     Analyze_Initialize_J();
     natural.Commit(Natural_Store());
     joker.Commit(Joker_Store());
-    if (weightSum != kDealsOf53) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    if (!whole) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }

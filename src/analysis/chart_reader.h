@@ -36,17 +36,31 @@ inline constexpr std::int64_t kDealsOf53 = 2869685;
 // lines (and no more), and filled in line order: hand text (cards and long
 // text with their Tabs), weight and EV; hits and moments are 0. A weight sum
 // other than kDealsOf52 shows "This Strategy File maybe Corrupt." once and the
-// elements stay. Returns true. The progress value reads 0 while reading and
-// -1 after.
+// elements stay; so does a file that does not end as the writers end it
+// (ElementScan::closed). Returns true. The progress value reads 0 while
+// reading and -1 after.
 bool Read_Chart(const String& name = "Strategy_F");
+
+// What a section scan saw of the file besides its element lines.
+struct ElementScan {
+    bool anySection = false;  // a line beginning "---" opened a section
+    // The file ends as the chart writers end it: no section is still open at
+    // its end (the last one was closed by a line beginning "//") and its last
+    // line has its line end. A file cut short lacks one or the other.
+    bool closed = false;
+};
 
 // The section scan every chart reader shares: opens the chart `name` (a bare
 // name lies in the application's folder) and calls take(line) for every
 // line of its element sections (line ends
 // stripped), which returns false for a line that is no element line. A
+// section line without a line end, the last line of a file cut inside it,
+// is no element line either: its last field may have lost digits. A
 // missing or unreadable file shows "<name> could not be read.", a refused
 // line "<name> line <n> is not a strategy element line."; false then.
-bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take);
+// `scan`, when given, receives what the scan saw.
+bool Read_Element_Lines(const String& name, const std::function<bool(std::string_view line)>& take,
+                        ElementScan* scan = nullptr);
 
 // The nine Tab-separated fields of an element line (cards 1-5, long hand
 // text, weight, hold, EV); false when the line holds another number of Tabs.
@@ -57,11 +71,10 @@ bool Element_Fields(std::string_view line, std::array<std::string_view, 9>& fiel
 // 52-card chart reads as one section) and then the joker deals up to "//".
 enum class ElementSections { One, NaturalThenJoker };
 enum class ChartSection { Natural, Joker };
-// The section scan with the section each line stands in; anySection (when
-// given) tells whether a line beginning "---" opened a section at all.
+// The section scan with the section each line stands in.
 bool Read_Element_Lines(const String& name, ElementSections sections,
                         const std::function<bool(std::string_view line, ChartSection section)>& take,
-                        bool* anySection = nullptr);
+                        ElementScan* scan = nullptr);
 
 // The same reading as Read_Chart for the one-joker games, on the same checks:
 // the natural deals (without card 53) and the joker deals (card 53 once, at
@@ -76,7 +89,9 @@ inline constexpr Integer kQuickListCap = 3000;
 
 // Reads the element sections of `name` ("Strategy_Q" for the quick build),
 // checked line by line as Read_Chart does and with its messages; a missing
-// file or a bad line leaves the store as it was and returns false.
+// file or a bad line leaves the store as it was and returns false. The end
+// of the file is not checked: a section it cuts short after a whole line
+// ends there, silently.
 //
 // Otherwise holds 0..31 are emptied and filled with the file's elements in
 // line order (elements of hold 32 are passed over and hold 32 keeps what it

@@ -67,6 +67,7 @@ struct Filed {
     HoldColumn<Int32> nWild;
     HoldColumn<String> hand;
     Int64 weightSum = 0;
+    bool closed = false;  // the file ends as the writers end it
 };
 
 // Reads and files every element line; nullopt after the message of a file
@@ -74,13 +75,17 @@ struct Filed {
 std::optional<Filed> Read_Elements(const String& name, Int64 deals) {
     std::vector<Element> elements;
     Int64 weightSum = 0;
-    const bool read = Module_Count::Read_Element_Lines(name, [&](std::string_view line) {
-        std::optional<Element> e = Cut(line, deals);
-        if (!e) return false;
-        weightSum += e->weight;
-        elements.push_back(std::move(*e));
-        return true;
-    });
+    Module_Count::ElementScan scan;
+    const bool read = Module_Count::Read_Element_Lines(
+        name,
+        [&](std::string_view line) {
+            std::optional<Element> e = Cut(line, deals);
+            if (!e) return false;
+            weightSum += e->weight;
+            elements.push_back(std::move(*e));
+            return true;
+        },
+        &scan);
     if (!read) return std::nullopt;
     if (elements.empty()) {
         Platform::MsgBox(name + " holds no strategy element.");
@@ -88,6 +93,7 @@ std::optional<Filed> Read_Elements(const String& name, Int64 deals) {
     }
     Filed f;
     f.weightSum = weightSum;
+    f.closed = scan.closed;
     for (Element& e : elements) {
         const Integer h = e.hold;
         f.ev.Append(h, e.ev);
@@ -125,7 +131,7 @@ bool Read_Chart_Genius(const String& name) {
     count = std::move(filed->weight);
     hand_Strategy = std::move(filed->hand);
     N_strategy_lastEV = filed->n;
-    if (filed->weightSum != deals) Platform::MsgBox("This Strategy File maybe Corrupt.");
+    if (filed->weightSum != deals || !filed->closed) Platform::MsgBox("This Strategy File maybe Corrupt.");
     Window2::k_Progress = -1;
     return true;
 }

@@ -24,8 +24,9 @@ namespace Module2 {
 // was and false is returned. Otherwise the store is initialised
 // (Analyze_Initialize_Strategy_Genius) and filled in file order: deal text,
 // weight and EV (moment, hit and wild count 0), every hold taking all of its
-// lines. Weights that do not add up to the deals of the deck show "This
-// Strategy File maybe Corrupt." once and the elements stay. Progress reads
+// lines. Weights that do not add up to the deals of the deck, or a file
+// that does not end as the writers end it (Module_Count::ElementScan::closed),
+// show "This Strategy File maybe Corrupt." once and the elements stay. Progress reads
 // -1 after a read.
 bool Read_Chart_Genius(const String& name = fname_str_genius);
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "arraymethod/block_rules.h"
+#include "arraymethod/hold_evaluator.h"
 #include "arraymethod/tables.h"
 #include "counting/binomial.h"
 #include "platform/platform.h"
@@ -62,6 +63,15 @@ private:
     Integer cards_[6] = {};
     Integer rank_, jokers_, deuces_, aces_;
 };
+
+// The pays just applied, block pays included, against the exact scale: a
+// paytable the scale cannot hold is refused with CheckPays's message.
+bool PaysHeld() {
+    const String refused = CheckPays();
+    if (refused.empty()) return true;
+    Platform::MsgBox(refused);
+    return false;
+}
 
 }  // namespace
 
@@ -162,7 +172,7 @@ bool Prepare_Genius(const FillProgress& progress) {
     }
     if (F_AlreadyFillArray.load()) {
         ApplyBlockRules();
-        return true;
+        return PaysHeld();
     }
     F_AlreadyFillArray = false;
     KeepHand keep;
@@ -179,6 +189,11 @@ bool Prepare_Genius(const FillProgress& progress) {
         return false;
     }
     ApplyBlockRules();
+    // Checked before the fill: a refused paytable costs no fill.
+    if (!PaysHeld()) {
+        ReleaseTables();
+        return false;
+    }
     try {
         Fill_Array(*member, progress);
     } catch (const FillFailure& failure) {

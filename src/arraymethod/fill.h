@@ -29,7 +29,12 @@ void Fill_Array(const Member& member, const FillProgress& progress = {});
 // recorded. Returns false after a message ("Not Support: " + the game for a
 // game without a member, a lack of memory, an internal error) with the
 // tables stale. An abort (Platform::AnalysisAborted) leaves them stale too
-// and passes on. The caller's hand in Module1::D_cards is kept.
+// and passes on. Every road into the tables (hand window, game runs and
+// batch jobs, "Refurbish") comes through here, so the pays are checked here
+// too: once the block rule table has run, pays the exact scale cannot hold
+// (CheckPays) get its message and false, before any fill (valid tables stay
+// valid, stale ones stay stale). The caller's hand in Module1::D_cards is
+// kept.
 bool Prepare_Genius(const FillProgress& progress = {});
 
 // Whether the next Prepare_Genius fills the tables (for callers that show a

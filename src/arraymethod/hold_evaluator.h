@@ -23,8 +23,9 @@ bool EvaluatorServes(Integer game);
 // outputs as it set them for the dealt hand. With a
 // weight above 0 the best hold's counts, times its factor and the weight, are
 // added to F_Count and F_Count_d. Returns false (nothing valued) when the
-// dealt hand has no result index. No checks of the pays (CheckPays) and no
-// yields inside.
+// dealt hand has no result index. No checks of the pays (the preparation,
+// Prepare_Genius, refuses pays CheckPays does not pass) and no yields
+// inside.
 bool Seek_Strategy_Genius(const Member& member, Int64 weight = 0);
 
 // An EV term on the scale L: the nearest integer of (count x pay) x factor,
@@ -32,7 +33,8 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight = 0);
 Int64 ValueTerm(Int64 count, Double pay, Int64 factor);
 
 // "" when every pay of result indexes 1..Q is finite and |pay| x L < 2^53;
-// else the message that refuses the paytable.
+// else the message that refuses the paytable ("The pay of result <e> cannot
+// be valued exactly."). Prepare_Genius refuses with it.
 String CheckPays();
 
 // Copies the last evaluation into the ordinary method's result arrays: the

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "arraymethod/fill.h"
-#include "arraymethod/hold_evaluator.h"
 #include "platform/run_control.h"
 #include "rules/cards.h"
 #include "session/game.h"
@@ -176,12 +175,9 @@ HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, c
         // on its own thread; the sorted hand is made current again here.
         std::array<Integer, 5> sorted{};
         for (Integer i = 1; i <= 5; ++i) sorted[static_cast<std::size_t>(i - 1)] = Module1::D_cards(i);
+        // The preparation also refuses pays the exact scale cannot hold.
         if (!PrepareArrayTables(watch)) return result;
         SetHand(sorted);
-        if (const String refused = Module2::CheckPays(); !refused.empty()) {
-            result.refusal = Refusal{refused};
-            return result;
-        }
         if (!Window1::Value_Hand_Genius(*member, summary)) return result;
         result.rows = RowsOf(Window1::GeniusRows());
     } else {

@@ -130,8 +130,9 @@ using FillWatch = std::function<void(ArrayTableFill& fill)>;
 
 // Makes the tables fit the rules in force: a fill, when one is needed, on a
 // worker watched by `watch`; else the result blocks' pays applied once more
-// on this thread. False when the game has no member, the fill failed (its
-// message shown) or was cancelled.
+// on this thread. False when the preparation failed (its message shown:
+// no member, pays the exact scale cannot hold, a fill that failed) or the
+// fill was cancelled.
 bool PrepareArrayTables(const FillWatch& watch = {});
 
 // ---- analysis ----
@@ -153,8 +154,8 @@ struct HandRow {
 
 // The analysis of a hand. Valued: the labels and the 32 rows, best first.
 // Not valued: the list and labels are to be cleared, after the refusal is
-// shown when there is one (a table fill that failed has shown its own
-// message; one that was cancelled has none).
+// shown when there is one (a table preparation that failed has shown its
+// own message; a fill that was cancelled has none).
 struct HandResult {
     bool valued = false;
     std::optional<Refusal> refusal;
@@ -172,8 +173,8 @@ struct HandResult {
 // - Array: the game's member, refused the same way without one; the cards
 //   are taken (and left, as the current hand) in ascending order; the
 //   tables are prepared first (PrepareArrayTables, the fill watched by
-//   `watch`), and a paytable the exact scale cannot hold is refused with
-//   the array method's message.
+//   `watch`); a preparation that fails (pays the exact scale cannot hold
+//   included) has shown its message and values nothing.
 // The cards become the current hand; the result arrays keep the analysis.
 HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, const FillWatch& watch = {});
 

@@ -19,11 +19,13 @@ bool Refurbish_Genius() {
         Platform::MsgBox(Session::RefusalText(game, Session::Method::Array, Session::Surface::GameRun));
         return false;
     }
-    const std::int64_t start = Platform::Ticks();
-    if (!Module2::Read_Chart_Genius(Module2::fname_str_genius)) return false;
+    Start_Refurbish_Time();
+    // The tables first: a paytable the preparation refuses leaves the element
+    // store as it was.
     if (!Module2::Prepare_Genius()) return false;
+    if (!Module2::Read_Chart_Genius(Module2::fname_str_genius)) return false;
     Module2::Build_Strategy_Refurbish_Genius();
-    Module_Count::T_Analyze_Phase(30) = static_cast<double>(Platform::Ticks() - start);
+    Store_Refurbish_Time();
     Calc_Gamepayout();
     Module_Count::Write_Detail("Detail_R");
     return true;

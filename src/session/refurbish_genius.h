@@ -7,9 +7,11 @@
 namespace Window2 {
 
 // Refuses a game the array method does not serve ("Not Support: " and the
-// number). Otherwise reads the chart first (a chart that cannot be read ends
-// the action with its message and changes nothing), prepares the tables,
-// re-rates (Module2::Build_Strategy_Refurbish_Genius, which writes
+// number). Otherwise prepares the tables (a preparation that fails, such as
+// pays the exact scale cannot hold, ends the action with its message and
+// changes nothing), reads the chart (a chart that cannot be read ends the
+// action with its message and changes nothing), re-rates
+// (Module2::Build_Strategy_Refurbish_Genius, which writes
 // "Strategy_Genius_R", "Elem_Strategy_R" and the log when asked), then stores
 // the elapsed time, the game's return and writes "Detail_R". Returns whether
 // it ran to its end.

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 
+#include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
 #include "analysis/chart_reader.h"
 #include "analysis/game_analysis.h"
@@ -11,7 +12,9 @@
 #include "analysis/strategy_build.h"
 #include "analysis/strategy_rerate.h"
 #include "arraymethod/fill.h"
+#include "platform/format.h"
 #include "platform/platform.h"
+#include "platform/run_control.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/refurbish_genius.h"
@@ -217,6 +220,7 @@ bool Expert(ExpertAction action) {
         Platform::MsgBox(kNoElementsOfThisGame);
         return false;
     }
+    if (action == ExpertAction::Refurbish) Start_Refurbish_Time();
     if (action != ExpertAction::BuildDetail && !(joker ? Read_Chart_JW() : Read_Chart())) return false;
     switch (action) {
         case ExpertAction::ReadStrategy: return true;
@@ -226,6 +230,8 @@ bool Expert(ExpertAction action) {
                 Build_Strategy_Refurbish_JW(*route.strategy, F_CreateRefurbishLog);
             else
                 Build_Strategy_Refurbish(*route.strategy, F_CreateRefurbishLog);
+            // "Build Detail" keeps no time: the last run's stays on show.
+            if (action == ExpertAction::Refurbish) Store_Refurbish_Time();
             Write_Detail("Detail_R");
             break;
         case ExpertAction::AdoptStrategy:
@@ -260,6 +266,15 @@ bool run_expert_action(ExpertAction action) {
         Set_t_Progress("");
     }
     return ran;
+}
+
+Integer Strategies_Field(const String& text) { return std::min(Fmt::ValInt(text), Module_Count::kMaxStrategies); }
+
+void Start_Refurbish_Time() { Module_Count::T_Analyze_Phase(0) = static_cast<double>(Platform::RunTicks()); }
+
+void Store_Refurbish_Time() {
+    Module_Count::T_Analyze_Phase(30) =
+        static_cast<double>(Platform::RunTicks()) - Module_Count::T_Analyze_Phase(0);
 }
 
 bool LastRunCounted() { return g_counted; }

@@ -73,6 +73,22 @@ enum class ExpertAction {
 // busy flags cleared, Module1::D_cards as it was.
 bool run_expert_action(ExpertAction action);
 
+// The running time of "Refurbish" (either method), kept as a run keeps its
+// own: Start_Refurbish_Time sets Module_Count::T_Analyze_Phase(0) to
+// Platform::RunTicks(), Store_Refurbish_Time sets T_Analyze_Phase(30) to the
+// running ticks since, the time the action stood paused left out. The Payout
+// status line shows it.
+void Start_Refurbish_Time();
+void Store_Refurbish_Time();
+
+// The "Strategies" field as the options snapshot reads it: the text's
+// leading number, fraction dropped (0 when it holds none, a negative number
+// as typed), held to at most Module_Count::kMaxStrategies, the most room any
+// action makes. Every road reads the run option from here: "Build Detail"
+// orders the list by it without a run's set-up, so an unheld value would ask
+// for room no run makes.
+Integer Strategies_Field(const String& text);
+
 // Whether the last run (simulation, the current game, or the last job the
 // batch runner took) ran an analyser; a refused game counted nothing, and
 // the counts of an earlier job are not its own.

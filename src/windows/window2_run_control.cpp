@@ -69,7 +69,7 @@ void RunControl::Check_GUI() {
     Module2::F_CompressedMemory = form_.CheckBox7->isChecked();
     // A deals field that is no count keeps the count of the last run.
     if (const std::optional<Integer> deals = SimulatedDeals()) n_Simulate = *deals;
-    k_Strategies = Fmt::ValInt(form_.EditField3->text().toStdString());
+    k_Strategies = Strategies_Field(form_.EditField3->text().toStdString());
     k_Progress = 0;
     Set_t_Progress("");
     F_Refresh = true;

@@ -218,6 +218,52 @@ TEST_F(ReadChart, BadFilesLeaveTheStoreUnchanged) {
     EXPECT_EQ(N_Strategy_lastEV(0), 0);
 }
 
+// The writers end a chart with "//end" and a line end. A chart cut inside
+// its last line is refused at that line: the line may have lost digits
+// ("2.e+1" cut to "2." would read as 2). One cut after a whole line is read
+// as far as it goes with the message of a short file, even when its weights
+// add up to the deck.
+TEST_F(ReadChart, AChartCutShortIsRefusedOrReportedAsCorrupt) {
+    const std::string element = "9\t22\t35\t48\t1\t9sTdJcQhAs\t2598960\t3\t2.e+1";
+    const std::string head = "head\n---\n";
+    const std::string corrupt = "This Strategy File maybe Corrupt.";
+    const std::string cutLine = "Strategy_F line 3 is not a strategy element line.";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"whole", head + element + "\n//end\n", true, {}},
+        {"whole, CR LF", "head\r\n---\r\n" + element + "\r\n//end\r\n", true, {}},
+        {"cut inside the EV", head + "9\t22\t35\t48\t1\t9sTdJcQhAs\t2598960\t3\t2.", false, {cutLine}},
+        {"cut after the EV", head + element, false, {cutLine}},
+        {"cut between CR and LF", head + element + "\r", false, {cutLine}},
+        {"no end line", head + element + "\n", true, {corrupt}},
+        {"end line cut", head + element + "\n//e", true, {corrupt}},
+        {"no line end after the end line", head + element + "\n//end", true, {corrupt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Analyze_Initialize();
+        PlantDeck();
+        const Snapshot planted = Take();
+        WriteFile(c.text);
+        host.messages.clear();
+        EXPECT_EQ(Read_Chart(), c.read);
+        EXPECT_EQ(host.messages, c.messages);
+        if (c.read) {
+            ASSERT_EQ(N_Strategy_lastEV(3), 1);
+            EXPECT_EQ(lastEV(3, 1), 20.0);
+            EXPECT_EQ(N_Strategy_lastEV(0), 0);
+        } else {
+            EXPECT_EQ(Take(), planted);
+        }
+        EXPECT_EQ(Window2::k_Progress, -1);
+    }
+}
+
 TEST_F(ReadChart, MissingFileIsNamedAndChangesNothing) {
     PlantDeck();
     const Snapshot planted = Take();

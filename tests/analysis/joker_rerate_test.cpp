@@ -220,6 +220,46 @@ TEST_F(JokerRerate, ReaderChecksTheSectionsAndTheWeightSum) {
     }
 }
 
+// A chart cut inside its last line is refused at that line; one cut after a
+// whole line is read with the message of a short file, though its weights
+// cover the deck.
+TEST_F(JokerRerate, AChartCutShortIsRefusedOrReportedAsCorrupt) {
+    const std::vector<Integer> natural = {1, 2, 3, 4, 5}, joker = {1, 2, 53, 4, 5};
+    const std::string sections = "h\n---\n" + Line(natural, 2869000, 3) + "---\n" + Line(joker, 685, 4);
+    std::string cutEV = sections;
+    cutEV.resize(cutEV.size() - 4);  // "1.5e+0\n" cut to "1.5"
+    const std::string corrupt = "This Strategy File maybe Corrupt.";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool read;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"whole", sections + "//end\n", true, {}},
+        {"cut inside the last EV", cutEV, false, {"Strategy_F line 5 is not a strategy element line."}},
+        {"no end line", sections, true, {corrupt}},
+        {"no line end after the end line", sections + "//end", true, {corrupt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(14);
+        ++N_Strategy_lastEV_J(7);
+        const Store planted = TakeStore();
+        WriteFile(c.file);
+        EXPECT_EQ(Read_Chart_JW(), c.read);
+        EXPECT_EQ(host.messages, c.messages);
+        if (c.read) {
+            EXPECT_EQ(N_Strategy_lastEV(3), 1);
+            ASSERT_EQ(N_Strategy_lastEV_J(4), 1);
+            EXPECT_EQ(lastEV_J(4, 1), 1.5);
+            EXPECT_EQ(N_Strategy_lastEV_J(7), 0);
+        } else {
+            EXPECT_EQ(TakeStore(), planted);
+        }
+    }
+}
+
 TEST_F(JokerRerate, StoreIsSizedToTheFile) {
     Window2::k_Strategies = 10;  // room for two natural and one joker element per hold
     std::string file = "h\n---\n";

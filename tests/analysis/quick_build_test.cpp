@@ -178,6 +178,42 @@ TEST_F(QuickBuild, ReaderRefusesAMissingOrBadFileAndKeepsTheStore) {
     }
 }
 
+// The quick file makes no check of its end: one cut after a whole line is
+// read as far as it goes, silently. A line cut inside, which may have lost
+// digits, refuses the file at that line.
+TEST_F(QuickBuild, ReaderRefusesALineCutShort) {
+    const std::string element = "1\t14\t27\t40\t2\tAsAdAcAh2s\t4\t26\t2.5e+1";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"cut inside the EV", "---\n" + element.substr(0, element.size() - 3), false},
+        {"cut after the EV", "---\n" + element, false},
+        {"no end line", "---\n" + element + "\n", true},
+        {"no line end after the end line", "---\n" + element + "\n//end", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Analyze_Initialize();
+        Plant(2, {1, 2, 3, 4, 5}, 9, 1.5);
+        WriteQuick(c.text);
+        host.messages.clear();
+        EXPECT_EQ(Read_Quick("Strategy_Q"), c.read);
+        if (c.read) {
+            EXPECT_TRUE(host.messages.empty());
+            ASSERT_EQ(N_Strategy_lastEV(26), 1);
+            EXPECT_EQ(lastEV(26, 1), 25.0);
+            EXPECT_EQ(N_Strategy_lastEV(2), 0);
+        } else {
+            EXPECT_EQ(host.messages, std::vector<std::string>{"Strategy_Q line 2 is not a strategy element line."});
+            EXPECT_EQ(N_Strategy_lastEV(2), 1);
+            EXPECT_EQ(N_Strategy_lastEV(26), 0);
+        }
+    }
+}
+
 TEST_F(QuickBuild, ReaderReplacesHolds0To31AndMakesRoom) {
     Plant(2, {1, 2, 3, 4, 5}, 9);
     Plant(32, {6, 7, 8, 9, 10}, 3);

@@ -25,8 +25,11 @@ protected:
     void SetUp() override {
         Module1::N_Jokers = 0;
         Window2::k_Strategies = 50000;
+        Plant();
+    }
+    // A store the failing reads must leave alone.
+    void Plant() {
         Analyze_Initialize_Strategy_Genius();
-        // A store the failing reads must leave alone.
         lastEV.Append(7, 99);
         lastMom.Append(7, 0);
         lastHit.Append(7, 0);
@@ -43,7 +46,7 @@ protected:
         ASSERT_TRUE(Platform::ReplaceTextFile(Platform::AppFile("Chart"), text));
     }
     void ExpectStoreKept() {
-        EXPECT_EQ(N_strategy_lastEV(7), 1);
+        ASSERT_EQ(N_strategy_lastEV(7), 1);
         EXPECT_EQ(hand_Strategy(7, 1), "kept");
         for (Integer h = 0; h <= 32; ++h) {
             if (h != 7) {
@@ -137,12 +140,49 @@ TEST_F(ReadChartGenius, WeightsOffTheDealsAreReportedOnceAndKept) {
     EXPECT_EQ(Element_Weights_Genius(), 12);
 }
 
+// A file that ends inside a section is reported as a short file is, though
+// its weights add up to the deck, and keeps what it holds.
 TEST_F(ReadChartGenius, AFileEndingInsideASectionKeepsWhatItHolds) {
     Write({"---", kGood, "1\t2\t14\t27\t41\tAs2sAdAcAh\t1\t0\t7"});
     ASSERT_TRUE(Read_Chart_Genius("Chart"));
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.messages, std::vector<std::string>{"This Strategy File maybe Corrupt."});
     EXPECT_EQ(N_strategy_lastEV(0), 1);
     EXPECT_EQ(N_strategy_lastEV(3), 1);
+}
+
+// A chart cut inside its last line is refused at that line ("-123" cut to
+// "-1" would read as -1); one cut after a whole line is read with the
+// message of a short file.
+TEST_F(ReadChartGenius, AChartCutShortIsRefusedOrReportedAsCorrupt) {
+    const std::string element = "1\t2\t14\t27\t40\tAs2sAdAcAh\t2598960\t3\t-123";
+    const std::string corrupt = "This Strategy File maybe Corrupt.";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"whole", "---\n" + element + "\n//end\n", true, {}},
+        {"cut inside the EV", "---\n" + element.substr(0, element.size() - 2), false,
+         {"Chart line 2 is not a strategy element line."}},
+        {"no end line", "---\n" + element + "\n", true, {corrupt}},
+        {"no line end after the end line", "---\n" + element + "\n//end", true, {corrupt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plant();
+        host.messages.clear();
+        ASSERT_TRUE(Platform::ReplaceTextFile(Platform::AppFile("Chart"), c.text));
+        EXPECT_EQ(Read_Chart_Genius("Chart"), c.read);
+        EXPECT_EQ(host.messages, c.messages);
+        if (c.read) {
+            ASSERT_EQ(N_strategy_lastEV(3), 1);
+            EXPECT_EQ(lastEV(3, 1), -123);
+        } else {
+            ExpectStoreKept();
+        }
+    }
 }
 
 }  // namespace

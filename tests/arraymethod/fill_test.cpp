@@ -97,6 +97,57 @@ TEST_F(Fill, FailuresLeaveTheTablesStaleAndTheNextFillIsWhole) {
     ExpectInvariants(1);
 }
 
+// Pays the exact scale cannot hold, block pays included, are refused by the
+// preparation with the evaluator's message: before any fill when the tables
+// are stale (nothing is counted, the tables stay stale), and with valid
+// tables, which stay valid for the pays once mended.
+TEST_F(Fill, PaysTheScaleCannotHoldAreRefused) {
+    const auto jokerMulti = Module1::J_PayMulti;
+    const auto powerMulti = Module1::A_PayMulti;
+    const struct {
+        Integer game;
+        Double pay;         // of row 1
+        Double multiplier;  // of one joker or one power card
+        Integer block;      // row 1 of this block is the first refused
+    } cases[] = {
+        {1, 2e9, 1, 0},          // 2e9 x 7,669,695 passes 2^53
+        {14, 1e9, 1e9, 1},       // one joker: 10^18
+        {45, 1e9, 1e9, 1},       // power cards: 10^18
+        {28, 425116543, 1, 0},   // the least whole pay that 21,187,600 cannot hold
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        LoadGame(c.game);
+        Module1::RHO(1) = c.pay;
+        Module1::J_PayMulti(1) = c.multiplier;
+        Module1::A_PayMulti(1) = c.multiplier;
+        host.messages.clear();
+        int passes = 0;
+        EXPECT_FALSE(Module2::Prepare_Genius([&](Integer) { ++passes; }));
+        EXPECT_EQ(host.messages, std::vector<std::string>{"The pay of result " +
+                                                          std::to_string(1 + c.block * Module1::N_HandswithReturn) +
+                                                          " cannot be valued exactly."});
+        EXPECT_EQ(passes, 0);
+        EXPECT_FALSE(Module2::F_AlreadyFillArray);
+        EXPECT_EQ(Module2::Q_Results, 0);  // no tables kept for rules that were refused
+    }
+    Module1::J_PayMulti = jokerMulti;
+    Module1::A_PayMulti = powerMulti;
+
+    Prepared(1);
+    const Double royal = Module1::RHO(1);
+    Module1::RHO(1) = 2e9;
+    host.messages.clear();
+    EXPECT_FALSE(Module2::Prepare_Genius());
+    EXPECT_EQ(host.messages, std::vector<std::string>{"The pay of result 1 cannot be valued exactly."});
+    EXPECT_TRUE(Module2::F_AlreadyFillArray);
+    Module1::RHO(1) = royal;
+    int passes = 0;
+    EXPECT_TRUE(Module2::Prepare_Genius([&](Integer) { ++passes; }));
+    EXPECT_EQ(passes, 0);
+    ExpectInvariants(1);
+}
+
 TEST_F(Fill, AGameWithoutAMemberIsRefused) {
     Module_Count::gamekind = 20;
     EXPECT_FALSE(Module2::Prepare_Genius());

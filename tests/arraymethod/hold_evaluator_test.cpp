@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "arraymethod/block_rules.h"
 #include "counting/dead_cards.h"
 #include "counting/kicker_counter.h"
 #include "hold_evaluator_fixture.h"
@@ -100,6 +101,22 @@ TEST_F(HoldEvaluator, PaysThatCannotBeValuedExactlyAreRefused) {
     EXPECT_NE(Module2::CheckPays(), "");
     Module1::RHO(3) = 1e9;
     EXPECT_EQ(Module2::CheckPays(), "");
+}
+
+// The limit is |pay| x L < 2^53 on the scale of the deck: with three jokers
+// (L = 21,187,600) a whole pay of 425,116,542 is held and one more is not.
+TEST_F(HoldEvaluator, TheLimitFollowsTheScaleOfTheDeck) {
+    LoadGame(28);
+    Module2::ReDim_Array();
+    Module2::ApplyBlockRules();
+    Module1::RHO(1) = 425116542;
+    EXPECT_EQ(Module2::CheckPays(), "");
+    Module1::RHO(1) = 425116543;
+    EXPECT_EQ(Module2::CheckPays(), "The pay of result 1 cannot be valued exactly.");
+    Module1::RHO(1) = -425116543;
+    EXPECT_EQ(Module2::CheckPays(), "The pay of result 1 cannot be valued exactly.");
+    Module2::ReleaseTables();
+    LoadGame(1);
 }
 
 // The ordinary method and the array method give the same counts per row.

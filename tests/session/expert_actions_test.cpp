@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_setup.h"
+#include "platform/run_control.h"
 #include "rules/rule_loading.h"
 #include "session/routes.h"
 #include "session/startup.h"
@@ -177,6 +178,68 @@ TEST_F(ExpertActions, OneJokerGamesWorkOnBothSections) {
     EXPECT_EQ(Written().size(), 7u);
     EXPECT_EQ(detail("Detail_R_Ad"), static_cast<std::size_t>(2 * rows + 7));
     EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+// The "Strategies" field is held to the most room any action makes, so
+// "Build Detail", which orders the list by it without a run's set-up, never
+// asks for more; below that it reads as typed (letters give 0).
+TEST_F(ExpertActions, TheStrategiesFieldIsHeldToTheLargestRoom) {
+    const struct {
+        const char* text;
+        Integer read;
+    } cases[] = {{"99999999999", 2000000}, {"1e999", 2000000}, {"2000001", 2000000}, {"2000000", 2000000},
+                 {"50000", 50000},         {"12.9", 12},        {"abc", 0},           {"-5", -5}};
+    for (const auto& c : cases) EXPECT_EQ(Window2::Strategies_Field(c.text), c.read) << c.text;
+
+    ASSERT_TRUE(Window2::run_expert_action(ExpertAction::ReadStrategy));
+    Window2::k_Strategies = Window2::Strategies_Field("99999999999");
+    EXPECT_TRUE(Window2::run_expert_action(ExpertAction::BuildDetail));
+    EXPECT_EQ(Module_Count::sortlabels.UBound(), 2000000);
+    EXPECT_EQ(Module_Count::totalstrategycount, 1);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+// "Refurbish" keeps its running time for the Payout status line, with
+// either method: the ticks from its start to the end of the re-rating, less
+// the time it stood paused. "Build Detail" and "Adopt Strategy" keep no time:
+// the last run's stays.
+TEST_F(ExpertActions, RefurbishKeepsItsRunningTimeTheOtherActionsKeepNone) {
+    std::ofstream(host.folder / "Strategy_Genius", std::ios::binary)
+        << "JACKS OR BETTER\t1\n---\n"
+           "1\t10\t11\t12\t13\tAsTsJsQsKs\t4\t31\t0\n"
+           "3\t10\t17\t32\t47\t3sTs4d6c8h\t2598956\t0\t0\n"
+           "//end\n";
+    const struct {
+        ExpertAction action;
+        bool array;
+        double time;  // T_Analyze_Phase(30) afterwards
+    } cases[] = {
+        {ExpertAction::Refurbish, false, 5},
+        {ExpertAction::Refurbish, true, 5},
+        {ExpertAction::BuildDetail, false, 12345},
+        {ExpertAction::AdoptStrategy, false, 12345},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.action)) + (c.array ? " array" : ""));
+        Module2::F_ArrayMethod = c.array;
+        Module_Count::T_Analyze_Phase(30) = 12345;  // the last run's
+        // Once the re-rating has taken its first element: five ticks of work,
+        // then ten seconds paused.
+        Module_Count::handcount = 0;
+        bool acted = false;
+        host.onYield = [&] {
+            if (acted || Module_Count::handcount < 1) return;
+            acted = true;
+            host.ticks += 5;
+            const Platform::PausedSpan paused;
+            host.ticks += 600;
+        };
+        EXPECT_TRUE(Window2::run_expert_action(c.action));
+        host.onYield = nullptr;
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(Module_Count::T_Analyze_Phase(30), c.time);
+        EXPECT_EQ(host.messages, std::vector<std::string>{});
+    }
 }
 
 TEST_F(ExpertActions, ABadChartOrTheArrayMethodEndsTheActionWithNothingWritten) {

@@ -3,6 +3,7 @@
 // from a counter the test controls, and points the application folder at a
 // fresh temporary folder. Installed for the lifetime of the object.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     void Beep() override { ++beeps; }
     void PlayEndSound() override { ++sounds; }
     std::int64_t Ticks() override { return ticks; }
-    void YieldPoint() override { ++yields; }
+    void YieldPoint() override {
+        ++yields;
+        if (onYield) onYield();
+    }
     bool ShiftDown() override { return shift; }
     bool KeyPolled(Platform::PollKey key) override {
         if (key == Platform::PollKey::Pause) ++pausePolls;
@@ -35,6 +39,7 @@ public:
     int sounds = 0;
     int quits = 0;
     long yields = 0;
+    std::function<void()> onYield;  // runs at every yield: a test's way to act inside a run
     long pausePolls = 0;  // polls of the pause key: one per pause of a foreground run
     std::int64_t ticks = 0;
     bool shift = false;

@@ -688,6 +688,50 @@ TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
     for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 20);
 }
 
+// A "Strategies" field beyond the largest room is held to it on every
+// road: each expert action ("Build Detail" among them, which sizes the list
+// order from it directly) and a run use 2,000,000.
+TEST_F(GameWindowExpert, AHugeStrategiesFieldIsHeldToTheLargestRoom) {
+    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+        << "JACKS OR BETTER\t1\n---\n"
+           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598956\t0\t3.e-1\n"
+           "//end\n";
+    constexpr Integer kLargest = 2000000;
+    setBox(w->CheckBox6, false);
+    w->EditField3->setText("99999999999");
+    const struct {
+        QPushButton* button;
+        bool reads;   // sizes the elements and the list from the field
+        bool sorts;   // orders the list by it
+    } actions[] = {{w->PushButton3, true, false},   // "Read Strategy"
+                   {w->PushButton4, true, true},    // "Refurbish"
+                   {w->PushButton5, false, true},   // "Build Detail"
+                   {w->PushButton6, true, true}};   // "Adopt Strategy"
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.button->text().toStdString());
+        Module_Count::sortlabels.Redim(0);
+        QTest::mouseClick(a.button, Qt::LeftButton);
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(w->State(), RunState::Ended);
+        EXPECT_EQ(host.messages, std::vector<std::string>{});
+        EXPECT_EQ(Window2::k_Strategies, kLargest);
+        if (a.reads) {
+            EXPECT_EQ(Module_Count::elem_Strategy.UBound(), kLargest);
+        }
+        EXPECT_EQ(Module_Count::sortlabels.UBound(), a.sorts ? kLargest : 0);
+    }
+    Integer seen = 0;
+    Window2::SetAnalyserStandIn([&] {
+        seen = Window2::k_Strategies;
+        Window2::k_Progress = -1;
+    });
+    ordinaryTotalsOnly();
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(seen, kLargest);
+}
+
 // A run in the foreground lets events through at its yields, the timer's
 // ticks and presses among them: a tick does not end the run early (the views
 // would show half-counted totals and the controls come free), a press starts

@@ -82,6 +82,31 @@ TEST_F(HandArray, GamesWithoutAMemberAreRefusedWithoutAFill) {
     EXPECT_EQ(Module2::Q_Results, 10);  // game 1's tables are still there
 }
 
+// Pays the exact scale cannot hold: the message, and no list of an earlier
+// hand stays on show; stale tables are not filled for such pays, valid ones
+// serve again once the pay is mended.
+TEST_F(HandArray, PaysTheScaleCannotHoldAreRefused) {
+    analyzeCards({1, 9, 26, 28, 49});
+    ASSERT_FALSE(listEmpty());
+    const Double royal = Module1::RHO(1);
+    for (bool stale : {false, true}) {
+        SCOPED_TRACE(stale);
+        if (stale) Module2::F_AlreadyFillArray = false;
+        Module1::RHO(1) = 2e9;  // 2e9 x 7,669,695 passes 2^53
+        host.messages.clear();
+        analyzeCards({1, 9, 26, 28, 49});
+        EXPECT_EQ(host.messages, std::vector<std::string>{"The pay of result 1 cannot be valued exactly."});
+        EXPECT_TRUE(listEmpty());
+        EXPECT_TRUE(hand->StaticText1->text().isEmpty());
+        EXPECT_TRUE(hand->StaticText3->text().isEmpty());
+        EXPECT_EQ(Module2::TablesNeedFill(), stale);
+        Module1::RHO(1) = royal;
+        analyzeCards({1, 9, 26, 28, 49});
+        EXPECT_EQ(dialogShown, stale);
+        EXPECT_FALSE(listEmpty());
+    }
+}
+
 // The summary names the row that pays the dealt hand, its power-card block
 // left out; the list adds the three blocks up.
 TEST_F(HandArray, PowerAcesShowTheRowOfTheHandWithoutItsBlock) {
