@@ -11,9 +11,21 @@ namespace Module_Count {
 
 // The per-deal driver of a game family.
 struct DealDriver {
-    void (*Start)();  // once before the first deal of a run (clears the dead-card matrix)
-    void (*Value)();  // values Module1::D_cards(1..5): per-hold results, maxEVstrategy,
-                      // and the best hold's row probabilities added to F_Count
+    // Once before the first deal of a run, on every thread that values deals
+    // (clears its dead-card matrix).
+    void (*Start)();
+    // Values Module1::D_cards(1..5) into the calling thread's per-deal state:
+    // per-hold results and maxEVstrategy. Touches nothing shared.
+    void (*Holds)();
+    // Adds the best hold's row probabilities to F_Count (with one joker, the
+    // part made with the joker to F_Count_J as well).
+    void (*Accumulate)();
+
+    // Values Module1::D_cards(1..5) and adds its best hold to F_Count.
+    void Value() const {
+        Holds();
+        Accumulate();
+    }
 };
 
 // The deals a run visits, in phases, and how the saved phases are weighted.

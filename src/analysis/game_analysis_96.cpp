@@ -4,14 +4,19 @@
 // strategy build after it is the caller's choice.
 #include "analysis/game_analysis.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
+#include "counting/seek_strategy.h"
 #include "counting/qualified_counter.h"
 
 namespace Module_Count {
 
 namespace {
-const DealDriver kQualifiedQuadsDriver = {Initialize_Discards, Seek_Strategy_96};
-const DealDriver kSixesNinesBonusDriver = {Initialize_Discards, Seek_Strategy_96B};
-const DealDriver kAcesKingsBonusDriver = {Initialize_Discards, Seek_Strategy_96D};
+const DealDriver kQualifiedQuadsDriver = {Initialize_Discards, Value_Holds_Of<kQualifiedQuadsCounter>,
+                                              Accumulate_F_Count};
+const DealDriver kSixesNinesBonusDriver = {Initialize_Discards, Value_Holds_Of<kSixesNinesBonusCounter>,
+                                               Accumulate_F_Count};
+const DealDriver kAcesKingsBonusDriver = {Initialize_Discards, Value_Holds_Of<kAcesKingsBonusCounter>,
+                                              Accumulate_F_Count};
 }  // namespace
 
 const DealDriver& Qualified_Quads_Driver() { return kQualifiedQuadsDriver; }

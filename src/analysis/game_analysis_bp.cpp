@@ -2,11 +2,13 @@
 #include "analysis/game_analysis.h"
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
+#include "counting/seek_strategy.h"
 
 namespace Module_Count {
 
 namespace {
-const DealDriver kBaseDriver = {Initialize_Discards, Seek_Strategy_BP};
+const DealDriver kBaseDriver = {Initialize_Discards, Value_Holds_Of<kBaseCounter>, Accumulate_F_Count};
 }
 
 void Analyze_Gametotal_BP() { Analyze_Gametotal(kBaseDriver); }

@@ -3,12 +3,15 @@
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
+#include "counting/seek_strategy.h"
 #include "counting/kicker_counter.h"
 
 namespace Module_Count {
 
 namespace {
-const DealDriver kKickerBonusDriver = {Initialize_Discards, Seek_Strategy_DB};
+const DealDriver kKickerBonusDriver = {Initialize_Discards, Value_Holds_Of<kKickerBonusCounter>,
+                                           Accumulate_F_Count};
 }
 
 const DealDriver& Kicker_Bonus_Driver() { return kKickerBonusDriver; }

@@ -3,13 +3,16 @@
 // games' chart analysis does.
 #include "analysis/game_analysis.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
+#include "counting/seek_strategy.h"
 #include "counting/high_pair_counter.h"
 
 namespace Module_Count {
 
 namespace {
-const DealDriver kHighPairDriver = {Initialize_Discards, Seek_Strategy_AB};
-const DealDriver kHighPairKickerDriver = {Initialize_Discards, Seek_Strategy_XB};
+const DealDriver kHighPairDriver = {Initialize_Discards, Value_Holds_Of<kHighPairCounter>, Accumulate_F_Count};
+const DealDriver kHighPairKickerDriver = {Initialize_Discards, Value_Holds_Of<kHighPairKickerCounter>,
+                                              Accumulate_F_Count};
 }  // namespace
 
 const DealDriver& High_Pair_Driver() { return kHighPairDriver; }

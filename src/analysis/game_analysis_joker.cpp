@@ -6,9 +6,9 @@
 namespace Module_Count {
 
 namespace {
-const DealDriver kJokerWildDriver = {Initialize_Discards, Seek_Strategy_JW};
-const DealDriver kJokerDeluxeDriver = {Initialize_Discards, Seek_Strategy_JK};
-const DealDriver kRanked3KDriver = {Initialize_Discards, Seek_Strategy_JX};
+const DealDriver kJokerWildDriver = {Initialize_Discards, Value_Holds_JW, Accumulate_F_Count_OneJoker};
+const DealDriver kJokerDeluxeDriver = {Initialize_Discards, Value_Holds_JK, Accumulate_F_Count_OneJoker};
+const DealDriver kRanked3KDriver = {Initialize_Discards, Value_Holds_JX, Accumulate_F_Count_OneJoker};
 }  // namespace
 
 const DealDriver& Joker_Wild_Driver() { return kJokerWildDriver; }

@@ -3,12 +3,14 @@
 // is valued once, with weight 1, by the XBJB per-deal driver.
 #include "analysis/game_analysis.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
+#include "counting/seek_strategy.h"
 #include "counting/xbjb_counter.h"
 
 namespace Module_Count {
 
 namespace {
-const DealDriver kBlackJackDriver = {Initialize_Discards, Seek_Strategy_XBJB};
+const DealDriver kBlackJackDriver = {Initialize_Discards, Value_Holds_Of<kBlackJackCounter>, Accumulate_F_Count};
 }
 
 const DealDriver& Black_Jack_Driver() { return kBlackJackDriver; }

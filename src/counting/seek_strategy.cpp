@@ -48,12 +48,16 @@ void Count_Holds_Below_31(const DrawCounter& family) {
                 }
 }
 
-void Seek_Strategy(const DrawCounter& family) {
+void Value_Holds(const DrawCounter& family) {
     family.Describe();
     Prepare_DB();
     Count_All_Holds(family);
     Calc_EV();
     Choose_Best_Hold();
+}
+
+void Seek_Strategy(const DrawCounter& family) {
+    Value_Holds(family);
     Accumulate_F_Count();
 }
 

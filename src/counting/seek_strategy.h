@@ -28,9 +28,19 @@ void Count_Holds_Below_31(const DrawCounter& family);
 
 // Values all 32 holds of the five natural cards in Module1::D_cards(1..5):
 // the family's evaluator classifies the deal, Prepare_DB enters it, the
-// counters count every hold, Calc_EV values them, the best hold goes to
-// maxEVstrategy and its row probabilities are added to F_Count.
-// Precondition: Initialize_Discards has run since the start of the run.
+// counters count every hold, Calc_EV values them and the best hold goes to
+// maxEVstrategy. Writes the calling thread's per-deal state and nothing
+// shared, so workers may value deals side by side.
+// Precondition: Initialize_Discards has run on this thread since the start
+// of the run.
+void Value_Holds(const DrawCounter& family);
+// Value_Holds of one family, as a plain function.
+template <const DrawCounter& Family>
+void Value_Holds_Of() {
+    Value_Holds(Family);
+}
+
+// Value_Holds, then the best hold's row probabilities added to F_Count.
 void Seek_Strategy(const DrawCounter& family);
 
 }  // namespace Module_Count

@@ -120,7 +120,7 @@ void CountDealWithJoker(const DrawCounter& natural, const DrawCounter& joker) {
 
 }  // namespace
 
-void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show) {
+void Value_Holds_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show) {
     Module1::Description();
     Module_Count_J::Prepare_J2();
     if (Module1::HN_Jokers == 0)
@@ -129,12 +129,20 @@ void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker
         CountDealWithJoker(natural, joker);
     Compose_Results_JW(show);
     Choose_Best_Hold();
+}
+
+void Accumulate_F_Count_OneJoker() {
     const Integer b = maxEVstrategy;
     const double v = C_Variation_J(b);
     for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) {
         F_Count(r) = F_Count(r) + static_cast<double>(C_Count_T(b, r)) / v;
         F_Count_J(r) = F_Count_J(r) + static_cast<double>(C_Count_Multi(b, r)) / v;
     }
+}
+
+void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show) {
+    Value_Holds_OneJoker(natural, joker, show);
+    Accumulate_F_Count_OneJoker();
 }
 
 namespace {
@@ -149,6 +157,9 @@ const DrawCounter kJokerCounterJX = {Module1::Description,        Module_Count_J
                                      Module_Count_J::Count_Hold3_JX, Module_Count_J::Count_Hold4_JX};
 }  // namespace
 
+void Value_Holds_JW() { Value_Holds_OneJoker(kBaseCounter, kJokerCounterJ2); }
+void Value_Holds_JK() { Value_Holds_OneJoker(kBaseCounter, kJokerCounterJK); }
+void Value_Holds_JX() { Value_Holds_OneJoker(kKickerBonusCounter, kJokerCounterJX); }
 void Seek_Strategy_JW() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJ2); }
 void Seek_Strategy_JK() { Seek_Strategy_OneJoker(kBaseCounter, kJokerCounterJK); }
 void Seek_Strategy_JX() { Seek_Strategy_OneJoker(kKickerBonusCounter, kJokerCounterJX); }

@@ -16,11 +16,23 @@ namespace Module_Count {
 // hold that throws the joker away by the natural counter, its remainder
 // widened to the 48 unseen naturals, and a hold that keeps it by the joker
 // counter of its naturals, into the row Comp_JW(h) names. Then the counts
-// are composed keeping the draws `show` selects (see Compose_Results_JW), the
-// best hold goes to maxEVstrategy and its row probabilities are added to
-// F_Count and F_Count_J.
-// Precondition: Initialize_Discards has run since the start of the run.
+// are composed keeping the draws `show` selects (see Compose_Results_JW) and
+// the best hold goes to maxEVstrategy. Writes the calling thread's per-deal
+// state and nothing shared.
+// Precondition: Initialize_Discards has run on this thread since the start
+// of the run.
+void Value_Holds_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show = 0);
+// The best hold's row probabilities over the 53-card deck, C_Count_T over
+// C_Variation_J, added to F_Count, and the part made with the joker,
+// C_Count_Multi, to F_Count_J.
+void Accumulate_F_Count_OneJoker();
+// Value_Holds_OneJoker, then Accumulate_F_Count_OneJoker.
 void Seek_Strategy_OneJoker(const DrawCounter& natural, const DrawCounter& joker, Integer show = 0);
+
+// The members' valuations alone (all draws composed), for the run frames.
+void Value_Holds_JW();
+void Value_Holds_JK();
+void Value_Holds_JX();
 
 // The members, composing all draws (whole-game runs, strategy builds):
 // game 14 "Joker Wild": the base counter and the joker counter's base member;

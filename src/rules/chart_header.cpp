@@ -207,7 +207,13 @@ bool ReadChartHeader(const std::filesystem::path& file, ChartHeader& header) {
     header = {};
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (!std::filesystem::exists(status)) return false;
+    // Nothing under that name at all: nothing to read and nothing to say.
+    // A link that points nowhere, or a name that cannot be looked up, is
+    // there but cannot be read.
+    std::error_code linkEc;
+    if (status.type() == std::filesystem::file_type::not_found &&
+        std::filesystem::symlink_status(file, linkEc).type() == std::filesystem::file_type::not_found)
+        return false;
     // A folder, a pipe or a device named like a chart is no chart: reading
     // one fails or never ends.
     if (!std::filesystem::is_regular_file(status)) {
@@ -215,7 +221,10 @@ bool ReadChartHeader(const std::filesystem::path& file, ChartHeader& header) {
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        Platform::MsgBox(kNotAChartHeader);
+        return false;
+    }
     try {
         header = ParseChartHeader(in);
     } catch (const std::exception&) {

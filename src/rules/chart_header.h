@@ -64,8 +64,9 @@ struct ChartHeader {
     std::vector<std::pair<String, String>> badPays;
 };
 
-// Gathers the header from a text stream or a file. A file that does not
-// exist or cannot be opened gives false and an empty header silently; a
+// Gathers the header from a text stream or a file. A name under which
+// nothing exists gives false and an empty header silently; a file that
+// cannot be opened (no read permission, a link that points nowhere), a
 // folder, pipe or device, or a file whose reading fails part way, gives
 // false with the message kNotAChartHeader.
 ChartHeader ParseChartHeader(std::istream& in);
@@ -89,8 +90,9 @@ bool CheckChartHeader(ChartHeader& header);
 void ApplyChartHeader(const ChartHeader& header);
 
 // Read, check, load the chart's game with `loadGame` (Set_Rule when empty),
-// apply. Returns whether the header was applied; a file that cannot be
-// opened changes nothing and shows nothing.
+// apply. Returns whether the header was applied; a file that is not there
+// changes nothing and shows nothing, one that cannot be read changes
+// nothing and shows kNotAChartHeader.
 bool ImportChartHeader(const std::filesystem::path& file, const std::function<void()>& loadGame = {});
 
 // The message shown for a file that is no chart header.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/arrays.h"
@@ -42,6 +43,11 @@ bool ReadLine(std::istream& in, std::string& line) {
     return any;
 }
 
+// The UTF-8 byte-order mark some editors write before the text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+Integer SoundCode(Integer v) { return std::clamp<Integer>(v, 0, kPrefMaxSound); }
+
 Integer SeparatorCode(Integer v) { return std::clamp<Integer>(v, 0, kPrefMaxSeparator); }
 
 Integer FontSize(Integer v) { return v <= 0 ? 0 : std::clamp<Integer>(v, kPrefMinFontSize, kPrefMaxFontSize); }
@@ -67,13 +73,17 @@ void Read_Preferences() {
     } else {
         Integer count = 0;
         std::string line;
+        bool first = true;
         while (count < kValueSlots && ReadLine(in, line)) {
+            // A mark before the text is no part of the first line.
+            if (first && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+            first = false;
             if (IsComment(line)) continue;
             slot(++count) = Fmt::ValInt(line);
         }
     }
     V_DefaultGameKind = slot(1);
-    V_Sound = slot(2);
+    V_Sound = SoundCode(slot(2));
     V_StrategyHSeparator = SeparatorCode(slot(3));
     V_StrategyVSeparator = SeparatorCode(slot(4));
     V_FontSize_Anyhand = FontSize(slot(5));

@@ -5,7 +5,8 @@
 
 namespace Module1 {
 
-// Reads "Pref1" into the nine settings. A missing or unreadable file shows
+// Reads "Pref1" into the nine settings; a UTF-8 byte-order mark at the start
+// of the file is skipped. A missing or unreadable file shows
 // "Pref1 is not exsist." and leaves every setting 0 but the strategy array
 // size, which is then 50000; a missing file is then written with those
 // values, so that the next start finds it.
@@ -18,6 +19,7 @@ void Read_Preferences();
 bool Write_Preferences();
 
 // Ranges the reader holds the settings to.
+inline constexpr Integer kPrefMaxSound = 2;      // end-of-analysis signal codes 0..2
 inline constexpr Integer kPrefMaxSeparator = 5;  // grid-line codes 0..5
 inline constexpr Integer kPrefMinFontSize = 6;   // a font size is 0 (default) or 6..72 points
 inline constexpr Integer kPrefMaxFontSize = 72;

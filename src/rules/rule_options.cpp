@@ -77,7 +77,7 @@ bool Store_QualifiedQuads(const std::array<std::string, 3>& texts) {
 
 std::array<std::string, 3> Fields_JokerMulti() {
     std::array<std::string, 3> texts;
-    for (Integer k = 1; k <= 3; ++k) texts[k - 1] = Fmt::Str(J_PayMulti(k));
+    for (Integer k = 1; k <= 3; ++k) texts[k - 1] = Fmt::StrExact(J_PayMulti(k));
     return texts;
 }
 
@@ -106,8 +106,8 @@ bool Store_JokerMulti(const std::array<std::string, 3>& texts) {
 }
 
 std::array<std::string, 5> Fields_PowerAces() {
-    return {Fmt::Str(B_PayAdd(4)), Fmt::Str(B_PayAdd(19)), Fmt::Str(B_PayAdd(0)), Fmt::Str(A_PayMulti(1)),
-            Fmt::Str(A_PayMulti(2))};
+    return {Fmt::Str(B_PayAdd(4)), Fmt::Str(B_PayAdd(19)), Fmt::Str(B_PayAdd(0)), Fmt::StrExact(A_PayMulti(1)),
+            Fmt::StrExact(A_PayMulti(2))};
 }
 
 Integer Apply_PowerAces(const std::array<std::string, 5>& texts) {
@@ -142,7 +142,7 @@ bool Store_PowerAces(const std::array<std::string, 5>& texts) {
 
 std::array<std::string, 4> Fields_QualifiedCards() {
     return {Fmt::Str(Module_Count::qualifiedpowercard(1)), Fmt::Str(Module_Count::qualifiedpowercard(2)),
-            Fmt::Str(A_PayMulti(1)), Fmt::Str(A_PayMulti(2))};
+            Fmt::StrExact(A_PayMulti(1)), Fmt::StrExact(A_PayMulti(2))};
 }
 
 Integer Apply_QualifiedCards(const std::array<std::string, 4>& texts) {

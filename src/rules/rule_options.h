@@ -4,7 +4,8 @@
 // multipliers, the power-ace constants and multipliers and the qualified
 // power cards. A dialog shows the texts Fields_* give and hands the texts
 // typed into its fields to Store_*; a "Done" that returns false keeps the
-// dialog open.
+// dialog open. The texts show the values in force digit for digit, so a
+// "Done" on them stores the same values.
 //
 // A field must hold a number and nothing else (whole-number fields drop a
 // fraction); one that does not, or one out of range, sounds the beep and shows "Invalid value in <n>th field.",

@@ -33,6 +33,14 @@ namespace {
 
 QString ToQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
+// Only a regular file (or a link to one) is opened: a pipe named like a
+// resource would make the open wait for a writer for ever, on the main
+// thread, and a device or a folder is no picture or sound either.
+bool IsRegularFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
 // A readable PCM wave file: the RIFF header names a WAVE. QSoundEffect loads
 // asynchronously and would only report a bad file later, so the header is
 // checked here to give "no sound" at once.
@@ -50,7 +58,7 @@ ResourceStore::~ResourceStore() = default;
 
 const QImage* ResourceStore::TQRnLogo_2() {
     if (!logo_) {
-        if (auto folder = ResourcesFolder()) {
+        if (auto folder = ResourcesFolder(); folder && IsRegularFile(*folder / "TQRnLogo_2.png")) {
             QImage picture(ToQString(*folder / "TQRnLogo_2.png"));
             if (!picture.isNull()) logo_ = std::move(picture);
         }
@@ -61,7 +69,7 @@ const QImage* ResourceStore::TQRnLogo_2() {
 QSoundEffect* ResourceStore::tirrelon() {
     if (!soundLoaded_) {
         soundLoaded_ = true;
-        if (auto folder = ResourcesFolder()) {
+        if (auto folder = ResourcesFolder(); folder && IsRegularFile(*folder / "tirrelon.WAV")) {
             const QString file = ToQString(*folder / "tirrelon.WAV");
             if (LooksLikeWave(file)) {
                 sound_ = std::make_unique<QSoundEffect>();

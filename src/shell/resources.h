@@ -3,8 +3,8 @@
 // "TQRnLogo_2.png" and the end-of-analysis sound "tirrelon.WAV", both files
 // in the folder "resources" beside the executable.
 //
-// The logo is loaded on demand and tried again on every call until a picture
-// is held; the sound is opened once per run at the most, so signalling the end
+// Only regular files are opened. The logo is loaded on demand and tried
+// again on every call until a picture is held; the sound is opened once per run at the most, so signalling the end
 // of every analysis never reopens the file, and a failed first attempt stays
 // failed for the rest of the run.
 #include <QImage>

@@ -45,7 +45,7 @@ inline std::atomic<Integer> handcount{0};
 inline std::atomic<Integer> totalanalyzehand{0};
 inline Integer phase = 0;
 
-inline String Predrawhand;            // kept-cards label of the hold in Hold_EVstrategy
+inline thread_local String Predrawhand;  // kept-cards label of the hold in Hold_EVstrategy (per thread)
 inline String temphandtext;           // strategy row last picked in a strategy list
 inline std::atomic<bool> F_Quick_Stop{false};
 inline std::atomic<bool> F_Analyze_Stop{false};

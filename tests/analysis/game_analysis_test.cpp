@@ -124,7 +124,8 @@ TEST_F(SuitClassRuns, TotalsOnly) {
 // there and nothing in the other rows, whatever an earlier run left.
 TEST_F(SuitClassRuns, EveryDealCountsWithItsClassSize) {
     Total_Count(2) = 99;
-    Analyze_Gametotal({StubDriver::Start, [] {
+    Analyze_Gametotal({StubDriver::Start, [] {},
+                       [] {
                            F_Count(1) = F_Count(1) + 1.0;
                            ++StubDriver::host->ticks;
                        }});

@@ -143,13 +143,8 @@ long g_abortAt = -1;
 constexpr long kPhaseEnds[] = {1287,   10582,  32890,  36608,  58916,  59930,  71084,  98969,  99983,  112151,
                                134459, 135174, 138892, 144976, 145990, 152074, 152087, 152243, 152321, 153179};
 
-void StubValue() {
-    for (long end : kPhaseEnds)
-        if (handcount == end) {
-            g_status.push_back(Window2::t_Progress);
-            g_bar.push_back(Window2::k_Progress);
-        }
-    if (handcount == g_abortAt) Platform::RequestAbort();
+// The valuation: the best hold and its rows follow from the card numbers.
+void StubHolds() {
     Integer sum = 0;
     for (int i = 1; i <= 5; ++i) sum += Module1::D_cards(i);
     const Integer h = sum % 32;
@@ -162,6 +157,17 @@ void StubValue() {
     C_Mom(h) = 1;
     C_Hit(h) = 1;
     maxEVstrategy = h;
+}
+
+// The accumulation, in deal order: what the run shows at the phase ends, an
+// abort where the test asks for one, every deal in row 1 and one tick.
+void StubAccumulate() {
+    for (long end : kPhaseEnds)
+        if (handcount == end) {
+            g_status.push_back(Window2::t_Progress);
+            g_bar.push_back(Window2::k_Progress);
+        }
+    if (handcount == g_abortAt) Platform::RequestAbort();
     F_Count(1) = F_Count(1) + 1.0;
     if (Module1::D_cards(5) == 53) F_Count_J(1) = F_Count_J(1) + 1.0;
     ++g_host->ticks;
@@ -195,7 +201,7 @@ TEST_F(JokerChartRuns, ProgressAtThePhaseEnds) {
         g_status.clear();
         g_bar.clear();
         Window2::t_Progress = "Analyzing...";
-        Analyze_GameChart_OneJoker({[] {}, StubValue}, style);
+        Analyze_GameChart_OneJoker({[] {}, StubHolds, StubAccumulate}, style);
         ASSERT_EQ(g_status.size(), kPercent.size());
         EXPECT_EQ(g_bar, kPercent);
         for (std::size_t p = 0; p < kPercent.size(); ++p) {
@@ -221,7 +227,7 @@ TEST_F(JokerChartRuns, AnAbortedRunWritesNoFile) {
     std::ofstream(host_.folder / "CheckWrite") << "earlier check\n";
     g_abortAt = 150000;  // among the deals holding the joker
     Window2::F_AllowBackgroundJobs = true;
-    EXPECT_THROW(Analyze_GameChart_OneJoker({[] {}, StubValue}, ChartProgress::Detailed), Platform::AnalysisAborted);
+    EXPECT_THROW(Analyze_GameChart_OneJoker({[] {}, StubHolds, StubAccumulate}, ChartProgress::Detailed), Platform::AnalysisAborted);
     EXPECT_EQ(TextFiles::Read(host_.folder / "Strategy_F0"), "earlier chart\n");
     EXPECT_EQ(TextFiles::Read(host_.folder / "CheckWrite"), "earlier check\n");
 }

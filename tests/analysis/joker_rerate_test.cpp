@@ -438,7 +438,8 @@ void StubValue() {
     if (g_onDeal) g_onDeal();
 }
 void StubStart() {}
-constexpr DealDriver kStub = {StubStart, StubValue};
+void StubAccumulated() {}  // StubValue adds to F_Count itself
+constexpr DealDriver kStub = {StubStart, StubValue, StubAccumulated};
 
 class JokerRerateBookkeeping : public JokerRerate {
 protected:

@@ -199,10 +199,12 @@ TEST_F(JokerBuild, FilesAndStatus) {
         ASSERT_TRUE(Plant(cards, 4, Joker_Deluxe_Driver()));
     ASSERT_TRUE(Write_Chart_Full("Strategy_F0"));
     g_statusSeen.clear();
-    const DealDriver watching = {Joker_Deluxe_Driver().Start, [] {
+    const DealDriver watching = {Joker_Deluxe_Driver().Start,
+                                 [] {
                                      g_statusSeen = Window2::Get_t_Progress();
-                                     Joker_Deluxe_Driver().Value();
-                                 }};
+                                     Joker_Deluxe_Driver().Holds();
+                                 },
+                                 Joker_Deluxe_Driver().Accumulate};
     Build_Strategy_JW(watching);
     EXPECT_EQ(g_statusSeen, "Building Strategy...");
     EXPECT_EQ(host.messages, std::vector<std::string>{});

@@ -42,7 +42,8 @@ TestSupport::RecordingHost* g_host = nullptr;
 
 bool HoldsJoker() { return Module1::D_cards(5) == 53; }
 
-void StubValue() {
+// Every deal, in deal order, to row 1 or 2 as the test says.
+void StubAccumulate() {
     if (g_counts()) {
         F_Count(1) = F_Count(1) + 1.0;
         if (HoldsJoker()) F_Count_J(1) = F_Count_J(1) + 1.0;
@@ -73,7 +74,7 @@ protected:
         Window2::F_AllowBackgroundJobs = true;
         Platform::ResetRunRequests();
     }
-    static void Run() { Analyze_Gametotal_OneJoker({StubStart, StubValue}); }
+    static void Run() { Analyze_Gametotal_OneJoker({StubStart, [] {}, StubAccumulate}); }
     TestSupport::RecordingHost host_;
 };
 

@@ -55,7 +55,8 @@ struct FakeDriver {
         if (onValue) onValue();
     }
 };
-constexpr DealDriver kFake = {FakeDriver::Start, FakeDriver::Value};
+void FakeAccumulated() {}  // FakeDriver::Value adds to F_Count itself
+constexpr DealDriver kFake = {FakeDriver::Start, FakeDriver::Value, FakeAccumulated};
 
 String DealText(std::vector<Integer> cards) {
     String text;

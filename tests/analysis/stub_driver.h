@@ -22,7 +22,7 @@ namespace StubDriver {
 
 inline TestSupport::RecordingHost* host = nullptr;
 inline int starts = 0;
-inline void (*onDeal)() = nullptr;  // runs after every deal's valuation
+inline void (*onDeal)() = nullptr;  // runs after every deal's valuation, before its accumulation
 
 inline void Start() { ++starts; }
 
@@ -38,12 +38,11 @@ inline void Value() {
     C_Mom(h) = 1 + static_cast<double>(hits) / C_Variation(h);
     C_Hit(h) = static_cast<double>(hits) / C_Variation(h);
     maxEVstrategy = h;
-    Accumulate_F_Count();
     if (onDeal) onDeal();
     if (host) ++host->ticks;
 }
 
-inline constexpr Module_Count::DealDriver kDriver = {Start, Value};
+inline constexpr Module_Count::DealDriver kDriver = {Start, Value, Module_Count::Accumulate_F_Count};
 
 // Row 1 pays 2 and is counted in category 9, row 2 is the remainder.
 inline void TwoRowGame() {

@@ -16,6 +16,7 @@
 #include "analysis/simulation.h"
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/rule_loading.h"
@@ -57,15 +58,16 @@ Integer g_firstElementWeight = -1;  // weight of element (31, 1) right after the
 
 // The chart analysis of game 1 is the suit-class chart run with the base
 // counter; this driver also looks at the elements once the first deal is in.
-void WatchedBaseCounter() {
+void WatchedAccumulate() {
     if (handcount == 1) g_firstElementWeight = N_Strategy_lastEV(31) >= 1 ? count(31, 1) : 0;
-    Seek_Strategy_BP();
+    Accumulate_F_Count();
 }
+const DealDriver kWatchedBaseDriver = {Initialize_Discards, Value_Holds_Of<kBaseCounter>, WatchedAccumulate};
 
 TEST(JacksOrBetterHeavy, WholeGameChartAndTotals) {
     TestSupport::RecordingHost host;
     LoadJacksOrBetter();
-    Analyze_GameChart_Run({Initialize_Discards, WatchedBaseCounter}, ChartProgress::PhaseEnds);
+    Analyze_GameChart_Run(kWatchedBaseDriver, ChartProgress::PhaseEnds);
     const std::string chart = TextFiles::Read(host.folder / "Strategy_F0");
 
     EXPECT_EQ(std::round(GameReturn() * 1e6), 995439.0) << GameReturn();
@@ -145,7 +147,7 @@ TEST(JacksOrBetterHeavy, SimulationConverges) {
     LoadJacksOrBetter();
     Window2::n_Simulate = 20000;
     Platform::SeedRandom(20240601);
-    Analyze_GameChart_MCS({Initialize_Discards, Seek_Strategy_BP});
+    Analyze_GameChart_MCS({Initialize_Discards, Value_Holds_Of<kBaseCounter>, Accumulate_F_Count});
     Window2::n_Simulate = 10000;
     EXPECT_EQ(handcount, 20000);
     // The standard deviation of one deal's return is about 4.4 units.

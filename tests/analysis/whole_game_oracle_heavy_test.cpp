@@ -20,6 +20,7 @@
 #include "analysis/suit_classes.h"
 #include "counting/base_counter.h"
 #include "counting/dead_cards.h"
+#include "counting/hold_core.h"
 #include "counting/holds.h"
 #include "platform/format.h"
 #include "rules/cards.h"
@@ -84,9 +85,10 @@ struct Account {
 
 std::set<long> g_sampleIndexes;
 
-void AccountedBaseCounter() {
+// The accounting runs where the run adds the deal's best hold to its totals.
+void AccountedAccumulate() {
     const long index = handcount;
-    Seek_Strategy_BP();
+    Accumulate_F_Count();
     Deal5 deal{};
     for (int i = 1; i <= 5; ++i) deal[static_cast<std::size_t>(i - 1)] = Module1::D_cards(i);
     const int w = ClassSize(deal);
@@ -164,7 +166,8 @@ TEST(JacksOrBetterOtherPaysHeavy, ChartRunAgreesWithAnIndependentAccountAndTheOr
     g_account = Account{};
     g_sampleIndexes = PickSamples(20240917);
 
-    Analyze_GameChart_Run({Initialize_Discards, AccountedBaseCounter}, ChartProgress::PhaseEnds);
+    Analyze_GameChart_Run({Initialize_Discards, Value_Holds_Of<kBaseCounter>, AccountedAccumulate},
+                          ChartProgress::PhaseEnds);
 
     const Account& a = g_account;
     EXPECT_EQ(a.weights, 2598960);

@@ -86,7 +86,7 @@ TEST(XbjbWholeGameHeavy, WithSuitBlindPaysEveryDealReturnsWhatTheSuitClassesRetu
         for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) sum += Total_Count(row) * Module1::RHO(row);
         return sum;
     };
-    Analyze_GameChart_Run({Initialize_Discards, Seek_Strategy_XBJB}, ChartProgress::Detailed, kSuitClassSet);
+    Analyze_GameChart_Run(Black_Jack_Driver(), ChartProgress::Detailed, kSuitClassSet);
     EXPECT_EQ(handcount, 134459);
     const double classes = paid();
     Analyze_GameChart_XBJB();

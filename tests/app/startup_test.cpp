@@ -6,7 +6,14 @@
 #include <QLabel>
 #include <QSoundEffect>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/resources.h"
 #include "shell_fixture.h"
@@ -186,6 +193,38 @@ TEST_F(Resources, AFileThatIsNoSoundGivesNone) {
     writeSound(false);
     App::ResourceStore store;
     EXPECT_EQ(store.tirrelon(), nullptr);
+}
+
+// Runs `load` on a thread of its own and gives it two seconds; true when it
+// ended by then. Opening a pipe for reading waits for a writer: one that
+// is still waiting is let go by opening the pipe for writing, so the test
+// goes on.
+bool EndsSoon(const fs::path& pipe, const std::function<void()>& load) {
+    std::future<void> done = std::async(std::launch::async, load);
+    if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return true;
+    while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    return false;
+}
+
+// A pipe in place of a resource is no resource: opening it would wait for a
+// writer for ever, on the main thread (the About box, the end of every
+// analysis).
+TEST_F(Resources, APipeInPlaceOfAResourceGivesNoneAtOnce) {
+    fs::create_directories(folder());
+    for (const char* name : {"TQRnLogo_2.png", "tirrelon.WAV"}) {
+        const fs::path pipe = folder() / name;
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    }
+    App::ResourceStore store;
+    const QImage* logo = nullptr;
+    EXPECT_TRUE(EndsSoon(folder() / "TQRnLogo_2.png", [&] { logo = store.TQRnLogo_2(); }));
+    EXPECT_EQ(logo, nullptr);
+    QSoundEffect* sound = nullptr;
+    EXPECT_TRUE(EndsSoon(folder() / "tirrelon.WAV", [&] { sound = store.tirrelon(); }));
+    EXPECT_EQ(sound, nullptr);
 }
 
 TEST(DocumentType, AcceptsItsThreeExtensions) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "rules/chart_header.h"
 #include "rules/rule_loading.h"
 #include "state/game_state.h"
@@ -304,7 +308,7 @@ TEST_F(ChartImport, TextThatIsNoChartHeaderChangesNothing) {
     }
 }
 
-TEST_F(ChartImport, AFileThatCannotBeOpenedChangesNothingSilently) {
+TEST_F(ChartImport, AFileThatIsNotThereChangesNothingSilently) {
     const State before = Now();
     EXPECT_FALSE(Module1::ImportChartHeader(host.folder / "missing.txt"));
     EXPECT_EQ(Now(), before);
@@ -437,17 +441,38 @@ TEST_F(ChartImport, AReadErrorPartWayIsNoChart) {
     EXPECT_EQ(host.messages, std::vector<std::string>{Module1::kNotAChartHeader});
 }
 
-TEST_F(ChartImport, AnUnreadableFileChangesNothing) {
+// A file that is there but cannot be read, or a link that points nowhere,
+// is refused with the import's message and changes nothing. Root reads any
+// file, so the unreadable file is imported by a child process that gives
+// up root for the nobody user (uid 65534) first.
+TEST_F(ChartImport, AnUnreadableFileOrADanglingLinkIsRefused) {
+    const fs::path link = host.folder / "gone.txt";
+    fs::create_symlink(host.folder / "nothing here.txt", link);
+    const State before = Now();
+    EXPECT_FALSE(Module1::ImportChartHeader(link));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Module1::kNotAChartHeader});
+
     const fs::path file = Write(Chart(2, {}));
     fs::permissions(file, fs::perms::none);
-    const bool readable = std::ifstream(file).is_open();  // root reads it all the same
-    const State before = Now();
-    const bool imported = Module1::ImportChartHeader(file);
+    host.messages.clear();
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+        if (std::ifstream(file).is_open()) ::_exit(78);  // permissions do not bind this user
+        int code = 0;
+        if (Module1::ImportChartHeader(file)) code |= 1;
+        if (!(Now() == before)) code |= 2;
+        if (host.messages != std::vector<std::string>{Module1::kNotAChartHeader}) code |= 4;
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
     fs::permissions(file, fs::perms::owner_all);
-    if (readable) GTEST_SKIP() << "permissions do not bind this user";
-    EXPECT_FALSE(imported);
-    EXPECT_EQ(Now(), before);
-    EXPECT_TRUE(host.messages.empty());
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77 || WEXITSTATUS(status) == 78) GTEST_SKIP() << "permissions do not bind here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: imported, 2: state changed, 4: other messages";
 }
 
 }  // namespace

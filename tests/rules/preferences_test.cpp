@@ -130,10 +130,10 @@ TEST_F(Preferences, MissingFileInAFolderThatTakesNoFileShowsOneMessage) {
 // A file without line ends is no preferences file: it is read in bounded
 // memory and its one line gives the first value only.
 TEST_F(Preferences, AHugeLineIsCutNotHeldWhole) {
-    WriteFile("12" + std::string(8 * 1024 * 1024, '7') + "\n3\n");
+    WriteFile("12" + std::string(8 * 1024 * 1024, '7') + "\n1\n");
     const Settings s = ReadQuietly();
     EXPECT_EQ(s[0], 2147483647);  // the kept 64 KB still read as a (clamped) number
-    EXPECT_EQ(s[1], 3);
+    EXPECT_EQ(s[1], 1);
 }
 
 TEST_F(Preferences, FolderNamedPref1CountsAsMissing) {
@@ -169,10 +169,30 @@ TEST_F(Preferences, OutOfRangeValuesAreHeldToSaneRanges) {
         {"strategy array size above the limit", "0\n0\n0\n0\n0\n0\n0\n0\n3000000\n", {0, 0, 0, 0, 0, 0, 0, 0, 2000000}},
         {"huge numbers",
          "99999999999999999999\n-99999999999999999999\n1e300\n-1e300\n1e300\n-1e300\n1e30\n99999999999\n1e300\n",
-         {2147483647, -2147483647 - 1, 5, 0, 72, 0, 72, 72, 2000000}},
-        // Sound and the default game are stored as read: the start-up falls
-        // back to game 1 and the sound signal ignores unknown codes.
-        {"sound and game unchecked", "20\n9\n", {20, 9, 0, 0, 0, 0, 0, 0, 50000}},
+         {2147483647, 0, 5, 0, 72, 0, 72, 72, 2000000}},
+        {"sound above 2", "20\n9\n", {20, 2, 0, 0, 0, 0, 0, 0, 50000}},
+        {"sound below 0", "20\n-1\n", {20, 0, 0, 0, 0, 0, 0, 0, 50000}},
+        // The default game is stored as read: the start-up falls back to
+        // game 1 for a number that is no game.
+        {"game unchecked", "-20\n2\n", {-20, 2, 0, 0, 0, 0, 0, 0, 50000}},
+    };
+    ReadEach(cases);
+}
+
+// A UTF-8 byte-order mark, which some editors put before the text, is no
+// part of the first line: the file reads as it does without it.
+TEST_F(Preferences, AByteOrderMarkIsSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    Assign({58, 2, 3, 4, 10, 11, 12, 13, 20000});
+    ASSERT_TRUE(Module1::Write_Preferences());
+    const std::string written = ReadFile();
+    const FileCase cases[] = {
+        {"before the writer's comment line", bom + written, {58, 2, 3, 4, 10, 11, 12, 13, 20000}},
+        {"before a value line", bom + "5\n2\n", {5, 2, 0, 0, 0, 0, 0, 0, 50000}},
+        {"before CR LF lines", bom + "//c\r\n45\r\n1\r\n", {45, 1, 0, 0, 0, 0, 0, 0, 50000}},
+        // Only the start of the file can hold one: later it is text that is
+        // no number.
+        {"in the second line", "5\n" + bom + "2\n1\n", {5, 0, 1, 0, 0, 0, 0, 0, 50000}},
     };
     ReadEach(cases);
 }
@@ -193,6 +213,8 @@ TEST_F(Preferences, BinaryJunkIsReadWithoutHarm) {
         Module1::Read_Preferences();
         EXPECT_TRUE(host.messages.empty());
         using namespace Module1;
+        EXPECT_GE(V_Sound, 0);
+        EXPECT_LE(V_Sound, 2);
         EXPECT_GE(V_StrategyHSeparator, 0);
         EXPECT_LE(V_StrategyHSeparator, 5);
         EXPECT_GE(V_StrategyVSeparator, 0);

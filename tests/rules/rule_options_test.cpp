@@ -56,6 +56,62 @@ TEST_F(RuleOptions, FieldsShowTheCurrentValues) {
     EXPECT_EQ(Module1::Fields_JokerMulti(), (Texts{"1", "1.5", "0"}));
 }
 
+// Opening a dialog and pressing "Done" stores what its fields show: they
+// show the values in force digit for digit, so nothing changes.
+TEST_F(RuleOptions, DoneOnTheFieldsAsShownChangesNothing) {
+    const Integer game = Module_Count::gamekind;
+    const auto payAdd = Module1::B_PayAdd;
+    const auto payMulti = Module1::A_PayMulti;
+    const auto cards = Module_Count::qualifiedpowercard;
+    const double values[] = {1.23456789, 2.000000001, 0.1, -0.3, 1234567.891, 333333333.25, 1e-7, 3};
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        Module1::J_PayMulti(1) = v;
+        Module1::J_PayMulti(2) = v * 3;
+        Module1::J_PayMulti(3) = -v;
+        ASSERT_TRUE(Module1::Store_JokerMulti(Module1::Fields_JokerMulti()));
+        EXPECT_EQ(Module1::J_PayMulti(1), v);
+        EXPECT_EQ(Module1::J_PayMulti(2), v * 3);
+        EXPECT_EQ(Module1::J_PayMulti(3), -v);
+
+        Module_Count::gamekind = 12;
+        Module1::B_PayAdd.Clear();
+        for (Integer row : {4, 5, 6}) Module1::B_PayAdd(row) = 123456789;
+        for (Integer row : {19, 23}) Module1::B_PayAdd(row) = -7;
+        Module1::B_PayAdd(0) = 40;
+        Module1::A_PayMulti(1) = v;
+        Module1::A_PayMulti(2) = v / 7;
+        const double twoCards = Module1::A_PayMulti(2);
+        ASSERT_TRUE(Module1::Store_PowerAces(Module1::Fields_PowerAces()));
+        EXPECT_EQ(Module1::B_PayAdd(6), 123456789);
+        EXPECT_EQ(Module1::B_PayAdd(23), -7);
+        EXPECT_EQ(Module1::B_PayAdd(0), 40);
+        EXPECT_EQ(Module1::A_PayMulti(1), v);
+        EXPECT_EQ(Module1::A_PayMulti(2), twoCards);
+
+        Module_Count::qualifiedpowercard(1) = 1;
+        Module_Count::qualifiedpowercard(2) = 52;
+        ASSERT_TRUE(Module1::Store_QualifiedCards(Module1::Fields_QualifiedCards()));
+        EXPECT_EQ(Module_Count::qualifiedpowercard(1), 1);
+        EXPECT_EQ(Module_Count::qualifiedpowercard(2), 52);
+        EXPECT_EQ(Module1::A_PayMulti(1), v);
+        EXPECT_EQ(Module1::A_PayMulti(2), twoCards);
+    }
+    // The whole-number dialogs.
+    for (Integer rank : {0, 1, 13}) {
+        Module1::HighPair = rank;
+        ASSERT_TRUE(Module1::Store_HighPair(Module1::Field_HighPair()));
+        EXPECT_EQ(Module1::HighPair, rank);
+    }
+    ASSERT_TRUE(Module1::Store_QualifiedQuads(Module1::Fields_QualifiedQuads()));
+    EXPECT_EQ(quads(), (std::array<Integer, 3>{5, 6, 7}));
+    EXPECT_TRUE(host.messages.empty());
+    Module_Count::gamekind = game;
+    Module1::B_PayAdd = payAdd;
+    Module1::A_PayMulti = payMulti;
+    Module_Count::qualifiedpowercard = cards;
+}
+
 TEST_F(RuleOptions, HighPairStoresRanksZeroToThirteen) {
     const struct {
         const char* text;
