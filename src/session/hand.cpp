@@ -16,7 +16,6 @@
 #include "state/results.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
-#include "state/window_state.h"
 
 namespace Session {
 
@@ -71,9 +70,6 @@ std::array<Integer, 5> DealRandomHand() {
 HandLayout HandLayoutOfGame() {
     return {Module_Count::gamekind, Module1::Rule_Name, Module1::N_Jokers, Window1::ColumnHeadings()};
 }
-
-bool HandWindowOpen() { return Window_Main::F_Window1_Opened; }
-void SetHandWindowOpen(bool open) { Window_Main::F_Window1_Opened = open; }
 
 void ShowJokerDraws(JokerDraws draws) { Module_Count_J::V_Showstatus = static_cast<Integer>(draws); }
 

@@ -78,9 +78,8 @@ struct HandLayout {
 };
 HandLayout HandLayoutOfGame();
 
-// Whether the hand window is open (the game window locks it for a run).
-bool HandWindowOpen();
-void SetHandWindowOpen(bool open);
+// Whether the hand window is open: HandWindowOpen and SetHandWindowOpen
+// (session/game.h).
 
 // The popup of joker games: which draws the per-row counts include, taken
 // up from the next analysis on. The order is the popup's ("Show All", "Show

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/types.h"
-#include "session/window2_run.h"
+#include "session/game_run.h"
 #include "shell/menu.h"
 #include "windows/window2_run_control.h"
 
@@ -29,6 +29,8 @@ class QTextEdit;
 class QTimer;
 
 namespace Window2 {
+
+using ExpertAction = Session::ExpertAction;
 
 class BatchList;
 class ResultListModel;
@@ -93,7 +95,7 @@ public:
     // changed since it was last saved, and the file it was last saved to
     // (empty: none chosen for the results on show, in this opening of the
     // window). ChartRules names the game and paytable of the text's results
-    // (Module1::Rules_Key); a fill under other rules forgets the file.
+    // (the rules key); a fill under other rules forgets the file.
     String ChartText;
     Boolean StrategyHasChanged = false;
     QString StrategyChart;
@@ -184,10 +186,10 @@ inline constexpr const char* kAbortMessage = "Breaked by user. Shown results are
 // A quit asked for while a run goes on.
 inline constexpr const char* kQuitDuringRun = "A game analysis is running. Quit when it has ended.";
 // "Analyze" with jobs in the batch list but none of them ticked.
-inline constexpr const char* kNoJobTicked = "No batch job is checked. Check the jobs to run in the Batch List.";
+inline constexpr const char* kNoJobTicked = Session::kNoJobTicked;
 // A simulation asked for with a deals field that is no count of deals; the
 // field's text follows.
-inline constexpr const char* kInvalidDeals = "Invalid number of deals: ";
+inline constexpr const char* kInvalidDeals = Session::kInvalidDeals;
 inline constexpr const char* kForegroundHint = "Press Control-P to pause analysis and Com-. to cancel to run.";
 
 }  // namespace Window2

@@ -52,12 +52,16 @@ public:
     void Beep() override { inner_.Beep(); }
     void PlayEndSound() override { inner_.PlayEndSound(); }
     std::int64_t Ticks() override { return inner_.Ticks(); }
-    void YieldPoint() override { inner_.YieldPoint(); }
+    void YieldPoint() override {
+        if (onYield) onYield();
+        inner_.YieldPoint();
+    }
     bool ShiftDown() override { return inner_.ShiftDown(); }
     bool KeyPolled(Platform::PollKey key) override { return inner_.KeyPolled(key); }
     std::filesystem::path AppFolder() override { return inner_.AppFolder(); }
 
     std::function<void(const std::string&)> onMessage;
+    std::function<void()> onYield;
 
 private:
     TestSupport::RecordingHost& inner_;
@@ -457,6 +461,32 @@ TEST_F(GameWindow, AnAbortedRunEndsAbortedAndWritesNoFile) {
     EXPECT_EQ(StandIn::passed, 20);
 }
 
+// The run has ended on the worker but the timer has not joined it yet: a
+// press then starts no second worker over the first, and the next tick winds
+// the run up as ever.
+TEST_F(GameWindow, APressBeforeTheEndedRunIsJoinedStartsNothing) {
+    StandIn::Reset(20);
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    ordinaryTotalsOnly();
+    press();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while ((Module1::F_Game_Busy || StandIn::passed < 20) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(Module1::F_Game_Busy);
+    ASSERT_TRUE(w->WorkerRunning());
+    press();
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(StandIn::passed, 20);
+
+    StandIn::Reset(10);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(StandIn::passed, 10);
+}
+
 // The queue: each ticked job runs with its own pays restored, records its
 // return and duration and is unticked; an unticked job is skipped; a refused
 // job claims no return.
@@ -686,6 +716,50 @@ TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
     EXPECT_TRUE(w->PushButton3->isEnabled());
     EXPECT_FALSE(Window2::F_AllowBackgroundJobs);  // the box's own value again
     for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 20);
+}
+
+// An expert action aborted on its way is over only once its message has been
+// read: the timer keeps ticking while the message is open, and none of those
+// ticks refills the views from the action's half-done work or claims its
+// return.
+TEST_F(GameWindowExpert, AnAbortedActionShowsNoResultWhileItsMessageIsOpen) {
+    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+        << "JACKS OR BETTER\t1\n---\n"
+           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598956\t0\t3.e-1\n"
+           "//end\n";
+    setBox(w->CheckBox6, false);
+    setBox(w->CheckBox3, false);
+    WatchingHost watcher(host);
+    // The worker waits at its first yield until the abort has been asked for.
+    const std::thread::id gui = std::this_thread::get_id();
+    std::atomic<bool> hold{true};
+    watcher.onYield = [&] {
+        if (std::this_thread::get_id() == gui) return;
+        while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    int ticksDuringMessage = 0;
+    watcher.onMessage = [&](const std::string& text) {
+        if (text != Window2::kAbortMessage) return;
+        for (int i = 0; i < 3; ++i, ++ticksDuringMessage) w->Timer1_Action();
+        EXPECT_TRUE(Module1::F_Game_Busy) << "the run is not over while its message is open";
+    };
+    const int strategyRows = w->StrategyModel->rowCount();
+    QTest::mouseClick(w->PushButton4, Qt::LeftButton);  // "Refurbish"
+    press();
+    host.shift = true;
+    w->Timer1_Action();
+    host.shift = false;
+    hold = false;
+    ASSERT_TRUE(until([&] { return w->State() == RunState::Aborted && !Module1::F_Game_Busy; }));
+    EXPECT_EQ(ticksDuringMessage, 3);
+    w->Timer1_Action();  // the end-of-run refresh
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kAbortMessage});
+    EXPECT_EQ(w->StaticText3->text(), Window2::kAbortMessage);
+    EXPECT_EQ(w->StrategyModel->rowCount(), strategyRows);
+    EXPECT_FALSE(std::filesystem::exists(host.folder / "Detail_R"));
+    EXPECT_EQ(w->PushButton1->text(), "Analyze");
+    EXPECT_TRUE(w->PushButton3->isEnabled());
 }
 
 // A "Strategies" field beyond the largest room is held to it on every
