@@ -241,6 +241,9 @@ RunResult EndOfRun(bool allowBackgroundJobsBox) {
                         (Window2::F_Simulate ? "sec. (Simulation)  " : "sec.  ") +
                         Fmt::FormatMask(Window2::r_totalpayout * 100.0, "##0.0000") + "%";
     }
+    result.views = TakeResultSnapshot({.payoutResults = result.counted,
+                                       .simulate = Window2::F_Simulate,
+                                       .strategyAndDetail = result.strategyAndDetail});
     return result;
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/types.h"
 #include "session/refusal.h"
+#include "session/result_snapshot.h"
 #include "session/run_state.h"
 
 namespace Session {
@@ -164,13 +165,18 @@ struct RunResult {
     bool counted = false;            // not aborted, and the last run (its last job) counted a game of its own
     bool strategyAndDetail = false;  // the strategy list, hold detail and chart text are to be refilled
     Double totalReturn = 0.0;        // the game's return (1.0 = 100 %), when counted
-    // The run's time and return as the status line gives them when counted
-    // ("<seconds>sec.  <return>%", "sec. (Simulation)  " for a simulation).
+    // The run's time and return ("<seconds>sec.  <return>%", "sec.
+    // (Simulation)  " for a simulation) when counted.
     String status;
+    // The result views to show, taken now: the payout list (with the run's
+    // results and the status line's run time when counted) and, with
+    // strategyAndDetail, the strategy and hold-detail lists and the chart text.
+    ResultSnapshot views;
 };
 // The run has ended and its views are refreshed: the background option goes
-// back to the box's value (an expert action runs with it on), and the game's
-// return is computed when the run counted one.
+// back to the box's value (an expert action runs with it on), the game's
+// return is computed when the run counted one, and the views are copied
+// from the results. Call it once the worker has been joined.
 RunResult EndOfRun(bool allowBackgroundJobsBox);
 // The refresh is done.
 void RefreshDone();

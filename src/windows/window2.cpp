@@ -35,11 +35,6 @@ namespace {
 
 QPointer<Form> g_form;
 
-ResultViews& Views() {
-    static ResultViews views;
-    return views;
-}
-
 constexpr int kWidth = 565;
 constexpr int kHeight = 640;
 
@@ -64,10 +59,6 @@ void SetFontSize(QWidget* w, int points) {
 }
 
 }  // namespace
-
-void RegisterResultViews(ResultViews views) { Views() = std::move(views); }
-
-const ResultViews& RegisteredResultViews() { return Views(); }
 
 Form* Existing() { return g_form.data(); }
 
@@ -253,7 +244,7 @@ void Form::Event_Open() {
     ProgressBar1->setMaximum(100);
     Session::SetRunStatus("");
     StaticText3->show();
-    if (Views().Draw_BasicItem) Views().Draw_BasicItem();
+    Draw_BasicItem();
     Session::ClearUnheldRun();
     StrategyHasChanged = false;
     const char* captions[] = {"Payout", "Strategy", "Hold Detail", "Expert Features", "Batch List"};

@@ -14,6 +14,7 @@
 
 #include "platform/types.h"
 #include "session/game_run.h"
+#include "session/result_snapshot.h"
 #include "shell/menu.h"
 #include "windows/window2_run_control.h"
 
@@ -35,18 +36,6 @@ using ExpertAction = Session::ExpertAction;
 class BatchList;
 class ResultListModel;
 class ResultLists;
-
-// The result views that fill the lists when a run has ended. Each may be
-// empty; the window then shows the run's time and return in its status line.
-struct ResultViews {
-    std::function<void()> Draw_BasicItem;
-    std::function<void()> Show_Results_Total;
-    std::function<void()> Show_Strategy;
-    std::function<void()> Show_HoldDetail;
-    std::function<void()> Fill_StrategyChart;
-};
-void RegisterResultViews(ResultViews views);
-const ResultViews& RegisteredResultViews();
 
 class Form final : public QMainWindow, public App::MenuWindow {
     Q_OBJECT
@@ -86,7 +75,7 @@ public:
     QLabel* StaticText3 = nullptr;       // status line
     QTimer* Timer1 = nullptr;            // the run control's progress timer
 
-    // The lists' models over the engine's result rows (owned by Lists()).
+    // The lists' models over copies of the result rows (owned by Lists()).
     ResultListModel* PayoutModel = nullptr;
     ResultListModel* StrategyModel = nullptr;
     ResultListModel* HoldDetailModel = nullptr;
@@ -137,12 +126,19 @@ public:
     void check_all(bool value);
 
     // The result views (window2_views.cpp): the lists filled by Lists(), the
-    // status line and the window chart text.
+    // status line and the window chart text. Show_Results shows every part
+    // of a snapshot taken when a run has ended and leaves the views it does
+    // not hold as they are; each of the others takes its own part of the
+    // results as they stand now (the payout list at opening).
+    void Show_Results(const Session::ResultSnapshot& snapshot);
     void Draw_BasicItem();
     void Show_Results_Total();
     void Show_Strategy();
     void Show_HoldDetail();
     void Fill_StrategyChart();
+    // Shows a chart text taken when a run ended; results of other rules than
+    // those of the text shown before forget the file it was saved to.
+    void ShowChart(Session::WindowChart chart);
     // Writes the chart text: to the file chosen before for results of the
     // same game and paytable, or (none chosen, or saveAs) to the one picked
     // in the save dialog proposing `proposed`.

@@ -37,8 +37,7 @@ BatchList::BatchList(QWidget* parent) : QWidget(parent) {
     Listbox4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Listbox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Listbox4->setWordWrap(false);
-    Listbox4->setItemDelegate(
-        new ResultListDelegate(ResultListDelegate::Kind::Striped, &Module1::V_FontSize_HandDetail, this));
+    Listbox4->setItemDelegate(new ResultListDelegate(ResultListDelegate::Kind::Striped, ListFont::HandDetail, this));
     // The layout's widths, the payoffs 40 % of the list, are the least each
     // column takes; a column widens to what it shows.
     Columns = new App::ColumnFit(
@@ -47,7 +46,7 @@ BatchList::BatchList(QWidget* parent) : QWidget(parent) {
             return std::vector<int>{20, 60, 60, 100, 25, width * 40 / 100, 20, 25, 20, 20, 20,
                                     20, 20, 30,  30, 30, 25,               25, 25, 25, 40, 60};
         },
-        [this] { ApplyListSettings(Listbox4, Module1::V_FontSize_HandDetail, false); });
+        [this] { ApplyListSettings(Listbox4, ListFont::HandDetail, false); });
     PushButton7 = MakeButton("Delete All", "PushButton7");
     PushButton8 = MakeButton("Check All", "PushButton8");
     PushButton9 = MakeButton("Delete Last", "PushButton9");

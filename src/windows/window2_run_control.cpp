@@ -186,25 +186,13 @@ void RunControl::Timer1_Action() {
 }
 
 void RunControl::EndOfRunRefresh() {
-    const ResultViews& views = RegisteredResultViews();
+    // The worker has been joined: the results stand still, and the views
+    // take their copies of them here, once.
     const Session::RunResult result = Session::EndOfRun(form_.CheckBox2->isChecked());
-    if (result.strategyAndDetail) {
-        if (views.Show_Strategy) views.Show_Strategy();
-        if (views.Show_HoldDetail) views.Show_HoldDetail();
-        if (views.Fill_StrategyChart) views.Fill_StrategyChart();
-    }
-    if (views.Draw_BasicItem) views.Draw_BasicItem();
+    form_.Show_Results(result.views);
     form_.Draw_BatchList();
-    if (result.aborted) {
-        // What the run had counted is incomplete: no return is claimed.
-        Session::SetRunStatus(kAbortMessage);
-    } else if (result.counted) {
-        if (views.Show_Results_Total) {
-            views.Show_Results_Total();
-        } else {
-            Session::SetRunStatus(result.status);
-        }
-    }
+    // What an aborted run had counted is incomplete: no return is claimed.
+    if (result.aborted) Session::SetRunStatus(kAbortMessage);
     if (Window_Main::Form* main = Window_Main::Existing()) main->drawcurrentpay();
     form_.PushButton1->setText("Analyze");
     LockForRun(false);

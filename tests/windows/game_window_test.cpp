@@ -153,6 +153,24 @@ public:
         form->Change_game();
         host.messages.clear();
     }
+    // A chart of three strategy elements of game 1, as "Refurbish" reads it.
+    void writeStrategyChart() {
+        std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+            << "JACKS OR BETTER\t1\n---\n"
+               "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+               "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598900\t0\t3.e-1\n"
+               "1\t14\t29\t45\t10\tAsAd3c6hTs\t56\t6\t1.e+0\n"
+               "//end\n";
+    }
+    // "Refurbish" of that chart by the ordinary method, run to its end: it
+    // fills every view.
+    void refurbish() {
+        writeStrategyChart();
+        setBox(w->CheckBox6, false);
+        QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+        ASSERT_TRUE(finished());
+        ASSERT_EQ(w->State(), RunState::Ended);
+    }
     std::vector<QWidget*> lockedHere() {
         return {w->PushButton2, w->PushButton3, w->PushButton4, w->PushButton5, w->PushButton6, w->PushButton7,
                 w->PushButton8, w->PushButton9, w->CheckBox1,   w->CheckBox2,   w->CheckBox3,   w->CheckBox4,
@@ -694,12 +712,7 @@ TEST_F(GameWindow, ASimulationWithNoCountOfDealsIsRefused) {
 using GameWindowExpert = GameWindow;
 
 TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
-    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
-        << "JACKS OR BETTER\t1\n---\n"
-           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
-           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598900\t0\t3.e-1\n"
-           "1\t14\t29\t45\t10\tAsAd3c6hTs\t56\t6\t1.e+0\n"
-           "//end\n";
+    writeStrategyChart();
     setBox(w->CheckBox6, false);
     setBox(w->CheckBox3, false);  // no build box: the views are filled anyway
     setBox(w->CheckBox2, false);
@@ -839,4 +852,97 @@ TEST_F(GameWindow, EventsDuringAForegroundRunWaitForItsEnd) {
     EXPECT_FALSE(Module1::F_Game_Busy);
     EXPECT_TRUE(w->PushButton2->isEnabled());
     EXPECT_EQ(w->PushButton1->text(), "Analyze");
+}
+
+namespace {
+
+// Every cell text of a list, row by row.
+QStringList Cells(const QAbstractItemModel* model) {
+    QStringList cells;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+    return cells;
+}
+
+}  // namespace
+
+// The strategy and hold-detail lists keep the rows of their last refresh: a
+// later run that builds nothing leaves them as they were, although it clears
+// and refills the strategy list's arrays on its worker.
+TEST_F(GameWindowExpert, ARunThatBuildsNothingKeepsTheRowsOfTheLastBuild) {
+    refurbish();
+    const QStringList strategy = Cells(w->ListBox2->model());
+    const QStringList detail = Cells(w->ListBox3->model());
+    const std::string chart = w->ChartText;
+    ASSERT_GT(w->ListBox2->model()->rowCount(), 0);
+    ASSERT_TRUE(strategy.contains("TsJsQsKsAs")) << strategy.join('|').toStdString();
+
+    // Run B: totals only, in the background; like every run it starts by
+    // clearing the strategy elements.
+    setBox(w->CheckBox3, false);
+    setBox(w->CheckBox2, true);
+    StandIn::Reset(50);
+    Window2::SetAnalyserStandIn([] {
+        Module_Count::Analyze_Initialize();
+        StandIn::Run();
+    });
+    press();
+    ASSERT_TRUE(finished());
+    ASSERT_EQ(w->State(), RunState::Ended);
+    ASSERT_EQ(Module_Count::elem_Strategy(1), "");  // the engine's list is gone
+    EXPECT_EQ(Cells(w->ListBox2->model()), strategy);
+    EXPECT_EQ(Cells(w->ListBox3->model()), detail);
+    EXPECT_EQ(w->ChartText, chart);
+    // The payout list is B's.
+    const QAbstractItemModel* payout = w->ListBox1->model();
+    EXPECT_EQ(payout->index(payout->rowCount() - 1, 2).data().toString(), "50.");  // its deals
+}
+
+// While a background run rewrites the strategy list and the totals on its
+// worker, the lists, asked for every cell and painted again and again, show
+// what they were filled with and read nothing the worker writes.
+TEST_F(GameWindowExpert, RepaintsDuringABackgroundRunShowTheRowsTheListsWereFilledWith) {
+    refurbish();
+    const QStringList lists[] = {Cells(w->ListBox1->model()), Cells(w->ListBox2->model()),
+                                 Cells(w->ListBox3->model())};
+    QTableView* views[] = {w->ListBox1, w->ListBox2, w->ListBox3};
+    w->show();
+
+    setBox(w->CheckBox3, false);
+    setBox(w->CheckBox2, true);
+    StandIn::Reset(0);
+    Window2::SetAnalyserStandIn([] {
+        // Reallocates and refills the strategy list and the totals over and
+        // over until the test lets it end.
+        for (Integer i = 1; !StandIn::release; ++i) {
+            Window2::k_Strategies = 100 + 100 * (i % 2);
+            Module_Count::Analyze_Initialize();
+            Module_Count::sortlabels.Redim(Window2::k_Strategies);
+            for (Integer e = 1; e <= 3; ++e) {
+                Module_Count::sortlabels(e) = e;
+                Module_Count::elem_Strategy(e) = "2c3d4h5s7c\t-----";
+                Module_Count::elem_predrawhand(e) = "Run B " + std::to_string(i);
+                Module_Count::elem_EV(e) = i;
+            }
+            Module_Count::totalstrategycount = 3;
+            for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+                Module_Count::Total_Count(row) = i;
+                for (Integer kept = 0; kept <= 5; ++kept) Module_Count::Total_Count_d(row, kept) = i;
+            }
+            StandIn::reached = true;
+            Platform::RunCheckPoint();
+        }
+    });
+    press();
+    ASSERT_TRUE(until([] { return StandIn::reached.load(); }));
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            w->TabPanel1->setCurrentIndex(i);
+            EXPECT_FALSE(views[i]->grab().isNull());
+            EXPECT_EQ(Cells(views[i]->model()), lists[i]) << "list " << i << ", round " << round;
+        }
+        QCoreApplication::processEvents();
+    }
+    StandIn::release = true;
+    ASSERT_TRUE(finished());
 }
