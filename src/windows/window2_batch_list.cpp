@@ -11,7 +11,6 @@
 #include "platform/platform.h"
 #include "session/batch_list.h"
 #include "shell/list_columns.h"
-#include "state/settings_state.h"
 #include "windows/window2_views.h"
 
 namespace Window2 {

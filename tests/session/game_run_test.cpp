@@ -304,7 +304,8 @@ TEST_F(GameRun, APauseHoldsTheWorkerAndGivesItsCounts) {
     EXPECT_EQ(Module_Count::handcount, 5) << "held at the check point";
     EXPECT_FALSE(Session::WorkerReturned());
     Session::ResumeRun();
-    EXPECT_EQ(Session::CurrentRunPhase(), RunPhase::Running);
+    // Running again, or already ended: the worker goes on at once.
+    EXPECT_NE(Session::CurrentRunPhase(), RunPhase::Paused);
     ASSERT_TRUE(WaitFor([] { return Session::WorkerReturned(); }));
     EXPECT_EQ(Session::JoinWorker(), Session::RunEnd::Ended);
     EXPECT_EQ(Module_Count::handcount, 20);
