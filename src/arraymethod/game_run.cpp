@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
 
 #include "analysis/analysis_setup.h"
+#include "analysis/deal_run.h"
 #include "arraymethod/chart_genius.h"
 #include "arraymethod/deal_sets.h"
 #include "arraymethod/hold_evaluator.h"
@@ -15,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/run_control.h"
 #include "rules/game_table.h"
+#include "state/array_strategy_state.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
 #include "state/module2_state.h"
@@ -34,6 +37,35 @@ void SuitClassesAscending(Module_Count::SuitClassVisitor& v) {
 // its first and second nest (its third ends the phase).
 bool SuitClassPhaseReport(Integer phase) { return phase >= 1 && phase <= 10; }
 bool SuitClassOuterPassReport(Integer phase) { return phase == 8; }
+
+// What one worker values its deals with: the module's own evaluation and sums
+// (a run on one thread), or its own.
+struct Worker {
+    std::unique_ptr<Evaluation> ownEval;
+    std::unique_ptr<GameSums> ownSums;
+    RunWork work;
+};
+
+// What the frame takes back of a deal valued on a worker.
+struct Outcome {
+    bool valued = false;
+    ElementKey key;
+};
+
+// The collectors that split into a key on the worker and the filing on the
+// frame; nullptr for any other (such a chart run keeps to one thread).
+bool SplitCollector(void (*collector)(), bool& withWild) {
+    if (collector == Make_Chart_Genius) {
+        withWild = false;
+    } else if (collector == Make_Chart_Genius_DW) {
+        withWild = true;
+    } else if (collector == Record_Deal_Genius) {
+        withWild = F_WildCountKey;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 class Frame final : public Module_Count::SuitClassVisitor {
 public:
@@ -57,17 +89,36 @@ public:
         Module_Count::handcount = 0;
     }
 
+    // Values every deal of the row's deal set on `threads` threads.
+    void Run(Integer threads) {
+        const bool collect = chart_ && row_.collector;
+        split_ = collect && SplitCollector(row_.collector, withWild_);
+        if (collect && !split_) threads = 1;
+        one_ = threads <= 1;
+        Module_Count::DealRunParts<Worker, Outcome> parts;
+        parts.makeWork = [this] { return MakeWorker(); };
+        parts.value = [this](Worker& w, const Module_Count::Deal5& cards, Integer weight, Outcome& out) {
+            for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
+            out.valued = row_.binding(w.work, member_, weight);
+            if (out.valued && !one_) out.key = Element_Key_Genius(w.work.eval, withWild_);
+        };
+        parts.merge = [this](const Module_Count::Deal5& cards, Integer weight, const Outcome& out) {
+            if (!out.valued) return;
+            if (one_) {
+                if (chart_ && row_.collector) row_.collector();
+            } else {
+                Module_Count::maxEVstrategy = out.key.hold;
+                if (split_) File_Deal_Genius(out.key, withWild_, weight, cards);
+            }
+            Module_Count::handcount += 1;
+        };
+        parts.finish = [this](Worker& w) { AddSums(w); };
+        Module_Count::Run_Deals(row_.deals->enumerate, *this, parts, row_.deals->deals, threads);
+    }
+
     void PhaseStart(Integer p, Integer weight) override {
         phase = weight;
         stage = p;
-    }
-
-    void Deal(const Module_Count::Deal5& cards) override {
-        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
-        Platform::RunCheckPoint();
-        if (!row_.binding(member_, phase)) return;
-        if (chart_ && row_.collector) row_.collector();
-        Module_Count::handcount += 1;
     }
 
     void BlockEnd(Integer) override { Module_Count::Pause(); }
@@ -100,17 +151,41 @@ public:
 private:
     Integer Indexes() const { return blocks_ * Module1::N_HandswithReturn; }
 
+    // One thread values into the module's own evaluation and sums; a worker
+    // of several into its own, sized as the preparation sized the module's.
+    std::unique_ptr<Worker> MakeWorker() const {
+        if (one_) return std::make_unique<Worker>(Worker{nullptr, nullptr, RunWork{MainEvaluation, MainSums}});
+        auto eval = std::make_unique<Evaluation>();
+        eval->C_Count.Redim(32, Q_Results);
+        auto sums = std::make_unique<GameSums>();
+        RunWork work{*eval, *sums};
+        return std::make_unique<Worker>(Worker{std::move(eval), std::move(sums), work});
+    }
+
+    // A worker's exact sums into the module's (order-free).
+    void AddSums(const Worker& w) const {
+        if (!w.ownSums) return;
+        const Integer q = Indexes();
+        for (Integer e = 0; e <= q; ++e) {
+            F_Count(e) += w.ownSums->F_Count(e);
+            for (Integer n = 0; n <= 5; ++n) F_Count_d(e, n) += w.ownSums->F_Count_d(e, n);
+        }
+    }
+
     const RunRow& row_;
     bool chart_;
     const Member& member_;
     Integer blocks_;
+    bool one_ = true;
+    bool split_ = false;
+    bool withWild_ = false;
 };
 
 // The member's hold evaluator; the best hold also where the element
 // collector and the strategy views look for it.
-bool ValueWithMember(const Member& member, Int64 weight) {
-    if (!Seek_Strategy_Genius(member, weight)) return false;
-    Module_Count::maxEVstrategy = C_Best;
+bool ValueWithMember(RunWork& work, const Member& member, Int64 weight) {
+    if (!Seek_Strategy_Genius(work.eval, &work.sums, member, weight)) return false;
+    if (&work.eval == &MainEvaluation) Module_Count::maxEVstrategy = C_Best;
     return true;
 }
 
@@ -229,7 +304,7 @@ void Run_Genius(const RunRow& row, RunKind kind) {
     }
     Frame frame(row, kind, *member);
     frame.Start();
-    row.deals->enumerate(frame);
+    frame.Run(Module_Count::RunThreads());
     frame.End();
 }
 

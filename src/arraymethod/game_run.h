@@ -20,6 +20,7 @@
 
 #include "analysis/suit_classes.h"
 #include "arraymethod/members.h"
+#include "state/module2_state.h"
 #include "platform/types.h"
 
 namespace Module2 {
@@ -40,16 +41,29 @@ struct DealSet {
 // after phases 1-10 and after the first two nests of phase 8.
 extern const DealSet kSuitClasses52;
 
+// The state a deal is valued with: the evaluation and the sums of the worker
+// that values it (the module's own on one thread).
+struct RunWork {
+    Evaluation& eval;
+    GameSums& sums;
+};
+
 struct RunRow {
     std::vector<Integer> games;
     // The member that values the game's hands (looked up once per run).
     const Member* (*member)(Integer game) = MemberOfGame;
-    // Values the deal in Module1::D_cards(1..5) with the member and adds the
-    // best hold's counts x its factor x weight to F_Count and F_Count_d;
-    // false when it could not value the deal (the deal is then not counted).
-    bool (*binding)(const Member& member, Int64 weight) = nullptr;
+    // Values the deal in Module1::D_cards(1..5) (the calling thread's) with
+    // the member into the work's evaluation and adds the best hold's counts x
+    // its factor x weight to the work's F_Count and F_Count_d; false when it
+    // could not value the deal (the deal is then not counted). Called on the
+    // run's worker threads: it touches nothing but the work and the calling
+    // thread's hand state.
+    bool (*binding)(RunWork& work, const Member& member, Int64 weight) = nullptr;
     // Chart runs: files the deal just valued as a strategy element. Empty
-    // while no collector serves the row.
+    // while no collector serves the row. Make_Chart_Genius,
+    // Make_Chart_Genius_DW and Record_Deal_Genius split across the workers
+    // (the key on the worker, the filing on the frame in deal order); a run
+    // with any other collector runs on one thread.
     void (*collector)() = nullptr;
     // Empties and sizes the strategy elements at the start of every run.
     void (*elementsStart)() = nullptr;
@@ -76,6 +90,13 @@ enum class RunKind { Totals, Chart };
 // prepared tables in force) with the row's parts. A chart run collects the
 // strategy elements; a totals run leaves them empty. Both fill Total_Count
 // and Total_Count_d. Lets Platform::AnalysisAborted through.
+//
+// The deals are valued on Module_Count::RunThreads() threads (the parallel
+// deal runner, analysis/deal_run.h), each worker with its own evaluation and
+// sums; the frame files the elements, counts the deals and replays the
+// enumeration's pauses and reports in deal order, so the totals, the
+// elements and every file are those of a run on one thread. With one thread
+// the module's own evaluation and sums serve, as the hand window's do.
 void Run_Genius(const RunRow& row, RunKind kind);
 
 // The current game's totals and chart runs (what the route table holds):

@@ -47,7 +47,7 @@ String CheckPays() {
     return "";
 }
 
-bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
+bool Seek_Strategy_Genius(Evaluation& v, GameSums* sums, const Member& member, Int64 weight) {
     const Integer q = Q_Results;
     const Integer n = D_Cards;
     Integer d[5];
@@ -60,11 +60,11 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
     Module1::HRank = id;
     const Integer e0 = id >= 0 && id <= Module1::kMaxHandId ? Module1::InvRH(id) : 0;
     if (e0 < 1 || e0 > q) return false;
-    C_Dealt = e0;
+    v.C_Dealt = e0;
 
     // The cells of the 32 subsets, each in the row of its hold pattern.
     Int64* rows[32];
-    for (int m = 0; m < 32; ++m) rows[m] = &C_Count(kPatternOfMask[static_cast<std::size_t>(m)], 0);
+    for (int m = 0; m < 32; ++m) rows[m] = &v.C_Count(kPatternOfMask[static_cast<std::size_t>(m)], 0);
     for (int m = 0; m < 32; ++m) {
         Integer s[5];
         int k = 0;
@@ -132,7 +132,7 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
     Integer bestHold = 0;
     for (Integer h = 0; h <= 31; ++h) {
         const Int64 f = k_drawLCM(h);
-        const Int64* c = &C_Count(h, 0);
+        const Int64* c = &v.C_Count(h, 0);
         Int64 ev = 0, hit = 0, mom = 0;
         if (whole) {
             for (Integer e = 1; e <= q; ++e) {
@@ -152,26 +152,30 @@ bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
                 if (pay > 0) hit += c[e] * f;
             }
         }
-        C_EV(h) = ev;
-        C_Hit(h) = hit;
-        C_Mom(h) = mom;
+        v.C_EV(h) = ev;
+        v.C_Hit(h) = hit;
+        v.C_Mom(h) = mom;
         if (ev >= best) {
             best = ev;
             bestHold = h;
         }
     }
-    C_Best = bestHold;
+    v.C_Best = bestHold;
 
-    if (weight > 0) {
+    if (weight > 0 && sums) {
         const Int64 f = k_drawLCM(bestHold) * weight;
         const Integer kept = Holds::CardsKept(bestHold);
         for (Integer e = 1; e <= q; ++e) {
-            const Int64 p = C_Count(bestHold, e) * f;
-            F_Count(e) += p;
-            F_Count_d(e, kept) += p;
+            const Int64 p = v.C_Count(bestHold, e) * f;
+            sums->F_Count(e) += p;
+            sums->F_Count_d(e, kept) += p;
         }
     }
     return true;
+}
+
+bool Seek_Strategy_Genius(const Member& member, Int64 weight) {
+    return Seek_Strategy_Genius(MainEvaluation, &MainSums, member, weight);
 }
 
 void Trans2OrdianaryVariables() {

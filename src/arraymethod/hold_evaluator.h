@@ -27,6 +27,13 @@ bool EvaluatorServes(Integer game);
 // Prepare_Genius, refuses pays CheckPays does not pass) and no yields
 // inside.
 bool Seek_Strategy_Genius(const Member& member, Int64 weight = 0);
+// The same into the given evaluation, adding into the given sums (none:
+// nothing added): what a worker of a parallel run values its deals with.
+// Reads the dealt cards and leaves the classifier's outputs in the calling
+// thread's hand state.
+struct Evaluation;
+struct GameSums;
+bool Seek_Strategy_Genius(Evaluation& into, GameSums* sums, const Member& member, Int64 weight);
 
 // An EV term on the scale L: the nearest integer of (count x pay) x factor,
 // halves away from zero.

@@ -1,6 +1,7 @@
 #include "arraymethod/strategy_elements.h"
 
 #include <algorithm>
+#include <array>
 
 #include "analysis/analysis_setup.h"
 #include "analysis/element_index.h"
@@ -45,36 +46,40 @@ Integer WildWeight() {
     return Module1::N_Jokers;
 }
 
-// Files the deal; `wild` is the wild count of the key (0 when it is no part
-// of it).
-void Record(bool withWild) {
-    const Integer h = C_Best;
-    const Int32 wild = withWild ? Module1::HN_Deuces + Module1::HN_Jokers : 0;
-    const Key key{C_EV(h), C_Mom(h), C_Hit(h), wild};
+// Files a deal with its key and weight; `cards` (when given) are put in
+// Module1::D_cards for the element's text, else D_cards holds the deal.
+void File(const ElementKey& k, bool withWild, Int64 weight, const std::array<Integer, 5>* cards) {
+    const Integer h = k.hold;
+    const Key key{k.ev, k.mom, k.hit, k.wild};
     const Integer n = N_strategy_lastEV(h);
     const Integer found = Index().Find(h, n, key, [withWild](Integer hold, Integer i) {
         return Key{lastEV(hold, i), lastMom(hold, i), lastHit(hold, i), withWild ? lastNWild(hold, i) : 0};
     });
     if (found != 0) {
-        count(h, found) += phase;
+        count(h, found) += weight;
         return;
     }
     if (n >= strategy_room) {
         Index().Full(h, "Over " + Fmt::Str(k_strategy_size) + " Strategies in Make_Chart, maxStr:" + Fmt::Str(h));
         return;
     }
+    if (cards)
+        for (Integer p = 1; p <= 5; ++p) Module1::D_cards(p) = (*cards)[static_cast<std::size_t>(p - 1)];
     String text;
     for (Integer p = 1; p <= 5; ++p) text += Fmt::Str(Module1::D_cards(p)) + "\t";
     Module1::Textize_5Cards();
-    lastEV.Append(h, C_EV(h));
-    lastHit.Append(h, C_Hit(h));
-    lastMom.Append(h, C_Mom(h));
-    lastNWild.Append(h, wild);
-    count.Append(h, phase);
+    lastEV.Append(h, k.ev);
+    lastHit.Append(h, k.hit);
+    lastMom.Append(h, k.mom);
+    lastNWild.Append(h, k.wild);
+    count.Append(h, weight);
     hand_Strategy.Append(h, text + Module1::Dealthand_long);
     N_strategy_lastEV(h) = n + 1;
     Index().Added(h, n + 1, key);
 }
+
+// Files the deal in D_cards as the main evaluation valued it.
+void Record(bool withWild) { File(Element_Key_Genius(MainEvaluation, withWild), withWild, phase, nullptr); }
 
 }  // namespace
 
@@ -111,6 +116,16 @@ void Analyze_Initialize_Strategy_Genius() {
     elem_predrawhand_J.Redim(kJ);
     elem_Strategy_J.Redim(kJ);
     Index().Reset();
+}
+
+ElementKey Element_Key_Genius(const Evaluation& v, bool withWild) {
+    const Integer h = v.C_Best;
+    const Int32 wild = withWild ? Module1::HN_Deuces + Module1::HN_Jokers : 0;
+    return {h, v.C_EV(h), v.C_Mom(h), v.C_Hit(h), wild};
+}
+
+void File_Deal_Genius(const ElementKey& key, bool withWild, Int64 weight, const std::array<Integer, 5>& cards) {
+    File(key, withWild, weight, &cards);
 }
 
 void Make_Chart_Genius() { Record(false); }

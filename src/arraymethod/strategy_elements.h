@@ -5,6 +5,8 @@
 // the games with wild cards or jokers, the same number of wild cards dealt
 // share one element, which adds up their weights and keeps the first deal's
 // text. The store is Module2's (state/array_strategy_state.h).
+#include <array>
+
 #include "platform/types.h"
 
 namespace Module2 {
@@ -41,6 +43,22 @@ void Make_Chart_Genius_DW();
 // The collector of the game the store was initialised for: Make_Chart_Genius_DW
 // in the games with wild cards or jokers, else Make_Chart_Genius.
 void Record_Deal_Genius();
+
+// A parallel run's two halves of the collector: a worker takes the key of
+// the deal it valued into `v` (its best hold, that hold's exact EV, moment
+// and hit, and with `withWild` the wild cards of the dealt hand as the
+// calling thread's hand state holds them, else 0); the frame files the deals
+// in deal order with their keys, weights and cards, as the collector would
+// have filed them one by one (its element texts, "Over" messages and all).
+struct Evaluation;
+struct ElementKey {
+    Integer hold = 0;
+    Int64 ev = 0, mom = 0, hit = 0;
+    Int32 wild = 0;
+};
+ElementKey Element_Key_Genius(const Evaluation& v, bool withWild);
+// Puts the cards in Module1::D_cards for the element's text.
+void File_Deal_Genius(const ElementKey& key, bool withWild, Int64 weight, const std::array<Integer, 5>& cards);
 
 // Sum of the weights of every element.
 Int64 Element_Weights_Genius();

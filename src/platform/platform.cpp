@@ -44,7 +44,16 @@ void MsgBox(const std::string& text) { g_host->MsgBox(text); }
 void Beep() { g_host->Beep(); }
 void PlayEndSound() { g_host->PlayEndSound(); }
 std::int64_t Ticks() { return g_host->Ticks(); }
-void YieldPoint() { g_host->YieldPoint(); }
+namespace {
+thread_local bool t_runWorker = false;
+}  // namespace
+
+RunWorkerThread::RunWorkerThread() { t_runWorker = true; }
+RunWorkerThread::~RunWorkerThread() { t_runWorker = false; }
+
+void YieldPoint() {
+    if (!t_runWorker) g_host->YieldPoint();
+}
 bool ShiftDown() { return g_host->ShiftDown(); }
 bool KeyPolled(PollKey key) { return g_host->KeyPolled(key); }
 std::filesystem::path AppFolder() { return g_host->AppFolder(); }

@@ -44,6 +44,17 @@ bool KeyPolled(PollKey key);
 std::filesystem::path AppFolder();
 void QuitApplication();
 
+// Marks the calling thread, while the marker lives, as a worker of a parallel
+// run: YieldPoint returns at once there (the GUI is let breathe from the run's
+// own thread, and a host need not know the workers).
+class RunWorkerThread {
+public:
+    RunWorkerThread();
+    ~RunWorkerThread();
+    RunWorkerThread(const RunWorkerThread&) = delete;
+    RunWorkerThread& operator=(const RunWorkerThread&) = delete;
+};
+
 // Resolves a relative file name against the application folder.
 std::filesystem::path AppFile(const std::string& name);
 

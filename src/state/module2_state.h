@@ -73,17 +73,36 @@ inline Integer N_Blocks = 0;
 inline Integer Q_Results = 0;
 
 // ---- one evaluation: per hold pattern h = 0..31 (element 32 holds no hold) ----
-inline DynArr2<Int64> C_Count;  // (h, e): final hands of hold h ending as e
-inline Arr<Int64, 32> k_drawLCM;  // (h): L / draws of hold h; (31) = L
-inline Arr<Int64, 32> C_EV;   // expected return x L
-inline Arr<Int64, 32> C_Hit;  // probability of a paying result x L
-inline Arr<Int64, 32> C_Mom;  // sum over e of count x e x k_drawLCM(h)
-inline Integer C_Best = 0;    // the best hold
-inline Integer C_Dealt = 0;   // result index of the dealt hand (e0)
-
+// What valuing one deal writes. The hand window and a run on one thread use
+// the module's own (MainEvaluation, named below as the module variables); each
+// worker of a parallel whole-game run values its deals into its own.
+struct Evaluation {
+    DynArr2<Int64> C_Count;  // (h, e): final hands of hold h ending as e
+    Arr<Int64, 32> C_EV;     // expected return x L
+    Arr<Int64, 32> C_Hit;    // probability of a paying result x L
+    Arr<Int64, 32> C_Mom;    // sum over e of count x e x k_drawLCM(h)
+    Integer C_Best = 0;      // the best hold
+    Integer C_Dealt = 0;     // result index of the dealt hand (e0)
+};
 // ---- whole-game accumulators, by result index ----
-inline Arr<Int64, 600> F_Count;
-inline Arr2<Int64, 600, 5> F_Count_d;  // split by the cards the best hold keeps
+// A worker of a parallel run adds into its own; the frame adds them up.
+struct GameSums {
+    Arr<Int64, 600> F_Count;
+    Arr2<Int64, 600, 5> F_Count_d;  // split by the cards the best hold keeps
+};
+
+inline Evaluation MainEvaluation;
+inline DynArr2<Int64>& C_Count = MainEvaluation.C_Count;
+inline Arr<Int64, 32>& C_EV = MainEvaluation.C_EV;
+inline Arr<Int64, 32>& C_Hit = MainEvaluation.C_Hit;
+inline Arr<Int64, 32>& C_Mom = MainEvaluation.C_Mom;
+inline Integer& C_Best = MainEvaluation.C_Best;
+inline Integer& C_Dealt = MainEvaluation.C_Dealt;
+inline Arr<Int64, 32> k_drawLCM;  // (h): L / draws of hold h; (31) = L (read-only during a run)
+
+inline GameSums MainSums;
+inline Arr<Int64, 600>& F_Count = MainSums.F_Count;
+inline Arr2<Int64, 600, 5>& F_Count_d = MainSums.F_Count_d;
 inline Int64 phase = 0;
 inline Int32 stage = 0;
 inline Int32 k_strategy_size = 0;

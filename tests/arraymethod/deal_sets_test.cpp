@@ -218,7 +218,7 @@ TEST_F(ArrayShortRuns, AnAbortInAFullDealRunChangesNoFile) {
     row.binding = StubBinding;
     row.collector = nullptr;
     OnStubDeal() = [] {
-        if (Module_Count::handcount == 100000) Platform::RequestAbort();
+        if (Module_Count::handcount >= 100000) Platform::RequestAbort();
     };
     EXPECT_THROW(Module2::Run_Genius(row, Module2::RunKind::Chart), Platform::AnalysisAborted);
     EXPECT_EQ(TextFiles::Read(host.folder / "Strategy_F0"), "an earlier chart\n");

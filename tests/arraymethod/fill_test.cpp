@@ -2,6 +2,7 @@
 // force, re-use, and the failures that leave the tables stale.
 #include <gtest/gtest.h>
 
+#include "analysis/deal_run.h"
 #include "array_fixture.h"
 #include "platform/run_control.h"
 
@@ -159,7 +160,10 @@ TEST_F(Fill, AGameWithoutAMemberIsRefused) {
 TEST_F(Fill, ProgressRisesOncePerPassOfTheSecondCard) {
     LoadGame(1);
     std::vector<Integer> percents;
-    ASSERT_TRUE(Module2::Prepare_Genius([&](Integer p) { percents.push_back(p); }));
+    Module_Count::SetRunThreads(1);
+    const bool filled = Module2::Prepare_Genius([&](Integer p) { percents.push_back(p); });
+    Module_Count::SetRunThreads(0);
+    ASSERT_TRUE(filled);
     ASSERT_EQ(percents.size(), 1177u);  // 1,176 passes and the end
     EXPECT_EQ(percents.front(), 0);
     EXPECT_EQ(percents.back(), 100);

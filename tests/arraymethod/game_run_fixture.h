@@ -72,10 +72,10 @@ inline std::function<void()>& OnStubDeal() {
 
 // Adds L x weight into row 1, cards kept 0: what a binding whose best hold
 // always ends in row 1 adds.
-inline bool StubBinding(const Module2::Member&, Int64 weight) {
+inline bool StubBinding(Module2::RunWork& work, const Module2::Member&, Int64 weight) {
     const Int64 add = Module2::k_drawLCM(31) * weight;
-    Module2::F_Count(1) += add;
-    Module2::F_Count_d(1, 0) += add;
+    work.sums.F_Count(1) += add;
+    work.sums.F_Count_d(1, 0) += add;
     if (OnStubDeal()) OnStubDeal()();
     return true;
 }
@@ -99,7 +99,8 @@ inline bool RecordWrite(const String& name) {
 
 // A row with the given binding and deal set whose element and writer parts
 // are counted.
-inline Module2::RunRow CountingRow(bool (*binding)(const Module2::Member&, Int64), const Module2::DealSet* deals) {
+inline Module2::RunRow CountingRow(bool (*binding)(Module2::RunWork&, const Module2::Member&, Int64),
+                                   const Module2::DealSet* deals) {
     Module2::RunRow row;
     row.games = {1};
     row.binding = binding;
@@ -137,8 +138,8 @@ inline std::string RowsWhoseDetailDiffers(Integer indexes) {
 }
 
 // The real binding with the stub's hook after it.
-inline bool HookedBinding(const Module2::Member& member, Int64 weight) {
-    const bool valued = Module2::Seek_Strategy_Genius(member, weight);
+inline bool HookedBinding(Module2::RunWork& work, const Module2::Member& member, Int64 weight) {
+    const bool valued = Module2::Seek_Strategy_Genius(work.eval, &work.sums, member, weight);
     if (OnStubDeal()) OnStubDeal()();
     return valued;
 }
@@ -181,12 +182,12 @@ inline Int64 SumOfCounts(Integer indexes) {
 
 // A binding that adds L x weight into row 1 of the block of the deal's
 // jokers: the totals then count the deck's deals by their jokers.
-inline bool StubByJokers(const Module2::Member&, Int64 weight) {
+inline bool StubByJokers(Module2::RunWork& work, const Module2::Member&, Int64 weight) {
     Integer jokers = 0;
     for (Integer i = 1; i <= 5; ++i) jokers += Module1::D_cards(i) > 52 ? 1 : 0;
     const Integer e = 1 + Module1::N_HandswithReturn * jokers;
-    Module2::F_Count(e) += Module2::k_drawLCM(31) * weight;
-    Module2::F_Count_d(e, 0) += Module2::k_drawLCM(31) * weight;
+    work.sums.F_Count(e) += Module2::k_drawLCM(31) * weight;
+    work.sums.F_Count_d(e, 0) += Module2::k_drawLCM(31) * weight;
     return true;
 }
 

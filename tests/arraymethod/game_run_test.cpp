@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "analysis/analysis_setup.h"
+#include "analysis/deal_run.h"
 #include "arraymethod/tables.h"
 #include "counting/hold_core.h"
 #include "game_run_fixture.h"
@@ -19,6 +20,8 @@ constexpr Int64 kScale = 7669695;  // L of the 52-card deck
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The stubs' hooks here watch the run deal by deal: one thread.
+        Module_Count::SetRunThreads(1);
         LoadGame(1);
         Module2::Set_k_drawLCM();
         Calls() = {};
@@ -27,6 +30,7 @@ protected:
         Window2::Set_t_Progress("Analyzing...");
     }
     void TearDown() override {
+        Module_Count::SetRunThreads(0);
         OnStubDeal() = nullptr;
         Calls() = {};
         Window2::F_AllowBackgroundJobs = true;
@@ -154,7 +158,9 @@ TEST_F(GameRun, AWrongDealCountIsShownAndTheRunEnds) {
 TEST_F(GameRun, ADealTheBindingRefusesIsNotCounted) {
     static std::atomic<int> seen{0};
     seen = 0;
-    const auto refuseThird = [](const Module2::Member& m, Int64 w) { return ++seen != 3 && StubBinding(m, w); };
+    const auto refuseThird = [](Module2::RunWork& work, const Module2::Member& m, Int64 w) {
+        return ++seen != 3 && StubBinding(work, m, w);
+    };
     Module2::Run_Genius(CountingRow(refuseThird, &kPhaseOne), Module2::RunKind::Chart);
     EXPECT_EQ(host.messages, std::vector<std::string>{"1286 hand analyzed."});
     EXPECT_EQ(Calls().collections, 1286);
@@ -202,10 +208,10 @@ TEST_F(GameRun, SumsStartAtZeroAndOnlyTheRowsOfTheBlocksAreWritten) {
 
 // Two blocks: block 1's results sit at result index j + N and row id j + 100.
 TEST_F(GameRun, BlocksGoToTheirRowIds) {
-    const auto intoBlockOne = [](const Module2::Member&, Int64 weight) {
+    const auto intoBlockOne = [](Module2::RunWork& work, const Module2::Member&, Int64 weight) {
         const Int64 add = Module2::k_drawLCM(31) * weight;
-        Module2::F_Count(1 + Module1::N_HandswithReturn) += add;  // row 1 of block 1
-        Module2::F_Count_d(1 + Module1::N_HandswithReturn, 2) += add;
+        work.sums.F_Count(1 + Module1::N_HandswithReturn) += add;  // row 1 of block 1
+        work.sums.F_Count_d(1 + Module1::N_HandswithReturn, 2) += add;
         return true;
     };
     Module2::RunRow row = CountingRow(intoBlockOne, &kPhaseOne);

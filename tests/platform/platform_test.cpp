@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 #include "platform/platform.h"
 #include "platform/run_control.h"
@@ -26,6 +27,23 @@ TEST(PlatformLayer, RecordingHostSeesEveryCallInOrder) {
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(host.sounds, 1);
     EXPECT_EQ(host.yields, 1);
+}
+
+// A run's worker thread does not yield to the host while it is marked; the
+// other threads do.
+TEST(PlatformLayer, WorkerThreadsOfARunDoNotYield) {
+    TestSupport::RecordingHost host;
+    std::thread worker([] {
+        {
+            const Platform::RunWorkerThread marked;
+            for (int i = 0; i < 3; ++i) Platform::YieldPoint();
+        }
+        Platform::YieldPoint();  // the marker has ended
+    });
+    worker.join();
+    EXPECT_EQ(host.yields, 1);
+    Platform::YieldPoint();
+    EXPECT_EQ(host.yields, 2);
 }
 
 TEST(PlatformLayer, RelativeNamesResolveAgainstTheAppFolder) {
