@@ -167,8 +167,9 @@ HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, c
         if (!member) return refuse();
         result.gameName = Module1::Rule_Name;
         Window1::SortHand();
-        // The fill, when one runs, takes the current hand as its working hand
-        // on its own thread; the sorted hand is made current again here.
+        // The fill works on hands of its own thread's; whatever this thread
+        // handles behind the fill's dialog may make another hand current, so
+        // the sorted hand is made current again once the tables are ready.
         std::array<Integer, 5> sorted{};
         for (Integer i = 1; i <= 5; ++i) sorted[static_cast<std::size_t>(i - 1)] = Module1::D_cards(i);
         // The preparation also refuses pays the exact scale cannot hold.
