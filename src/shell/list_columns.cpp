@@ -95,8 +95,10 @@ void ColumnFit::Measure() {
     const bool everyCell = static_cast<long>(rows) * columns <= kMeasureEveryCell;
     const QFontMetrics metrics(view_->font());
     content_.assign(static_cast<std::size_t>(columns), 0);
+    heading_.assign(static_cast<std::size_t>(columns), 0);
     for (int c = 0; c < columns; ++c) {
         int width = header->isHidden() ? 0 : header->sectionSizeHint(c);
+        heading_[static_cast<std::size_t>(c)] = width;
         auto measure = [&](int r) {
             width = std::max(width, view_->sizeHintForIndex(model->index(r, c)).width() + grid);
         };
@@ -123,17 +125,63 @@ void ColumnFit::Measure() {
     }
 }
 
+void ColumnFit::GiveWay(std::vector<int> columns) {
+    givingWay_ = std::move(columns);
+    LayOut();
+}
+
 void ColumnFit::LayOut() {
     if (layingOut_ || content_.empty()) return;
     layingOut_ = true;
     const int room = view_->viewport()->width();
     const std::vector<int> laid = layout_ ? layout_(room) : std::vector<int>{};
-    const int last = static_cast<int>(content_.size()) - 1;
+    const int count = static_cast<int>(content_.size());
+    const int least = view_->horizontalHeader()->minimumSectionSize();
+    auto laidOf = [&](int c) { return c < static_cast<int>(laid.size()) ? laid[static_cast<std::size_t>(c)] : 0; };
+    std::vector<int> widths(static_cast<std::size_t>(count));
+    long total = 0;
+    for (int c = 0; c < count; ++c) {
+        widths[static_cast<std::size_t>(c)] = std::max(content_[static_cast<std::size_t>(c)], laidOf(c));
+        total += widths[static_cast<std::size_t>(c)];
+    }
+    // Too wide together: the columns that give way narrow, first down to
+    // what they show (a layout width wider than its texts), then down to
+    // their layout widths, their texts elided, and last down to their
+    // headings. In each step every column narrows in proportion to what it
+    // can give, all by as much as the list lacks or as they can.
+    auto narrow = [&](auto floorOf) {
+        if (total <= room) return;
+        std::vector<std::pair<int, int>> slack;  // (column, pixels it can give)
+        long can = 0;
+        for (int c : givingWay_) {
+            if (c < 0 || c >= count) continue;
+            const int give = widths[static_cast<std::size_t>(c)] - std::max(floorOf(c), least);
+            if (give <= 0) continue;
+            slack.emplace_back(c, give);
+            can += give;
+        }
+        const long cut = std::min(total - room, can);
+        long given = 0;
+        for (auto& [c, give] : slack) {
+            const int share = static_cast<int>(cut * give / can);
+            widths[static_cast<std::size_t>(c)] -= share;
+            give -= share;
+            given += share;
+        }
+        for (auto& [c, give] : slack) {  // what the rounding down left
+            const int more = static_cast<int>(std::min<long>(cut - given, give));
+            widths[static_cast<std::size_t>(c)] -= more;
+            given += more;
+        }
+        total -= given;
+    };
+    narrow([&](int c) { return content_[static_cast<std::size_t>(c)]; });
+    narrow([&](int c) { return std::min(content_[static_cast<std::size_t>(c)], laidOf(c)); });
+    narrow([&](int c) { return heading_[static_cast<std::size_t>(c)]; });
     int used = 0;
-    for (int c = 0; c <= last; ++c) {
-        int width = content_[static_cast<std::size_t>(c)];
-        if (c < static_cast<int>(laid.size())) width = std::max(width, laid[static_cast<std::size_t>(c)]);
-        if (c == last) width = std::max(width, room - used);
+    for (int c = 0; c < count; ++c) {
+        int width = widths[static_cast<std::size_t>(c)];
+        if (c == count - 1) width = std::max(width, room - used);
         if (view_->columnWidth(c) != width) view_->setColumnWidth(c, width);
         used += width;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// Lists whose every cell reads whole: each column is as wide as its widest
-// cell and its heading, and never narrower than the width the window's
-// layout gives it; the last column takes what the list has left. A number
-// cut short reads as another number, so no cell is ever elided; a list too
-// narrow for its columns scrolls sideways.
+// Lists whose numbers read whole: each column is as wide as its widest cell
+// and its heading, and never narrower than the width the window's layout
+// gives it; the last column takes what the list has left. A number cut short
+// reads as another number, so a number is never elided. When the columns
+// are wider together than the list, the columns marked to give way (hands,
+// names) narrow, their texts elided, so that the numbers stay in view; only
+// when that is not enough does the list scroll sideways.
 //
 // The columns are measured again when the list's contents or font change
 // (once the events in hand are done) and when the list settings change
@@ -31,6 +33,12 @@ public:
     // columns out, at once.
     void Fit();
 
+    // The columns (of hands and names, never of numbers) that narrow when
+    // the list cannot show every column whole: first down to what they show,
+    // then down to their layout widths, their texts elided, and if the
+    // numbers still lack room, down to their headings.
+    void GiveWay(std::vector<int> columns);
+
     // Widths given as shares of the list, in percent.
     static Layout Shares(std::vector<int> percents);
     // Widths in pixels.
@@ -49,6 +57,8 @@ private:
     Layout layout_;
     std::function<void()> takeUpSettings_;
     std::vector<int> content_;  // measured width of each column
+    std::vector<int> heading_;  // measured width of each column's heading
+    std::vector<int> givingWay_;
     bool pending_ = false;
     bool layingOut_ = false;
 };

@@ -248,6 +248,11 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
                                     [this] { ApplyListSettings(ListBox2, ListFont::Strategy, true); });
     HoldDetailColumns = new ColumnFit(ListBox3, ColumnFit::Shares({24, 10, 10, 10, 10, 10, 10}),
                                       [this] { ApplyListSettings(ListBox3, ListFont::HandDetail, false); });
+    // The hands and their names give way to the numbers when a list is too
+    // narrow.
+    PayoutColumns->GiveWay({0});
+    StrategyColumns->GiveWay({0, 1, 2});
+    HoldDetailColumns->GiveWay({0});
 }
 
 void ResultLists::ApplySettings() {

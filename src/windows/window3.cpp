@@ -58,6 +58,7 @@ Form::Form() {
     Columns = new App::ColumnFit(ListBox1, App::ColumnFit::Shares({18, 18, 45, 19}), [this] {
         Window2::ApplyListSettings(ListBox1, Window2::ListFont::Strategy, true);
     });
+    Columns->GiveWay({0, 1, 2});  // the hands and their names give way to the EVs
     Columns->Fit();
     Window2::ConnectStrategyRowPick(ListBox1);
     // Queued: the signal comes from the build's worker.

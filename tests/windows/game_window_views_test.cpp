@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -201,8 +202,12 @@ TEST_F(GameWindowViews, EveryListShowsEveryNumberWhole) {
     struct Tab {
         int index;
         QTableView* list;
+        std::vector<int> numbers;  // its columns of numbers; none: every column
     };
-    const Tab tabs[] = {{0, w->ListBox1}, {1, w->ListBox2}, {2, w->ListBox3}, {4, w->Listbox4}};
+    const Tab tabs[] = {{0, w->ListBox1, {1, 2, 3, 4, 5}},
+                        {1, w->ListBox2, {3}},
+                        {2, w->ListBox3, {1, 2, 3, 4, 5, 6, 7}},
+                        {4, w->Listbox4, {}}};
     for (bool largest : {false, true}) {
         SCOPED_TRACE(largest ? "largest text sizes" : "text sizes of a first start");
         if (largest) {
@@ -223,9 +228,75 @@ TEST_F(GameWindowViews, EveryListShowsEveryNumberWhole) {
         ASSERT_EQ(w->ListBox2->model()->rowCount(), 3);
         for (const Tab& tab : tabs) {
             w->TabPanel1->setCurrentIndex(tab.index);
-            const std::vector<std::string> cut = ListCells::CutCells(tab.list);
+            // The hand names may give way to the numbers.
+            const std::vector<std::string> cut = ListCells::CutCells(tab.list, tab.numbers);
             EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
             EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(tab.list)) << tab.list->objectName().toStdString();
+        }
+    }
+}
+
+// Long hand names give way to the numbers: with the names of game 45 ("Power
+// Bonus Xs+") and long predraw names, at the window's default size every
+// column of numbers of the three result lists lies within the list (none
+// needs scrolling to) and no number is elided; with the largest text sizes
+// the numbers still read whole, the list scrolling sideways if it must.
+TEST_F(GameWindowViews, LongHandNamesGiveWayToTheNumbers) {
+    selectGame(45);
+    ASSERT_EQ(Module_Count::gamekind, 45);
+    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) {
+        // Counts of a whole game's size: the best hands rarest.
+        Module_Count::Total_Count(r) = 1234.567 * static_cast<double>(r * r);
+        for (Integer k = 0; k <= 5; ++k) Module_Count::Total_Count_d(r, k) = std::floor(2598960.0 / (3 + r + k));
+    }
+    Module_Count::Record_Totals(false);
+    Module_Count::totalstrategycount = 3;
+    Module_Count::sortlabels.Redim(50000);
+    const char* labels[] = {"Four Aces with a 2, 3 or 4 Kicker and the Bonus Queens Redraw",
+                            "4 to a Royal Flush, Queen High, with the Power Bonus Kings", "Single Ace"};
+    for (Integer e = 1; e <= 3; ++e) {
+        Module_Count::sortlabels(e) = e;
+        Module_Count::elem_Strategy(e) = "AsKd7c7h2s\t--77-";
+        Module_Count::elem_predrawhand(e) = labels[e - 1];
+        Module_Count::elem_EV(e) = 24.85106 / e;
+    }
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    struct List {
+        int tab;
+        QTableView* view;
+        std::vector<int> numbers;  // its columns of numbers
+    };
+    const List lists[] = {{0, w->ListBox1, {1, 2, 3, 4, 5}},
+                          {1, w->ListBox2, {3}},
+                          {2, w->ListBox3, {1, 2, 3, 4, 5, 6, 7}}};
+    for (bool largest : {false, true}) {
+        SCOPED_TRACE(largest ? "largest text sizes" : "text sizes of a first start");
+        if (largest) {
+            menu().WindowActivated(w);
+            choose("Option_Settings");
+            Window_Settings::Form* settings = Window_Settings::Existing();
+            ASSERT_NE(settings, nullptr);
+            for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
+            settings->PushButton3->click();
+            ASSERT_EQ(Module1::V_FontSize_Paytable, 12);
+        }
+        w->Show_Results_Total();
+        w->Show_Strategy();
+        w->Show_HoldDetail();
+        ASSERT_EQ(w->ListBox2->model()->rowCount(), 3);
+        for (const List& list : lists) {
+            SCOPED_TRACE(list.view->objectName().toStdString());
+            w->TabPanel1->setCurrentIndex(list.tab);
+            ASSERT_EQ(list.view->model()->columnCount(), list.numbers.back() + 1);
+            const std::vector<std::string> cut = ListCells::CutCells(list.view, list.numbers);
+            EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
+            if (!largest) {
+                const std::vector<int> beyond = ListCells::ColumnsBeyondTheEdge(list.view, list.numbers);
+                EXPECT_TRUE(beyond.empty()) << beyond.size() << " columns of numbers beyond the edge, the first "
+                                            << beyond.front();
+            }
+            EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(list.view));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,8 +47,9 @@ inline QFont PaintedFont(QTableView* view) {
 
 // Every cell of the list (all rows, also those scrolled out of view) whose
 // text is wider than its column leaves for it, described for a message;
-// empty when every text reads whole.
-inline std::vector<std::string> CutCells(QTableView* view) {
+// empty when every text reads whole. With `only`, just the cells of those
+// columns (of numbers, say: names may be elided, numbers never).
+inline std::vector<std::string> CutCells(QTableView* view, const std::vector<int>& only = {}) {
     const QFont font = PaintedFont(view);
     const QFontMetrics metrics(font);
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
@@ -56,6 +58,7 @@ inline std::vector<std::string> CutCells(QTableView* view) {
     std::vector<std::string> cut;
     for (int r = 0; r < model->rowCount(); ++r) {
         for (int c = 0; c < model->columnCount(); ++c) {
+            if (!only.empty() && std::find(only.begin(), only.end(), c) == only.end()) continue;
             const QString text = model->index(r, c).data().toString();
             if (text.isEmpty()) continue;
             const int needed = metrics.horizontalAdvance(text) + 2 * margin + grid;
@@ -84,6 +87,18 @@ inline bool LastColumnReachesTheEdge(const QTableView* view) {
     int total = 0;
     for (int c = 0; c < view->model()->columnCount(); ++c) total += view->columnWidth(c);
     return total >= view->viewport()->width();
+}
+
+// The columns of `columns` that reach beyond the list's right edge (with
+// the list scrolled to its left end): they can be read only by scrolling.
+inline std::vector<int> ColumnsBeyondTheEdge(const QTableView* view, const std::vector<int>& columns) {
+    std::vector<int> beyond;
+    for (int c : columns) {
+        int right = 0;
+        for (int k = 0; k <= c; ++k) right += view->columnWidth(k);
+        if (right > view->viewport()->width()) beyond.push_back(c);
+    }
+    return beyond;
 }
 
 }  // namespace ListCells
