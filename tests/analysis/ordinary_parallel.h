@@ -53,8 +53,8 @@ inline std::vector<std::uint64_t> TotalsNow() {
 inline std::vector<std::string> ElementsNow() {
     using namespace Module_Count;
     std::vector<std::string> out;
-    auto add = [&](const char* kind, const Arr<Integer, 32>& n, const DynArr2<Double>& ev, const DynArr2<Double>& mom,
-                   const DynArr2<Double>& hit, const DynArr2<Integer>& weight, const DynArr2<String>& hand) {
+    auto add = [&](const char* kind, const Arr<Integer, 32>& n, const auto& ev, const auto& mom, const auto& hit,
+                   const auto& weight, const auto& hand) {
         for (Integer h = 0; h <= 31; ++h)
             for (Integer i = 1; i <= n(h); ++i)
                 out.push_back(std::string(kind) + " " + std::to_string(h) + " " + std::to_string(Bits(ev(h, i))) + " " +
