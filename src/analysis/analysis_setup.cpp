@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
+#include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/results.h"
@@ -154,14 +155,15 @@ ResultsRecord Results_Record_Of(Boolean arrayMethod) {
     r.arrayMethod = arrayMethod;
     r.jokers = Module1::N_Jokers;
     if (!arrayMethod) return r;
-    const Integer g = gamekind;
+    const Module1::GameTraits& game = Module1::TraitsOf(gamekind);
     if (r.jokers > 0) {
         r.blocks = ResultBlocks::Jokers;
         r.lastBlock = r.jokers;
-    } else if (Module2::F_PowerAces && (g == 12 || g == 13 || g == 45 || g == 58)) {
+    } else if (Module2::F_PowerAces && game.PowerCards()) {
+        // While "Power Aces" is on it names the blocks of every power-card game.
         r.blocks = ResultBlocks::PowerAces;
         r.lastBlock = 2;
-    } else if (g == 45 || g == 58) {
+    } else if (game.resultBlocks == ResultBlocks::QualifiedCards) {
         r.blocks = ResultBlocks::QualifiedCards;
         r.lastBlock = 2;
     }

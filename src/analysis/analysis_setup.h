@@ -77,8 +77,9 @@ void Write_Prepare_Total_Count(Integer nPhases, PhaseWeights weights = PhaseWeig
 // Totals_Record for totals of the current game just counted by the ordinary
 // method (arrayMethod false) or the array method. Result blocks exist only in
 // array-method totals: one per joker count in a game with jokers; three by
-// power cards held in games 12 and 13 while power aces are on and in games
-// 45 and 58 (power aces, when on, name the blocks there too).
+// power cards held in the power-aces games (12, 13) while power aces are on
+// and in the qualified-card games (45, 58; power aces, when on, name the
+// blocks there too).
 ResultsRecord Results_Record_Of(Boolean arrayMethod);
 void Record_Totals(Boolean arrayMethod);
 

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "rules/catalogue.h"
+#include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
@@ -147,10 +148,9 @@ private:
     }
 
     void RuleLines() {
-        const Integer g = gamekind;
-        if (g == 43 || g == 44 || g == 45 || g == 57 || g == 58 || g == 60 || g == 63 || g == 72)
-            w_.Line({"HighPair H:", Fmt::Str(Module1::HighPair)});
-        if (g >= 51 && g <= 59) {
+        const Module1::GameTraits& game = Module1::TraitsOf(gamekind);
+        if (game.highPairOption) w_.Line({"HighPair H:", Fmt::Str(Module1::HighPair)});
+        if (game.qualifiedRanks) {
             w_.Line({"X:", Fmt::Str(qualifiedquads(1))});
             w_.Line({"Y:", Fmt::Str(qualifiedquads(2))});
             w_.Line({"Z:", Fmt::Str(qualifiedquads(3))});
@@ -163,7 +163,7 @@ private:
             w_.Line({"1 Power Ace Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(1))});
             w_.Line({"2 Power Aces Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(2))});
         }
-        if (g == 45 || g == 58) {
+        if (game.resultBlocks == ResultBlocks::QualifiedCards) {
             w_.Line({"Qualified Power Card (1): ", Fmt::Str(qualifiedpowercard(1))});
             w_.Line({"Qualified Power Card (2): ", Fmt::Str(qualifiedpowercard(2))});
             w_.Line({"1 Qualified Power Card Multiplier: ", Fmt::StrExact(Module1::A_PayMulti(1))});
@@ -371,10 +371,9 @@ String Chart_Full_Text() {
     if (joker) {
         if (RHOM(0) != 1) w.Line({"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
     } else {
-        const Integer g = gamekind;
-        if (g == 43 || g == 44 || g == 57 || g == 60 || g == 63 || g == 72)
-            w.Line({"HighPair H:", Fmt::Str(HighPair)});
-        if (g >= 51 && g <= 59) {
+        const GameTraits& game = TraitsOf(gamekind);
+        if (game.FullChartHighPairLine()) w.Line({"HighPair H:", Fmt::Str(HighPair)});
+        if (game.qualifiedRanks) {
             w.Line({"X:", Fmt::Str(qualifiedquads(1))});
             w.Line({"Y:", Fmt::Str(qualifiedquads(2))});
             w.Line({"Z:", Fmt::Str(qualifiedquads(3))});

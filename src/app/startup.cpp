@@ -15,7 +15,6 @@
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/window2.h"
-#include "windows/window2_views.h"
 #include "windows/window3.h"
 #include "windows/window_advanced.h"
 #include "windows/window_jokermulti.h"
@@ -72,7 +71,6 @@ void StartUp() {
     Window2::RegisterWindowCommands();
     Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
     Window2::RegisterArrayStrategyBuild(Module2::Build_Strategy_Genius);
-    Window2::RegisterStandardResultViews();
     Window3::RegisterQuickBuild();
     Window_Main::Instance();
 }

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "arraymethod/members.h"
 #include "arraymethod/tables.h"
+#include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -12,38 +12,6 @@ namespace Module2 {
 namespace {
 
 using namespace Module1;
-
-// The long name each joker and wild-plus-joker game carries in the array
-// method, with its deck and rows; three names differ from the rule setter's.
-struct BlockGame {
-    Integer game;
-    const char* name;
-    Integer jokers;
-    Integer rows;
-};
-
-constexpr BlockGame kBlockGames[] = {
-    {14, "JOKER WILD", 1, 12},
-    {15, "JOKER WILD DELUXE", 1, 18},
-    {16, "Ranked 3K JOKER DELUXE", 1, 21},
-    {17, "Ranked 3K JOKER DELUXE ACES OR BETTER", 1, 21},
-    {18, "Ranked 3K JOKER DELUXE KINGS OR BETTER", 1, 21},
-    {19, "Ranked 3K JOKER DELUXE Bonus Flush", 1, 23},
-    {21, "Ranked 3K DOUBLE JOKERS", 2, 21},
-    {22, "Ranked 3K DOUBLE JOKERS Aces+", 2, 21},
-    {23, "Ranked 3K DOUBLE JOKERS Kings+", 2, 21},
-    {28, "Ranked 3K TRIPLE JOKERS", 3, 21},
-    {37, "DEUCES WILD DELUXE + Joker", 1, 23},
-    {38, "SEVENS WILD DELUXE + Joker", 1, 23},
-    {39, "DEUCES WILD DELUXE + Joker w/BonusDraw", 1, 30},
-    {40, "DEUCES WILD DELUXE + Joker 3W Ranked", 1, 35},
-};
-
-const BlockGame* FindBlockGame(Integer game) {
-    for (const BlockGame& g : kBlockGames)
-        if (g.game == game) return &g;
-    return nullptr;
-}
 
 void CopyRowIds(Integer n, Integer blocks) {
     for (Integer j = 1; j <= n; ++j) {
@@ -55,19 +23,20 @@ void CopyRowIds(Integer n, Integer blocks) {
 }
 
 // Joker blocks: block k pays block 0 times J_PayMulti(k), unless the pays of
-// every block are entered directly ("Set Full Paytable").
-void JokerBlocks(const BlockGame& g) {
-    Rule_Name = g.name;
-    N_Jokers = g.jokers;
+// every block are entered directly ("Set Full Paytable"). The paytable rows
+// are those the game's setter loaded; the array method gives some games a
+// long name of its own, and no high-pair rank.
+void JokerBlocks(const GameTraits& game) {
+    if (game.arrayMethodName) Rule_Name = game.arrayMethodName;
+    N_Jokers = game.jokers;
     HighPair = 0;
-    N_HandswithReturn = g.rows;
-    const Integer n = g.rows;
+    const Integer n = N_HandswithReturn;
     if (!F_SetFullPayTable) {
-        CopyRowIds(n, g.jokers + 1);
+        CopyRowIds(n, game.jokers + 1);
         for (Integer j = 1; j <= n; ++j)
-            for (Integer k = 1; k <= g.jokers; ++k) RHO(j + k * n) = RHO(j) * J_PayMulti(k);
+            for (Integer k = 1; k <= game.jokers; ++k) RHO(j + k * n) = RHO(j) * J_PayMulti(k);
     }
-    MapBlockIds(g.jokers + 1);
+    MapBlockIds(game.jokers + 1);
 }
 
 // Power-card blocks, always derived from block 0: k power cards multiply the
@@ -106,16 +75,13 @@ void MapBlockIds(Integer blocks) {
 }
 
 void ApplyBlockRules() {
-    const Integer game = Module_Count::gamekind;
-    const Member* member = MemberOfGame(game);
-    if (member == nullptr) return;
-    switch (member->rule) {
-        case BlockRule::None: return;
-        case BlockRule::Joker:
-            if (const BlockGame* g = FindBlockGame(game)) JokerBlocks(*g);
-            return;
-        case BlockRule::PowerAces: PowerBlocks(true); return;
-        case BlockRule::PowerCards: PowerBlocks(false); return;
+    using Module_Count::ResultBlocks;
+    const GameTraits& game = TraitsOf(Module_Count::gamekind);
+    switch (game.BlocksInForce(F_PowerAces)) {
+        case ResultBlocks::None: return;
+        case ResultBlocks::Jokers: JokerBlocks(game); return;
+        case ResultBlocks::PowerAces: PowerBlocks(true); return;
+        case ResultBlocks::QualifiedCards: PowerBlocks(false); return;
     }
 }
 

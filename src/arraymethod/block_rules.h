@@ -7,10 +7,11 @@
 
 namespace Module2 {
 
-// Runs the block rule table of the game in force, if it has one (the joker
-// games, the wild-card games with a joker, games 45 and 58, and games 12 and
-// 13 while "Power Aces" is on). Idempotent: blocks are derived afresh from
-// block 0 each time.
+// Runs the block rule table of the game in force by what its row's result
+// blocks stand for, if it has any: jokers (the joker games, the wild-card
+// games with a joker), qualified power cards (games 45 and 58) or power aces
+// (games 12 and 13 while "Power Aces" is on). Idempotent: blocks are derived
+// afresh from block 0 each time.
 void ApplyBlockRules();
 
 // The hand-id map of blocks 1..blocks - 1: every id 0..99 that block 0 maps

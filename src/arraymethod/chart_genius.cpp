@@ -7,6 +7,7 @@
 #include "arraymethod/tables.h"
 #include "platform/app_version.h"
 #include "platform/format.h"
+#include "rules/game_table.h"
 #include "state/array_strategy_state.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -77,10 +78,9 @@ Integer BlockCount(ChartBlocks kind) {
 
 // The rule lines of a one-block chart.
 void RuleLines(Chart_Lines& w) {
-    const Integer g = Module_Count::gamekind;
-    if (g == 43 || g == 44 || g == 57 || g == 60 || g == 63 || g == 72)
-        w.Line({"HighPair H:", Fmt::Str(Module1::HighPair)});
-    if (g >= 51 && g <= 59) {
+    const Module1::GameTraits& game = Module1::TraitsOf(Module_Count::gamekind);
+    if (game.FullChartHighPairLine()) w.Line({"HighPair H:", Fmt::Str(Module1::HighPair)});
+    if (game.qualifiedRanks) {
         w.Line({"X:", Fmt::Str(Module_Count::qualifiedquads(1))});
         w.Line({"Y:", Fmt::Str(Module_Count::qualifiedquads(2))});
         w.Line({"Z:", Fmt::Str(Module_Count::qualifiedquads(3))});
@@ -90,10 +90,10 @@ void RuleLines(Chart_Lines& w) {
 }  // namespace
 
 ChartBlocks Chart_Blocks_Of_Game() {
-    const Integer g = Module_Count::gamekind;
-    if (g == 45 || g == 58) return ChartBlocks::QualifiedCards;
+    if (Module1::TraitsOf(Module_Count::gamekind).resultBlocks == ChartBlocks::QualifiedCards)
+        return ChartBlocks::QualifiedCards;
     if (Module1::N_Jokers > 0) return ChartBlocks::Jokers;
-    if (Blocks(g) == 3) return ChartBlocks::PowerAces;
+    if (Blocks() == 3) return ChartBlocks::PowerAces;
     return ChartBlocks::None;
 }
 

@@ -6,21 +6,20 @@
 // after "---", and "//end". One writer serves every block kind; what differs
 // (block headings, constant lines) is data.
 #include "platform/types.h"
+#include "state/result_blocks.h"
 
 namespace Module2 {
 
-// How the results of the chart are split into result blocks.
-enum class ChartBlocks {
-    None,            // one block: games without jokers or power cards
-    Jokers,          // block k: final hands with k jokers, k = 0..N_Jokers
-    PowerAces,       // block k: final hands with k power aces (12, 13 with "Power Aces")
-    QualifiedCards,  // block k: final hands with k qualified power cards (45, 58)
-};
+// How the results of the chart are split into result blocks: one block
+// (games without jokers or power cards), one per number of jokers
+// (k = 0..N_Jokers), by power aces (games 12, 13 with "Power Aces") or by
+// qualified power cards (45, 58).
+using ChartBlocks = Module_Count::ResultBlocks;
 
-// The block kind of the game in force, from its result blocks (Blocks()):
-// the qualified-card chart in games 45 and 58, the joker chart in a deck with
-// jokers, the power-ace chart for any other game of three blocks, else one
-// block.
+// The block kind of the game in force, from its row and its result blocks
+// (Blocks()): the qualified-card chart in the qualified-card games, the joker
+// chart in a deck with jokers, the power-ace chart for any other game of
+// three blocks, else one block.
 ChartBlocks Chart_Blocks_Of_Game();
 
 // The chart text of that block kind from the module state (Total_Count,

@@ -30,12 +30,22 @@ namespace {
 
 bool g_failNextAllocation = false;
 
-// A table seen as rows of Q + 1 counts.
+// A table seen as rows of Q + 1 counts, its cells reached by their offset
+// from the table's first cell. Offsets are integers: the offset of a set
+// that lacks its last card may lie before the table (a negative row), and
+// only the offset of a whole set, in the table, makes a pointer.
 template <typename T>
 struct Rows {
     T* base;
     long stride;
-    T* row(long r) const { return base + r * stride; }
+    long rows;
+    long row(long r) const { return r * stride; }
+    // Checked builds: offset + c x stride + e lies in the table for every
+    // card c = from..to and result index e = 1..q (free in the others).
+    void Check(long offset, long from, long to, long q) const {
+        QUIL_BOUND(offset + from * stride + 1, rows * stride - 1, 1);
+        QUIL_BOUND(offset + to * stride + q, rows * stride - 1, 1);
+    }
 };
 
 // The rank of an ascending card set s[0..m-1] as the first m cards of a set
@@ -312,10 +322,10 @@ void Fill_Array(const Member& member, const FillProgress& progress) {
     const Integer n = D_Cards;
     const Integer q = Q_Results;
     const long stride = q + 1;
-    const Rows<Int32> t1{&Array2(0, 0), stride};
-    const Rows<Int16> t2{&Array3(0, 0), stride};
-    const Rows<Int16> t3{&Array4(0, 0), stride};
-    const Rows<Int8> t4{&Array5(0, 0), stride};
+    const Rows<Int32> t1{&Array2(0, 0), stride, Array2.UBound1() + 1};
+    const Rows<Int16> t2{&Array3(0, 0), stride, Array3.UBound1() + 1};
+    const Rows<Int16> t3{&Array4(0, 0), stride, Array4.UBound1() + 1};
+    const Rows<Int8> t4{&Array5(0, 0), stride, Array5.UBound1() + 1};
     Int64* all = &Array1(0);
     const Integer passes = Module_Count::Combin(n - 3, 2);
     Integer pass = 0;
@@ -333,16 +343,11 @@ void Fill_Array(const Member& member, const FillProgress& progress) {
                 Module1::D_cards(3) = c[2];
                 for (c[3] = c[2] + 1; c[3] <= n - 1; ++c[3]) {
                     Module1::D_cards(4) = c[3];
-                    // The subsets of the first four cards: their own rows, and
-                    // the row offsets of the sets they make with the fifth card.
-                    Int32* own1[4];
-                    Int16* own2[6];
-                    Int16* own3[4];
-                    Int8* own4 = nullptr;
-                    Int32* with1 = nullptr;
-                    Int16* with2[4];
-                    Int16* with3[6];
-                    Int8* with4[4];
+                    // The subsets of the first four cards: the offsets of
+                    // their own rows, and the offsets of the sets they make
+                    // with the fifth card, less that card's row.
+                    long own1[4], own2[6], own3[4], own4 = 0;
+                    long with1 = 0, with2[4], with3[6], with4[4];
                     int i1 = 0, i2 = 0, i3 = 0, w2 = 0, w3 = 0, w4 = 0;
                     for (int mask = 0; mask < 16; ++mask) {
                         Integer s[4];
@@ -366,6 +371,15 @@ void Fill_Array(const Member& member, const FillProgress& progress) {
                             else with4[w4++] = t4.row(at);
                         }
                     }
+                    // Every cell the fifth card's loop reaches is in its table.
+                    for (int i = 0; i < 4; ++i) t1.Check(own1[i], 0, 0, q);
+                    for (int i = 0; i < 6; ++i) t2.Check(own2[i], 0, 0, q);
+                    for (int i = 0; i < 4; ++i) t3.Check(own3[i], 0, 0, q);
+                    t4.Check(own4, 0, 0, q);
+                    t1.Check(with1, c[3] + 1, n, q);
+                    for (int i = 0; i < 4; ++i) t2.Check(with2[i], c[3] + 1, n, q);
+                    for (int i = 0; i < 6; ++i) t3.Check(with3[i], c[3] + 1, n, q);
+                    for (int i = 0; i < 4; ++i) t4.Check(with4[i], c[3] + 1, n, q);
                     for (c[4] = c[3] + 1; c[4] <= n; ++c[4]) {
                         Module1::D_cards(5) = c[4];
                         const Integer id = ClassifyBlockId(member);
@@ -374,14 +388,14 @@ void Fill_Array(const Member& member, const FillProgress& progress) {
                             throw FillFailure{"Internal error in the array-method tables: game " + std::to_string(game) +
                                               ", hand id " + std::to_string(id) + " has no result index."};
                         const long off = c[4] * stride + e;
-                        for (int i = 0; i < 4; ++i) ++own1[i][e];
-                        for (int i = 0; i < 6; ++i) ++own2[i][e];
-                        for (int i = 0; i < 4; ++i) ++own3[i][e];
-                        ++own4[e];
-                        ++with1[off];
-                        for (int i = 0; i < 4; ++i) ++with2[i][off];
-                        for (int i = 0; i < 6; ++i) ++with3[i][off];
-                        for (int i = 0; i < 4; ++i) ++with4[i][off];
+                        for (int i = 0; i < 4; ++i) ++t1.base[own1[i] + e];
+                        for (int i = 0; i < 6; ++i) ++t2.base[own2[i] + e];
+                        for (int i = 0; i < 4; ++i) ++t3.base[own3[i] + e];
+                        ++t4.base[own4 + e];
+                        ++t1.base[with1 + off];
+                        for (int i = 0; i < 4; ++i) ++t2.base[with2[i] + off];
+                        for (int i = 0; i < 6; ++i) ++t3.base[with3[i] + off];
+                        for (int i = 0; i < 4; ++i) ++t4.base[with4[i] + off];
                         ++all[e];
                     }
                 }

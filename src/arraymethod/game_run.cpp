@@ -1,5 +1,7 @@
 #include "arraymethod/game_run.h"
 
+#include <algorithm>
+#include <cassert>
 #include <memory>
 
 #include "analysis/analysis_setup.h"
@@ -14,6 +16,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
+#include "rules/game_table.h"
 #include "state/array_strategy_state.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -186,9 +189,23 @@ bool ValueWithMember(RunWork& work, const Member& member, Int64 weight) {
     return true;
 }
 
+// The result blocks of a run of the games of a row, from their rows in the
+// game table (the games of a run row share them): those of the power-aces
+// games as "Power Aces" stands at the start of each run.
+Integer BlocksOfRow(const std::vector<Integer>& games) {
+    const auto blocks = [](Integer g) {
+        const Module1::GameTraits& game = Module1::TraitsOf(g);
+        return game.resultBlocks == Module_Count::ResultBlocks::PowerAces ? kBlocksOfGame
+                                                                          : game.ResultBlockCount(false);
+    };
+    assert(std::all_of(games.begin(), games.end(), [&](Integer g) { return blocks(g) == blocks(games.front()); }));
+    return blocks(games.front());
+}
+
 // The games of 52 natural cards: one result block, the one-block chart.
 RunRow Natural(std::vector<Integer> games) {
     RunRow r;
+    r.blocks = BlocksOfRow(games);
     r.games = std::move(games);
     r.binding = ValueWithMember;
     r.collector = Make_Chart_Genius;
@@ -206,21 +223,19 @@ RunRow Wild(std::vector<Integer> games) {
 
 // The games of a deck with jokers: elements told apart by the wild cards
 // dealt, the chart by the jokers in the final hand, one block per number.
-RunRow JokerDeck(std::vector<Integer> games, const DealSet& deals, Integer blocks) {
+RunRow JokerDeck(std::vector<Integer> games, const DealSet& deals) {
     RunRow r = Wild(std::move(games));
     r.writer = Write_Chart_Full_Genius_JW;
     r.deals = &deals;
-    r.blocks = blocks;
     return r;
 }
 
 // The games whose pays single out particular cards: every deal of 52 cards.
-RunRow EveryDeal(std::vector<Integer> games, void (*collector)(), bool (*writer)(const String&), Integer blocks) {
+RunRow EveryDeal(std::vector<Integer> games, void (*collector)(), bool (*writer)(const String&)) {
     RunRow r = Natural(std::move(games));
     r.collector = collector;
     r.writer = writer;
     r.deals = &kEveryDeal52;
-    r.blocks = blocks;
     return r;
 }
 
@@ -254,22 +269,22 @@ const std::vector<RunRow>& RunRows() {
         Natural({57}),                         // 96X
         Natural({60, 91}),                     // DBBMH
         Natural({71, 72}),                     // DBQC
-        JokerDeck({14, 15, 16, 17, 18}, kSuitClassesOneJoker, 2),   // JW
-        JokerDeck({37}, kSuitClassesOneJoker, 2),                   // DW
-        JokerDeck({38}, kSuitClassesOneJoker, 2),                   // 7W
-        JokerDeck({39}, kSuitClassesOneJoker, 2),                   // DWBD
-        JokerDeck({40}, kSuitClassesOneJoker, 2),                   // DWBW
-        JokerDeck({21, 22, 23}, kSuitClassesTwoJokers, 3),          // JW
-        JokerDeck({28}, kSuitClassesThreeJokers, 4),                // JW
-        JokerDeck({19}, kEveryDeal53, 2),                           // JW_BFL
-        EveryDeal({25, 26}, Make_Chart_Genius_DW, Write_Chart_Full_Genius, 1),  // R7W
-        EveryDeal({61}, Make_Chart_Genius, Write_Chart_Full_Genius, 1),         // BJB
-        EveryDeal({62}, Make_Chart_Genius, Write_Chart_Full_Genius, 1),         // BKB
-        EveryDeal({63}, Make_Chart_Genius, Write_Chart_Full_Genius, 1),         // BQB
-        EveryDeal({45}, Make_Chart_Genius, Write_Chart_Full_Genius_XBPQ, 3),    // XBPQ
-        EveryDeal({58}, Make_Chart_Genius, Write_Chart_Full_Genius_XBPQ, 3),    // AQBQFH
+        JokerDeck({14, 15, 16, 17, 18}, kSuitClassesOneJoker),  // JW
+        JokerDeck({37}, kSuitClassesOneJoker),                  // DW
+        JokerDeck({38}, kSuitClassesOneJoker),                  // 7W
+        JokerDeck({39}, kSuitClassesOneJoker),                  // DWBD
+        JokerDeck({40}, kSuitClassesOneJoker),                  // DWBW
+        JokerDeck({21, 22, 23}, kSuitClassesTwoJokers),         // JW
+        JokerDeck({28}, kSuitClassesThreeJokers),               // JW
+        JokerDeck({19}, kEveryDeal53),                          // JW_BFL
+        EveryDeal({25, 26}, Make_Chart_Genius_DW, Write_Chart_Full_Genius),  // R7W
+        EveryDeal({61}, Make_Chart_Genius, Write_Chart_Full_Genius),         // BJB
+        EveryDeal({62}, Make_Chart_Genius, Write_Chart_Full_Genius),         // BKB
+        EveryDeal({63}, Make_Chart_Genius, Write_Chart_Full_Genius),         // BQB
+        EveryDeal({45}, Make_Chart_Genius, Write_Chart_Full_Genius_XBPQ),    // XBPQ
+        EveryDeal({58}, Make_Chart_Genius, Write_Chart_Full_Genius_XBPQ),    // AQBQFH
         // Three power-ace blocks while "Power Aces" is on, else one.
-        EveryDeal({12, 13}, Make_Chart_Genius, Write_Chart_Full_Genius_Of_Game, kBlocksOfGame),  // DBPA
+        EveryDeal({12, 13}, Make_Chart_Genius, Write_Chart_Full_Genius_Of_Game),  // DBPA
     };
     return rows;
 }

@@ -13,8 +13,9 @@
 // a check point before the end: no chart, the earlier totals kept.
 //
 // Adding games: a row in RunRows() (game_run.cpp) with its games, member
-// lookup, binding, collector, writer, deal set and result blocks; a new deal
-// set gives its enumeration, its number of visits and its report points.
+// lookup, binding, collector, writer and deal set (its result blocks follow
+// from its games' rows in the game table); a new deal set gives its
+// enumeration, its number of visits and its report points.
 #include <vector>
 
 #include "analysis/suit_classes.h"
@@ -70,9 +71,12 @@ struct RunRow {
     // when it could not (its message shown).
     bool (*writer)(const String& name) = nullptr;
     const DealSet* deals = &kSuitClasses52;
-    Integer blocks = 1;  // result blocks of the run: indexes 1..blocks x N
+    // Result blocks of the run: indexes 1..blocks x N. The table's rows take
+    // them from their games' rows in the game table.
+    Integer blocks = 1;
 };
-// A row's blocks when the game in force gives them (Blocks()).
+// A row's blocks when the game in force gives them at the start of each run
+// (Blocks(): the power-aces games, by "Power Aces").
 inline constexpr Integer kBlocksOfGame = 0;
 
 // Every row; a game stands in at most one.

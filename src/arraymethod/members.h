@@ -1,8 +1,10 @@
 #pragma once
 // The array method's member bindings, one data row per family: the games it
-// serves, the hand evaluator with its arguments, the result-block shift and
-// the block rule table. The table fill and the hold evaluator classify a hand
-// through the same row, so a table cell and a final hand read alike.
+// serves, the hand evaluator with its arguments and the result-block shift.
+// The table fill and the hold evaluator classify a hand through the same row,
+// so a table cell and a final hand read alike. What the result blocks of a
+// game stand for, and so which block rule table prepares them, is the game's
+// row in the game table.
 #include <span>
 
 #include "platform/types.h"
@@ -13,12 +15,6 @@ namespace Module2 {
 // the hand (HN_Jokers) or its power cards (HN_BlackAces).
 enum class Shift { None, Jokers, PowerCards };
 
-// Which block rule table a preparation runs before it fills or re-uses the
-// tables: the games with jokers (those of the wild-card members without a
-// joker have none), the power aces of games 12 and 13, the qualified power
-// cards of games 45 and 58.
-enum class BlockRule { None, Joker, PowerAces, PowerCards };
-
 struct Member {
     const char* name;
     void (*plain)() = nullptr;                  // evaluator without arguments
@@ -27,11 +23,10 @@ struct Member {
     Integer a = 0, b = 0;          // the fixed arguments
     bool qualifiedCards = false;   // the two cards are Module_Count::qualifiedpowercard(1..2)
     Shift shift = Shift::None;
-    BlockRule rule = BlockRule::None;
 };
 
-// The member of a game under the switches in force (games 12 and 13 read
-// "Power Aces"), or nullptr for a number without one.
+// The member of a game under the switches in force (the power-aces games
+// read "Power Aces"), or nullptr for a number without one.
 const Member* MemberOfGame(Integer game);
 
 // Classifies the five cards in Module1::D_cards(1..5) and returns the hand's

@@ -5,6 +5,7 @@
 
 #include "counting/binomial.h"
 #include "counting/holds.h"
+#include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -30,8 +31,13 @@ Integer Calc_Adr(Integer c1, Integer c2, Integer c3, Integer c4, Integer n, Inte
 }
 
 Integer Blocks(Integer game) {
-    if (game == 45 || game == 58) return 3;
-    if ((game == 12 || game == 13) && F_PowerAces) return 3;
+    using Module_Count::ResultBlocks;
+    switch (Module1::TraitsOf(game).BlocksInForce(F_PowerAces)) {
+        case ResultBlocks::PowerAces:
+        case ResultBlocks::QualifiedCards: return 3;  // power cards held: none, one or both
+        case ResultBlocks::Jokers:
+        case ResultBlocks::None: break;
+    }
     return Module1::N_Jokers + 1;
 }
 

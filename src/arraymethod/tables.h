@@ -15,7 +15,8 @@ void Make_CombinC();
 // cards beyond the k-th are ignored. 0 for any other k. Reads CombinC.
 Integer Calc_Adr(Integer c1, Integer c2, Integer c3, Integer c4, Integer n, Integer k);
 
-// Result blocks of a game: 3 for games 45 and 58, and for 12 and 13 while
+// Result blocks of a game: 3 by the power cards a hand holds in the
+// qualified-card games (45, 58), and in the power-aces games (12, 13) while
 // "Power Aces" is on; else one block per number of jokers a hand can hold.
 Integer Blocks(Integer game);
 Integer Blocks();  // of the game in force

@@ -1,6 +1,7 @@
 #include "arraymethod/tables_key.h"
 
 #include "arraymethod/tables.h"
+#include "rules/game_table.h"
 #include "rules/rule_loading.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
@@ -9,21 +10,24 @@ namespace Module2 {
 
 std::vector<Integer> ClassifierPayRows() {
     using namespace Module1;
-    const Integer game = Module_Count::gamekind;
     std::vector<Integer> rows;
     const auto add = [&rows](Integer from, Integer to) {
         for (Integer r = from; r <= to; ++r) rows.push_back(r);
     };
-    if (N_Jokers == 2 || game == 25 || game == 26) {
-        add(15, 18);
-    } else if (N_Jokers == 3) {
-        // Five of a kind by rank, the wild royal and the straight flush that
-        // three jokers weigh against the ranked quads, and the ranked trips.
-        add(2, 11);
-        add(15, 18);
-    } else if (game >= 31 && game <= 40) {
-        for (Integer r = 1; r < N_HandswithReturn; ++r)
-            if (RH(r) > 8) rows.push_back(r);
+    switch (TraitsOf(Module_Count::gamekind).comparedPays) {
+        case ComparedPays::None: break;
+        case ComparedPays::RankedTrips: add(15, 18); break;
+        case ComparedPays::RankedTripsAndQuads:
+            // Five of a kind by rank, the wild royal and the straight flush
+            // that three jokers weigh against the ranked quads, and the
+            // ranked trips.
+            add(2, 11);
+            add(15, 18);
+            break;
+        case ComparedPays::WildHands:
+            for (Integer r = 1; r < N_HandswithReturn; ++r)
+                if (RH(r) > 8) rows.push_back(r);
+            break;
     }
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
+#include "rules/game_table.h"
 #include "state/deal_state.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -82,9 +83,9 @@ const char* FindTwoRank(std::span<const TwoRankLabel> rows, int r1, int r2) {
     return nullptr;
 }
 
-bool IsQualifiedGame() { return gamekind >= 51 && gamekind <= 53; }
+bool IsQualifiedGame() { return Module1::TraitsOf(gamekind).qualifiedRankLabels; }
 
-// The qualified-rank line of the games 51 to 53: X or Y, otherwise Z.
+// The qualified-rank line of the games labelled by X, Y, Z: X or Y, otherwise Z.
 const char* QualifiedRank(int q, const char* xOrY, const char* z) {
     if (q == qualifiedquads(1) || q == qualifiedquads(2)) return xOrY;
     if (q == qualifiedquads(3)) return z;
@@ -364,20 +365,15 @@ long PayingRowHand(long id) {
 // that the array method leaves in the hundreds of HRank.
 String DealtHand() {
     const long id = Module1::HRank;
-    switch (gamekind) {
-        case 60:
-        case 91: return DealtName(Module1::HandName(PayingRowHand(id)));
-        case 12:
-        case 13:
-        case 45:
-        case 58: {
-            const long rest = id % 100;
-            const long powerCards = (id - rest) / 100;
-            return DealtName(Module1::HandName(rest)) + " (" +
-                   Fmt::FormatMask(static_cast<double>(powerCards), "#") + "PA)";
-        }
-        default: return DealtName(Module1::HandName(id));
+    const Module1::GameTraits& game = Module1::TraitsOf(gamekind);
+    if (game.kickerQuadIds) return DealtName(Module1::HandName(PayingRowHand(id)));
+    if (game.PowerCards()) {
+        const long rest = id % 100;
+        const long powerCards = (id - rest) / 100;
+        return DealtName(Module1::HandName(rest)) + " (" + Fmt::FormatMask(static_cast<double>(powerCards), "#") +
+               "PA)";
     }
+    return DealtName(Module1::HandName(id));
 }
 
 // ---- one wild card ----

@@ -11,9 +11,10 @@
 namespace Module_Count {
 
 // Label of a hold of a deal without wild cards. Reads Hold_EVstrategy, D, E,
-// the rule flags, HighPair, gamekind, qualifiedquads and, when all five cards
-// are kept, HRank with the catalogue and the paytable map. Writes Predrawhand
-// (never left empty) and the kept ranks in position order into ND(1..k).
+// the rule flags, HighPair, the traits of gamekind's row, qualifiedquads and,
+// when all five cards are kept, HRank with the catalogue and the paytable
+// map. Writes Predrawhand (never left empty) and the kept ranks in position
+// order into ND(1..k).
 void Predraw_Description();
 
 // Label of a hold of a deal with exactly one wild card: only the kept natural

@@ -238,14 +238,10 @@ bool ReadChartHeader(const std::filesystem::path& file, ChartHeader& header) {
 
 bool ChartOptionApplies(ChartOption target, Integer gamekind) {
     switch (target) {
-        case ChartOption::HighPair: {
-            static constexpr Integer kHighPairGames[] = {43, 44, 45, 57, 58, 60, 63, 72};
-            return std::find(std::begin(kHighPairGames), std::end(kHighPairGames), gamekind) !=
-                   std::end(kHighPairGames);
-        }
+        case ChartOption::HighPair: return TraitsOf(gamekind).highPairOption;
         case ChartOption::QualifiedRankX:
         case ChartOption::QualifiedRankY:
-        case ChartOption::QualifiedRankZ: return gamekind >= 51 && gamekind <= 59;
+        case ChartOption::QualifiedRankZ: return TraitsOf(gamekind).qualifiedRanks;
         default: return true;
     }
 }

@@ -27,8 +27,8 @@ namespace Module1 {
 
 // What an option line sets.
 enum class ChartOption {
-    HighPair,         // Module1::HighPair (games 43, 44, 45, 57, 58, 60, 63, 72)
-    QualifiedRankX,   // Module_Count::qualifiedquads(1) (games 51..59)
+    HighPair,         // Module1::HighPair (games with the high-pair option)
+    QualifiedRankX,   // Module_Count::qualifiedquads(1) (games with qualified ranks)
     QualifiedRankY,   // Module_Count::qualifiedquads(2)
     QualifiedRankZ,   // Module_Count::qualifiedquads(3)
     JokerMulti1,      // Module1::J_PayMulti(1)

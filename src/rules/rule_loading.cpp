@@ -1,7 +1,5 @@
 #include "rules/rule_loading.h"
 
-#include <initializer_list>
-
 #include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -40,17 +38,13 @@ OptionItemStates OptionItemsFor(Integer gamekind, Integer nJokers) {
         s.SetFullPayTable = true;
         return s;
     }
-    auto among = [gamekind](std::initializer_list<Integer> games) {
-        for (Integer g : games)
-            if (g == gamekind) return true;
-        return false;
-    };
+    const GameTraits& game = TraitsOf(gamekind);
     s.JokerMulti = false;
     s.SetFullPayTable = false;
-    s.PowerAces = among({12, 13});
-    s.xb = among({43, 44, 45, 57, 58, 60, 63, 72});
-    s.qk = among({45, 58});
-    s.qq = gamekind >= 51 && gamekind <= 58;  // the qualified-quads games
+    s.PowerAces = game.resultBlocks == Module_Count::ResultBlocks::PowerAces;
+    s.xb = game.highPairOption;
+    s.qk = game.resultBlocks == Module_Count::ResultBlocks::QualifiedCards;
+    s.qq = game.qualifiedRanks;
     return s;
 }
 

@@ -27,8 +27,11 @@ bool Set_Rule_Batch();
 
 // Enabled state of the six option items for a game and the jokers of its
 // deck: with jokers only "Joker Multiplier..." and "Set Full Paytable" are set
-// (enabled) and the other four keep their state; without, all six are set.
-// The windows' menu enabling applies the same sets.
+// (enabled) and the other four keep their state; without, all six are set,
+// the four dialogs by the game's traits ("Power Aces..." for power aces,
+// "Specify HighPair Rank..." for the high-pair option, "Specify Qualified
+// Cards..." for qualified power cards, "Specify Qualified Quads..." for the
+// qualified ranks). The windows' menu enabling applies the same sets.
 OptionItemStates OptionItemsFor(Integer gamekind, Integer nJokers);
 
 }  // namespace Module1

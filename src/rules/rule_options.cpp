@@ -4,6 +4,7 @@
 #include <optional>
 #include "platform/format.h"
 #include "platform/platform.h"
+#include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -111,8 +112,8 @@ std::array<std::string, 5> Fields_PowerAces() {
 }
 
 Integer Apply_PowerAces(const std::array<std::string, 5>& texts) {
-    const Integer game = Module_Count::gamekind;
-    if (game != 12 && game != 13) return 0;  // the values belong to these two games only
+    // The values belong to the power-aces games only.
+    if (TraitsOf(Module_Count::gamekind).resultBlocks != Module_Count::ResultBlocks::PowerAces) return 0;
     // A field that is no number, or one so large that the pays would
     // overflow, refuses the whole press: nothing is stored.
     std::array<Double, 5> values{};

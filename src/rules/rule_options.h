@@ -61,9 +61,9 @@ bool Store_JokerMulti(const std::array<std::string, 3>& texts);
 // which the qualified power cards of games 45 and 58 share. Any number up to
 // Fmt::kMaxSettingMagnitude in size is accepted (a constant drops its
 // fraction); a field that fails stores nothing of the five.
-// Only games 12 and 13 store anything: every other element of `B_PayAdd`
-// becomes 0. The array method forms the power-ace pays from these values at
-// every preparation, so its tables stay valid.
+// Only the power-aces games (12 and 13) store anything: every other element
+// of `B_PayAdd` becomes 0. The array method forms the power-ace pays from
+// these values at every preparation, so its tables stay valid.
 std::array<std::string, 5> Fields_PowerAces();
 Integer Apply_PowerAces(const std::array<std::string, 5>& texts);
 bool Store_PowerAces(const std::array<std::string, 5>& texts);

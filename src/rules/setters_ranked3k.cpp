@@ -2,6 +2,7 @@
 // kicker, trips by rank group, the wheel straight flush and two pair with
 // jacks or better. The QFH variants add a row for aces full (hand id 56)
 // above the full house.
+#include "rules/game_table.h"
 #include "rules/setter_scheme.h"
 #include "rules/setters.h"
 #include "state/game_state.h"
@@ -147,10 +148,12 @@ constexpr MapEntry kNoPairPay30[] = {{39, 30}, {1, 30}};
 
 // The QFH games are served by the array method only (the ordinary counters
 // have no category for the aces-full row), so they write no engine
-// categories. Games 12 and 13, their power-aces variants, multiply pays by
-// A_PayMulti(0..4); loading them puts back the plain 1, 2, 4, 8, 16, so
-// values another game wrote into elements 1 and 2 never carry over.
+// categories. Games 12 and 13, their power-aces variants, load the same rules
+// and multiply pays by A_PayMulti(0..4); loading a game with power aces puts
+// back the plain 1, 2, 4, 8, 16, so values another game wrote into elements 1
+// and 2 never carry over.
 void ResetPowerAceMultipliers() {
+    if (TraitsOf(Module_Count::gamekind).resultBlocks != Module_Count::ResultBlocks::PowerAces) return;
     A_PayMulti(0) = 1.0;
     A_PayMulti(1) = 2.0;
     A_PayMulti(2) = 4.0;
@@ -176,7 +179,7 @@ void Set_Rules_RXJ_QFH() {
           .rows = kRXJ_QFH,
           .map = kNoPairPay30,
           .writesCategories = false});
-    if (Module_Count::gamekind == 12) ResetPowerAceMultipliers();
+    ResetPowerAceMultipliers();
 }
 
 void Set_Rules_RXK_QFH() {
@@ -187,7 +190,7 @@ void Set_Rules_RXK_QFH() {
           .rows = kRXK_QFH,
           .map = kNoPairPay30,
           .writesCategories = false});
-    if (Module_Count::gamekind == 13) ResetPowerAceMultipliers();
+    ResetPowerAceMultipliers();
 }
 
 }  // namespace Module1

@@ -23,7 +23,7 @@ void Show(const Refusal& refusal) {
 
 // ---- the run state ----
 
-bool GameAnalysisRunning() { return Module1::F_Game_Busy.load(); }
+// GameAnalysisRunning: run_state.cpp, with the run's state.
 
 std::optional<Refusal> OptionChangeRefusal() {
     if (!GameAnalysisRunning()) return std::nullopt;
@@ -170,5 +170,8 @@ bool ImportChart(const std::filesystem::path& file) {
 void QueueBatchJob() { Window_Main::add_batchlist(); }
 
 bool GameWindowOpen() { return Window_Main::F_Window2_Opened; }
+void SetGameWindowOpen(bool open) { Window_Main::F_Window2_Opened = open; }
+bool HandWindowOpen() { return Window_Main::F_Window1_Opened; }
+void SetHandWindowOpen(bool open) { Window_Main::F_Window1_Opened = open; }
 
 }  // namespace Session

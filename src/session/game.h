@@ -18,8 +18,8 @@ namespace Session {
 
 // ---- the run state ----
 
-// Whether a game analysis runs. Every window asks this function, never a
-// flag of its own.
+// Whether a game analysis runs: the run's state (session/run_state.h) is not
+// idle. Every window asks this function, never a flag of its own.
 bool GameAnalysisRunning();
 
 // The refusal of a change of the game's options while a game analysis runs
@@ -94,8 +94,14 @@ bool ImportChart(const std::filesystem::path& file);
 // "Add Batch": queues the game in force, its pays and option values as the
 // next batch job. Never refuses and shows nothing.
 void QueueBatchJob();
-// Whether the game analysis window, which lists the batch queue, is open.
+// Whether the game analysis window, which lists the batch queue, is open;
+// the window says so when it opens and closes.
 bool GameWindowOpen();
+void SetGameWindowOpen(bool open);
+// Whether the hand analysis window is open (other windows lock its controls
+// during a run only then); the window says so when it opens and closes.
+bool HandWindowOpen();
+void SetHandWindowOpen(bool open);
 
 // ---- notifications ----
 

@@ -5,6 +5,7 @@
 #include "arraymethod/tables_key.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
+#include "rules/game_table.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -109,11 +110,11 @@ Integer ReadBlock(Integer wanted) { return FullLayout() ? std::min(wanted, Modul
 }  // namespace
 
 void Set_RHO_Order() {
-    const Integer game = Module_Count::gamekind;
-    if (Module1::N_Jokers == 2 || game == 25 || game == 26 || game == 28) {
+    using Module1::ComparedPays;
+    const ComparedPays compared = Module1::TraitsOf(Module_Count::gamekind).comparedPays;
+    if (compared == ComparedPays::RankedTrips || compared == ComparedPays::RankedTripsAndQuads)
         OrderGroups(14, ReadBlock(2), Module1::RHO_Order_3K);
-    }
-    if (game == 28) OrderGroups(7, ReadBlock(3), Module1::RHO_Order_4K);
+    if (compared == ComparedPays::RankedTripsAndQuads) OrderGroups(7, ReadBlock(3), Module1::RHO_Order_4K);
 }
 
 bool PayEditMakesTablesStale(Integer listRow) {

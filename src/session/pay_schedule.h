@@ -50,8 +50,9 @@ void InitialiseFullPayBlocks();
 void StorePays(const std::vector<Double>& listValues);
 
 // Orders the rank groups (1 aces, 2 J-K, 3 5-10, 4 2-4) by the pays of the
-// ranked three-of-a-kind rows 15..18 (two-joker games, games 25, 26 and 28)
-// and, in game 28, of the ranked four-of-a-kind rows 8..11, highest first.
+// ranked three-of-a-kind rows 15..18 (games whose evaluator compares them:
+// the two-joker games, games 25, 26 and 28) and, where it compares the
+// ranked quads too (game 28), of the rows 8..11, highest first.
 void Set_RHO_Order();
 
 // Whether a pay typed into this list row can change how a wild-card hand

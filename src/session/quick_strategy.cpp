@@ -1,6 +1,7 @@
 #include "session/quick_strategy.h"
 
 #include "analysis/quick_build.h"
+#include "rules/game_table.h"
 #include "session/routes.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
@@ -10,7 +11,8 @@ namespace Session {
 
 std::optional<String> QuickBuildRefusal() {
     if (Module1::N_Jokers != 0) return String("This function does not support Joker Poker.");
-    if (Module_Count::gamekind > 42) return String("This function does not support type of game.");
+    if (!Module1::TraitsOf(Module_Count::gamekind).quickBuildAllowed)
+        return String("This function does not support type of game.");
     if (RouteFor(Module_Count::gamekind).strategy == nullptr)
         return RefusalText(Module_Count::gamekind, Method::Ordinary, Surface::GameRun);
     return std::nullopt;

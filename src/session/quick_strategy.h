@@ -10,8 +10,9 @@ namespace Session {
 
 // The message that refuses the quick build of the current game, or none: a
 // game with jokers ("This function does not support Joker Poker."), a game
-// number above 42 ("This function does not support type of game.") and a
-// game without a strategy driver (the route table's game-run refusal).
+// whose row does not allow the build, those numbered above 42 ("This
+// function does not support type of game.") and a game without a strategy
+// driver (the route table's game-run refusal).
 std::optional<String> QuickBuildRefusal();
 
 // Module_Count::Build_Quick with the current game's strategy driver; does

@@ -10,6 +10,7 @@
 #include "counting/qualified_counter.h"
 #include "counting/xbjb_counter.h"
 #include "joker/joker_driver.h"
+#include "rules/game_table.h"
 
 namespace Session {
 namespace {
@@ -125,7 +126,7 @@ GameRun ArrayGameRun(Integer gamekind, bool buildRequested) {
 
 String RefusalText(Integer gamekind, Method method, Surface surface) {
     const String number = std::to_string(gamekind);
-    if (surface == Surface::HandWindow || method == Method::Array || (gamekind >= 10 && gamekind <= 13))
+    if (surface == Surface::HandWindow || method == Method::Array || Module1::TraitsOf(gamekind).notSupportRefusal)
         return "Not Support: " + number;
     return "This version do not support this game.\rCode: -" + number;
 }

@@ -62,8 +62,9 @@ GameRun ArrayGameRun(Integer gamekind, bool buildRequested);
 // The program's refusal of a game that the method does not serve there. The
 // hand window says "Not Support: " and the number; a game run says "This
 // version do not support this game.", a return, "Code: -" and the number,
-// except for the array method and for games 10-13 (the array method's alone),
-// which get "Not Support: " and the number.
+// except for the array method and for the games whose row asks for it
+// (games 10-13, the array method's alone), which get "Not Support: " and the
+// number.
 String RefusalText(Integer gamekind, Method method, Surface surface);
 
 }  // namespace Session

@@ -19,6 +19,7 @@
 #include "session/pay_schedule.h"
 #include "session/refurbish_genius.h"
 #include "session/routes.h"
+#include "session/run_state.h"
 #include "session/settings.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -181,6 +182,7 @@ bool run_analyze_game() {
 }
 
 void simulate_analyze_game() {
+    Session::RunGuard run;
     KeepDealtCards keep;
     g_counted = false;
     Multiply_RowMultipliers();
@@ -196,8 +198,6 @@ void simulate_analyze_game() {
         Set_t_Progress("");
     }
     EndSignal();
-    Module1::F_Game_Busy = false;
-    Module_Count::F_Analyze_Stop = false;
 }
 
 namespace {
@@ -248,12 +248,7 @@ bool Expert(ExpertAction action) {
 }  // namespace
 
 bool run_expert_action(ExpertAction action) {
-    struct ClearBusy {
-        ~ClearBusy() {
-            Module1::F_Game_Busy = false;
-            Module_Count::F_Analyze_Stop = false;
-        }
-    } clearBusy;
+    Session::RunGuard run;
     KeepDealtCards keep;
     Multiply_RowMultipliers();
     const bool ran = Expert(action);
@@ -328,6 +323,7 @@ void Read_BatchData(Integer k) {
 }
 
 void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
+    Session::RunGuard run;
     KeepDealtCards keep;
     g_counted = false;
     if (setTimerPeriod) setTimerPeriod(700);
@@ -367,8 +363,6 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod) {
     }
     if (setTimerPeriod) setTimerPeriod(300);
     k_Progress = -1;
-    Module1::F_Game_Busy = false;
-    Module_Count::F_Analyze_Stop = false;
 }
 
 void Calc_Gamepayout() {

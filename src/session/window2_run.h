@@ -10,6 +10,7 @@
 
 #include "analysis/game_analysis.h"
 #include "platform/types.h"
+#include "session/game_run.h"
 
 namespace Window2 {
 
@@ -38,7 +39,8 @@ void SetAnalyserStandIn(std::function<void()> standIn);
 bool run_analyze_game();
 
 // Runs one random-deal simulation of the current game (games 1-13), then
-// clears the busy flags and gives Module1::D_cards back its five cards.
+// gives Module1::D_cards back its five cards. Held by a Session::RunGuard:
+// called on its own it is a run, and ends with the busy flag cleared.
 void simulate_analyze_game();
 
 // Guards the job records while a background run goes on: the runner writes
@@ -50,18 +52,13 @@ std::mutex& BatchJobsLock();
 void Read_BatchData(Integer k);
 
 // Runs every ticked job in queue order, or the current game once when the
-// queue is empty; ends by clearing the busy flags and giving Module1::D_cards
-// back its five cards. setTimerPeriod (may be empty) is told 700 ms at the
-// start and 300 ms at the end.
+// queue is empty; ends by giving Module1::D_cards back its five cards. Held
+// by a Session::RunGuard as the simulation is. setTimerPeriod (may be empty)
+// is told 700 ms at the start and 300 ms at the end.
 void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
 
 // The buttons of the "Expert Features" tab.
-enum class ExpertAction {
-    ReadStrategy,   // reads "Strategy_F" into the element store
-    Refurbish,      // reads it, re-rates it; writes the re-rated charts and "Detail_R"
-    BuildDetail,    // re-rates the elements in memory; the same files
-    AdoptStrategy,  // reads it, plays its holds; the adopted charts and "Detail_R_Ad"
-};
+using ExpertAction = Session::ExpertAction;
 // Runs one expert action on the current game with the options in force and
 // the route's driver (the one-joker games read, re-rate and adopt both their
 // sections). "Refurbish" with the array method takes the array road
@@ -69,8 +66,8 @@ enum class ExpertAction {
 // driver and two or three jokers get the route's refusal text; "Build
 // Detail" refuses elements not collected or read for
 // this game; a chart that cannot be read ends the action. Returns whether
-// the action ran to its end. Ends with the end signal (when it ran) and the
-// busy flags cleared, Module1::D_cards as it was.
+// the action ran to its end. Ends with the end signal (when it ran) and
+// Module1::D_cards as it was; held by a Session::RunGuard as the simulation is.
 bool run_expert_action(ExpertAction action);
 
 // The running time of "Refurbish" (either method), kept as a run keeps its

@@ -3,6 +3,7 @@
 #include "platform/arrays.h"
 #include "platform/types.h"
 #include "state/game_state.h"
+#include "state/result_blocks.h"
 
 namespace Module_Count {
 
@@ -23,13 +24,6 @@ inline Arr3<UInt64, kMaxPhase, kMaxRow, 5> p_t_count_d_J;
 inline Arr<Double, 30> T_Analyze_Phase;     // ticks: 0 start, 1..29 per phase, 30 whole run
 inline Arr<Double, 30> PO_Analyze_Phase;    // return after each simulation phase
 
-// What the result blocks of Total_Count stand for.
-enum class ResultBlocks {
-    None,            // block 0 alone
-    Jokers,          // block k: final hands made with k jokers
-    PowerAces,       // block k: final hands holding k of the black aces
-    QualifiedCards,  // block k: final hands holding k qualified power cards
-};
 // The record every routine that fills Total_Count leaves: which game and
 // method produced the totals and which blocks they hold. Charts and result
 // views take their layout from it, not from the switches in force, which may

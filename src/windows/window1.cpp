@@ -36,6 +36,7 @@
 #include "rules/cards.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
+#include "session/settings.h"
 #include "shell/commands.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -587,7 +588,8 @@ void Form::ShowRows(const std::vector<std::vector<String>>& rows) {
 // The preferred text size of the hand list, 0 the platform's own, taken up
 // whenever the list draws.
 void Form::ApplyListFont() {
-    const int size = Module1::V_FontSize_Anyhand > 0 ? Module1::V_FontSize_Anyhand : QApplication::font().pointSize();
+    const Integer preferred = Session::CurrentSettings().fontSizeAnyhand;
+    const int size = preferred > 0 ? preferred : QApplication::font().pointSize();
     if (size <= 0 || ListBox1->font().pointSize() == size) return;
     QFont f = ListBox1->font();
     f.setPointSize(size);

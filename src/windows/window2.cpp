@@ -18,17 +18,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/format.h"
 #include "platform/platform.h"
-#include "session/window2_run.h"
+#include "session/batch_list.h"
+#include "session/game.h"
+#include "session/game_run.h"
 #include "shell/commands.h"
-#include "state/game_state.h"
-#include "state/module2_state.h"
-#include "state/rule_maps.h"
-#include "state/settings_state.h"
-#include "state/strategy_state.h"
-#include "state/totals.h"
-#include "state/window_state.h"
 #include "windows/main_commands.h"
 #include "windows/window1.h"
 #include "windows/strategy_row_pick.h"
@@ -41,15 +35,8 @@ namespace {
 
 QPointer<Form> g_form;
 
-ResultViews& Views() {
-    static ResultViews views;
-    return views;
-}
-
 constexpr int kWidth = 565;
 constexpr int kHeight = 640;
-
-bool Busy() { return Module1::F_Game_Busy.load(); }
 
 QPushButton* MakeButton(const char* caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -71,27 +58,7 @@ void SetFontSize(QWidget* w, int points) {
     w->setFont(f);
 }
 
-// The creation values of the run options: every new window starts from them.
-void ResetRunOptions() {
-    F_Simulate = false;
-    k_Progress = -1;
-    Set_t_Progress("");
-    F_BuildPerfectStrategy = false;
-    F_AllowBackgroundJobs = true;
-    F_BuildStrategyAndDetail = false;
-    F_CreateRefurbishLog = false;
-    k_Strategies = 0;
-    n_Simulate = 0;
-    F_Refresh = false;
-    r_totalpayout = 0.0;
-    F_JobElemEnd = false;
-}
-
 }  // namespace
-
-void RegisterResultViews(ResultViews views) { Views() = std::move(views); }
-
-const ResultViews& RegisteredResultViews() { return Views(); }
 
 Form* Existing() { return g_form.data(); }
 
@@ -116,8 +83,7 @@ void RegisterWindowCommands() {
     // A quit while a run goes on would lose it: refused with a message, as
     // the game window itself refuses to close.
     App::SetQuitGuard([] {
-        const Form* form = Existing();
-        if (!Busy() && !(form && form->RunGoingOn())) return false;
+        if (!Session::RunGoingOn()) return false;
         Platform::MsgBox(kQuitDuringRun);
         return true;
     });
@@ -139,7 +105,8 @@ Form::Form() {
         menu->WindowCreated(this);
         menuHeight = menuBar()->sizeHint().height();
     }
-    ResetRunOptions();
+    // The creation values of the run options: every new window starts from them.
+    Session::ResetRunOptions();
     CreateControls();
     resize(kWidth, kHeight + menuHeight);
     setMinimumSize(480, 320 + menuHeight);
@@ -151,7 +118,7 @@ Form::~Form() {
     // first: the worker must not outlive the window that joins it.
     run_->StopForShutdown();
     if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
-    if (g_form == this || !g_form) Window_Main::F_Window2_Opened = false;
+    if (g_form == this || !g_form) Session::SetGameWindowOpen(false);
 }
 
 void Form::CreateControls() {
@@ -275,10 +242,10 @@ void Form::CreateControls() {
 void Form::Event_Open() {
     ProgressBar1->hide();
     ProgressBar1->setMaximum(100);
-    Set_t_Progress("");
+    Session::SetRunStatus("");
     StaticText3->show();
-    if (Views().Draw_BasicItem) Views().Draw_BasicItem();
-    Module1::F_Game_Busy = false;
+    Draw_BasicItem();
+    Session::ClearUnheldRun();
     StrategyHasChanged = false;
     const char* captions[] = {"Payout", "Strategy", "Hold Detail", "Expert Features", "Batch List"};
     for (int i = 0; i < 5; ++i) TabPanel1->setTabText(i, captions[i]);
@@ -288,10 +255,10 @@ void Form::Event_Open() {
                                                       CheckBox2, CheckBox4, CheckBox5, CheckBox6, CheckBox7,
                                                       EditField2, EditField3})
         w->setEnabled(true);
-    CheckBox4->setChecked(F_CreateRefurbishLog);
-    EditField3->setText(QString::number(Module1::V_StrategyArraySize > 0 ? Module1::V_StrategyArraySize : 50000));
-    if (Module1::n_BatchJobs != 0) Draw_BatchList();
-    Window_Main::F_Window2_Opened = true;
+    CheckBox4->setChecked(Session::RefurbishLogOption());
+    EditField3->setText(QString::number(Session::StrategiesPreference()));
+    if (Session::BatchJobCount() != 0) Draw_BatchList();
+    Session::SetGameWindowOpen(true);
 }
 
 bool Form::Event_KeyDown(const QString& key) {
@@ -329,7 +296,7 @@ void Form::closeEvent(QCloseEvent* e) {
             case SaveAnswer::Save:
                 // A cancelled dialog or a failed write keeps the window and
                 // its text rather than losing it.
-                if (!SaveFile(Module1::Rule_Name, false)) {
+                if (!SaveFile(Session::GameName(), false)) {
                     e->ignore();
                     return;
                 }
@@ -337,14 +304,14 @@ void Form::closeEvent(QCloseEvent* e) {
         }
     }
     delete_batchjob(-1);
-    Window_Main::F_Window2_Opened = false;
+    Session::SetGameWindowOpen(false);
     e->accept();
 }
 
 void Form::EnableMenuItems() {
     App::Menu* menu = App::MenuBar();
     if (!menu) return;
-    const bool busy = Busy();
+    const bool busy = Session::GameAnalysisRunning();
     menu->Enable("About", App::HasCommand("About"));
     menu->Enable("File_Close", !busy);
     menu->Enable("File_SaveAs", !busy);
@@ -360,7 +327,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return false;
     }
     if (itemName == "File_Save" || itemName == "File_SaveAs") {
-        SaveFile(Module1::Rule_Name, itemName == "File_SaveAs");
+        SaveFile(Session::GameName(), itemName == "File_SaveAs");
         return false;
     }
     if (itemName == "Analyze_Hand") {

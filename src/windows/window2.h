@@ -13,7 +13,8 @@
 #include <optional>
 
 #include "platform/types.h"
-#include "session/window2_run.h"
+#include "session/game_run.h"
+#include "session/result_snapshot.h"
 #include "shell/menu.h"
 #include "windows/window2_run_control.h"
 
@@ -30,21 +31,11 @@ class QTimer;
 
 namespace Window2 {
 
+using ExpertAction = Session::ExpertAction;
+
 class BatchList;
 class ResultListModel;
 class ResultLists;
-
-// The result views that fill the lists when a run has ended. Each may be
-// empty; the window then shows the run's time and return in its status line.
-struct ResultViews {
-    std::function<void()> Draw_BasicItem;
-    std::function<void()> Show_Results_Total;
-    std::function<void()> Show_Strategy;
-    std::function<void()> Show_HoldDetail;
-    std::function<void()> Fill_StrategyChart;
-};
-void RegisterResultViews(ResultViews views);
-const ResultViews& RegisteredResultViews();
 
 class Form final : public QMainWindow, public App::MenuWindow {
     Q_OBJECT
@@ -84,7 +75,7 @@ public:
     QLabel* StaticText3 = nullptr;       // status line
     QTimer* Timer1 = nullptr;            // the run control's progress timer
 
-    // The lists' models over the engine's result rows (owned by Lists()).
+    // The lists' models over copies of the result rows (owned by Lists()).
     ResultListModel* PayoutModel = nullptr;
     ResultListModel* StrategyModel = nullptr;
     ResultListModel* HoldDetailModel = nullptr;
@@ -93,7 +84,7 @@ public:
     // changed since it was last saved, and the file it was last saved to
     // (empty: none chosen for the results on show, in this opening of the
     // window). ChartRules names the game and paytable of the text's results
-    // (Module1::Rules_Key); a fill under other rules forgets the file.
+    // (the rules key); a fill under other rules forgets the file.
     String ChartText;
     Boolean StrategyHasChanged = false;
     QString StrategyChart;
@@ -135,12 +126,19 @@ public:
     void check_all(bool value);
 
     // The result views (window2_views.cpp): the lists filled by Lists(), the
-    // status line and the window chart text.
+    // status line and the window chart text. Show_Results shows every part
+    // of a snapshot taken when a run has ended and leaves the views it does
+    // not hold as they are; each of the others takes its own part of the
+    // results as they stand now (the payout list at opening).
+    void Show_Results(const Session::ResultSnapshot& snapshot);
     void Draw_BasicItem();
     void Show_Results_Total();
     void Show_Strategy();
     void Show_HoldDetail();
     void Fill_StrategyChart();
+    // Shows a chart text taken when a run ended; results of other rules than
+    // those of the text shown before forget the file it was saved to.
+    void ShowChart(Session::WindowChart chart);
     // Writes the chart text: to the file chosen before for results of the
     // same game and paytable, or (none chosen, or saveAs) to the one picked
     // in the save dialog proposing `proposed`.
@@ -184,10 +182,10 @@ inline constexpr const char* kAbortMessage = "Breaked by user. Shown results are
 // A quit asked for while a run goes on.
 inline constexpr const char* kQuitDuringRun = "A game analysis is running. Quit when it has ended.";
 // "Analyze" with jobs in the batch list but none of them ticked.
-inline constexpr const char* kNoJobTicked = "No batch job is checked. Check the jobs to run in the Batch List.";
+inline constexpr const char* kNoJobTicked = Session::kNoJobTicked;
 // A simulation asked for with a deals field that is no count of deals; the
 // field's text follows.
-inline constexpr const char* kInvalidDeals = "Invalid number of deals: ";
+inline constexpr const char* kInvalidDeals = Session::kInvalidDeals;
 inline constexpr const char* kForegroundHint = "Press Control-P to pause analysis and Com-. to cancel to run.";
 
 }  // namespace Window2

@@ -2,7 +2,8 @@
 // The game analysis window's "Batch List" tab: the queued jobs, one row each
 // with its tick box, return, duration, game and pays, and the buttons
 // "Check All", "Delete All" and "Delete Last". The batch queue itself is the
-// engine's (Module1::batchjoblist); this page shows it and edits its ticks.
+// session's (session/batch_list.h); this page shows its rows and edits its
+// ticks.
 #include <QWidget>
 
 #include "platform/types.h"

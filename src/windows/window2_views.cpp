@@ -12,18 +12,13 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <memory>
 #include <vector>
 
-#include "analysis/chart_files.h"
-#include "analysis/result_views.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-#include "rules/rules_key.h"
+#include "session/game_run.h"
+#include "session/settings.h"
 #include "shell/list_columns.h"
-#include "state/game_state.h"
-#include "state/settings_state.h"
-#include "state/window_state.h"
 #include "windows/window2.h"
 
 namespace Window2 {
@@ -38,9 +33,18 @@ std::function<SaveAnswer(QWidget*)>& PromptSeam() {
     return seam;
 }
 
-QColor Pen(Integer i) {
-    const RGBColor c = Module1::PenColor(i);
-    return QColor(c.r, c.g, c.b);
+QColor ToQColor(RGBColor c) { return QColor(c.r, c.g, c.b); }
+
+// The palette entry in force; the pens of strategy rows are always in 0..20.
+QColor Pen(Integer i) { return ToQColor(Session::PaletteColor(i >= 0 && i <= 20 ? i : 19)); }
+
+Integer FontSize(const Session::Settings& settings, ListFont font) {
+    switch (font) {
+        case ListFont::Paytable: return settings.fontSizePaytable;
+        case ListFont::Strategy: return settings.fontSizeStrategy;
+        case ListFont::HandDetail: return settings.fontSizeHandDetail;
+    }
+    return 0;
 }
 
 QString Q(const String& s) { return QString::fromStdString(s); }
@@ -62,21 +66,42 @@ void GridLine(QPainter* p, Integer code, QPoint a, QPoint b, QPoint step) {
 ResultListModel::ResultListModel(QStringList headings, QObject* parent)
     : QAbstractTableModel(parent), headings_(std::move(headings)) {}
 
-void ResultListModel::Reset(int rows, Cell cell) {
+void ResultListModel::AppendRow(std::vector<String>& cells, String* row, std::size_t n) const {
+    for (std::size_t c = 0; c < Columns(); ++c) cells.push_back(c < n ? std::move(row[c]) : String());
+}
+
+void ResultListModel::Reset(std::vector<Session::StrategyRow> rows) {
+    std::vector<String> cells;
+    std::vector<Integer> pens;
+    cells.reserve(rows.size() * Columns());
+    pens.reserve(rows.size());
+    for (Session::StrategyRow& row : rows) {
+        AppendRow(cells, row.cells.data(), row.cells.size());
+        pens.push_back(row.pen);
+    }
+    Reset(std::move(cells), std::move(pens));
+}
+
+void ResultListModel::Reset(std::vector<String> cells, std::vector<Integer> pens) {
     beginResetModel();
-    rows_ = rows;
-    cell_ = std::move(cell);
+    cells_ = std::move(cells);
+    pens_ = std::move(pens);
     endResetModel();
 }
 
-int ResultListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int ResultListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || Columns() == 0 ? 0 : static_cast<int>(cells_.size() / Columns());
+}
 int ResultListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(headings_.size());
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || !cell_ || index.row() >= rows_) return {};
-    return cell_(index.row(), index.column());
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole) return Q(cells_[row * Columns() + static_cast<std::size_t>(index.column())]);
+    if (role == PenRole && row < pens_.size()) return pens_[row];
+    return {};
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -87,26 +112,33 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
 
 // ---- painting ----
 
-QColor StrategyRowColor(const QString& label) { return Pen(Module_Count::Strategy_Pen_Index(label.toStdString())); }
+QColor StrategyRowColor(const QString& label) {
+    return Pen(Session::StrategyRowPen(label.toStdString()));
+}
 
-ResultListDelegate::ResultListDelegate(Kind kind, const Integer* fontSize, QObject* parent)
-    : QStyledItemDelegate(parent), kind_(kind), fontSize_(fontSize) {}
+ResultListDelegate::ResultListDelegate(Kind kind, ListFont font, QObject* parent)
+    : QStyledItemDelegate(parent), kind_(kind), font_(font) {}
 
 void ResultListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (*fontSize_ > 0) option->font.setPointSize(*fontSize_);
+    const Integer size = FontSize(Session::CurrentSettings(), font_);
+    if (size > 0) option->font.setPointSize(size);
 }
 
 void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
+    const Session::Settings settings = Session::CurrentSettings();
     QStyleOptionViewItem opt(option);
     const bool selected = opt.state & QStyle::State_Selected;
     QColor fill;
     if (kind_ == Kind::Striped) {
         fill = index.row() % 2 == 0 ? QColor(255, 255, 255) : QColor(248, 248, 248);
     } else {
-        fill = StrategyRowColor(index.sibling(index.row(), 2).data().toString());
-        const QColor text = selected ? Pen(0) : Pen(20);
+        // The row's own palette entry; a model without one is coloured by the label.
+        const QVariant pen = index.data(ResultListModel::PenRole);
+        fill = pen.isValid() ? Pen(pen.toInt())
+                             : StrategyRowColor(index.sibling(index.row(), 2).data().toString());
+        const QColor text = Pen(selected ? 0 : 20);
         opt.palette.setColor(QPalette::Text, text);
         opt.palette.setColor(QPalette::HighlightedText, text);
     }
@@ -115,19 +147,21 @@ void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (kind_ == Kind::Strategy) {
         painter->save();
         const QRect r = opt.rect;
-        GridLine(painter, Module1::V_StrategyHSeparator, r.bottomLeft(), r.bottomRight(), QPoint(0, 1));
-        GridLine(painter, Module1::V_StrategyVSeparator, r.topRight(), r.bottomRight(), QPoint(1, 0));
+        GridLine(painter, settings.strategyHSeparator, r.bottomLeft(), r.bottomRight(), QPoint(0, 1));
+        GridLine(painter, settings.strategyVSeparator, r.topRight(), r.bottomRight(), QPoint(1, 0));
         painter->restore();
     }
 }
 
-void ApplyListSettings(QTableView* list, const Integer& fontSize, bool strategy) {
+void ApplyListSettings(QTableView* list, ListFont font, bool strategy) {
+    const Session::Settings settings = Session::CurrentSettings();
+    const Integer size = FontSize(settings, font);
     QFont f = list->font();
-    f.setPointSize(fontSize > 0 ? fontSize : QApplication::font().pointSize());
+    f.setPointSize(size > 0 ? size : QApplication::font().pointSize());
     list->setFont(f);
     if (strategy) {
         // 0 keeps the toolkit's grid; the other codes are drawn by the delegate.
-        list->setShowGrid(Module1::V_StrategyHSeparator == 0 && Module1::V_StrategyVSeparator == 0);
+        list->setShowGrid(settings.strategyHSeparator == 0 && settings.strategyVSeparator == 0);
     }
 }
 
@@ -200,21 +234,20 @@ ResultLists::ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* ho
     StrategyModel = new ResultListModel({"Dealt Hand", "Hold", "Predraw Hand Ranking", "Expected"}, this);
     HoldDetailModel = new ResultListModel(
         {"Hand Rank", "5C Hold", "4C Hold", "3C Hold", "2C Hold", "1C Hold", "Redraw", "Total"}, this);
-    ListBox1 = MakeView(payoutPage, "ListBox1", PayoutModel,
-                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_Paytable, this));
+    ListBox1 = MakeView(payoutPage, "ListBox1", PayoutModel, new ResultListDelegate(Paint::Striped, ListFont::Paytable, this));
     ListBox2 = MakeView(strategyPage, "ListBox2", StrategyModel,
-                        new ResultListDelegate(Paint::Strategy, &Module1::V_FontSize_Strategy, this));
+                        new ResultListDelegate(Paint::Strategy, ListFont::Strategy, this));
     ListBox3 = MakeView(holdDetailPage, "ListBox3", HoldDetailModel,
-                        new ResultListDelegate(Paint::Striped, &Module1::V_FontSize_HandDetail, this));
+                        new ResultListDelegate(Paint::Striped, ListFont::HandDetail, this));
     ListBox1->setShowGrid(false);
     ListBox3->setShowGrid(false);
     using App::ColumnFit;
     PayoutColumns = new ColumnFit(ListBox1, ColumnFit::Shares({25, 12, 15, 15, 15}),
-                                  [this] { ApplyListSettings(ListBox1, Module1::V_FontSize_Paytable, false); });
+                                  [this] { ApplyListSettings(ListBox1, ListFont::Paytable, false); });
     StrategyColumns = new ColumnFit(ListBox2, ColumnFit::Pixels({100, 100, 260}),
-                                    [this] { ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true); });
+                                    [this] { ApplyListSettings(ListBox2, ListFont::Strategy, true); });
     HoldDetailColumns = new ColumnFit(ListBox3, ColumnFit::Shares({24, 10, 10, 10, 10, 10, 10}),
-                                      [this] { ApplyListSettings(ListBox3, Module1::V_FontSize_HandDetail, false); });
+                                      [this] { ApplyListSettings(ListBox3, ListFont::HandDetail, false); });
 }
 
 void ResultLists::ApplySettings() {
@@ -222,51 +255,51 @@ void ResultLists::ApplySettings() {
     for (App::ColumnFit* columns : {PayoutColumns, StrategyColumns, HoldDetailColumns}) columns->Fit();
 }
 
-void ResultLists::ShowPayout(bool totals) {
-    auto rows = std::make_shared<std::vector<Module_Count::PayoutRow>>(Module_Count::Payout_Rows(totals));
-    PayoutModel->Reset(static_cast<int>(rows->size()),
-                       [rows](int r, int c) { return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]); });
+void ResultLists::ShowPayout(std::vector<Session::PayoutRow> rows) { PayoutModel->Reset(std::move(rows)); }
+
+void ResultLists::ShowStrategy(std::vector<Session::StrategyRow> rows) {
+    StrategyModel->Reset(std::move(rows));
+    ApplyListSettings(ListBox2, ListFont::Strategy, true);
 }
 
-void ResultLists::ShowStrategy() {
-    auto rows = std::make_shared<std::vector<Module_Count::StrategyRow>>(Module_Count::Strategy_Rows());
-    StrategyModel->Reset(static_cast<int>(rows->size()), [rows](int r, int c) {
-        return Q(Module_Count::Strategy_Cell((*rows)[static_cast<std::size_t>(r)], c));
-    });
-    ApplyListSettings(ListBox2, Module1::V_FontSize_Strategy, true);
-}
-
-void ResultLists::ShowHoldDetail() {
-    auto rows = std::make_shared<std::vector<Module_Count::HoldDetailRow>>(Module_Count::Hold_Detail_Rows());
-    HoldDetailModel->Reset(static_cast<int>(rows->size()), [rows](int r, int c) {
-        return Q((*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    });
-}
+void ResultLists::ShowHoldDetail(std::vector<Session::HoldDetailRow> rows) { HoldDetailModel->Reset(std::move(rows)); }
 
 // ---- the window's views ----
 
-void Form::Draw_BasicItem() { lists_->ShowPayout(false); }
-
-void Form::Show_Results_Total() {
-    lists_->ShowPayout(true);
-    StaticText3->show();
-    Set_t_Progress(Module_Count::Payout_Status(CheckBox5->isChecked()));
+void Form::Show_Results(const Session::ResultSnapshot& snapshot) {
+    // The order of the end of a run: the strategy, hold-detail and chart
+    // views, then the payout list and its status line.
+    if (snapshot.strategy) lists_->ShowStrategy(*snapshot.strategy);
+    if (snapshot.holdDetail) lists_->ShowHoldDetail(*snapshot.holdDetail);
+    if (snapshot.chart) ShowChart(*snapshot.chart);
+    lists_->ShowPayout(snapshot.payout);
+    if (snapshot.payoutStatus) {
+        StaticText3->show();
+        Session::SetRunStatus(*snapshot.payoutStatus);
+    }
 }
 
-void Form::Show_Strategy() { lists_->ShowStrategy(); }
+void Form::Draw_BasicItem() { lists_->ShowPayout(Session::PayoutRows(false)); }
 
-void Form::Show_HoldDetail() { lists_->ShowHoldDetail(); }
+void Form::Show_Results_Total() {
+    Show_Results(Session::TakeResultSnapshot({.payoutResults = true, .simulate = CheckBox5->isChecked()}));
+}
 
-void Form::Fill_StrategyChart() {
-    ChartText = Module_Count::Strategy_Chart_Text(Module_Count::ChartForm::Window);
+void Form::Show_Strategy() { lists_->ShowStrategy(Session::StrategyRows()); }
+
+void Form::Show_HoldDetail() { lists_->ShowHoldDetail(Session::HoldDetailRows()); }
+
+void Form::Fill_StrategyChart() { ShowChart(Session::TakeWindowChart()); }
+
+void Form::ShowChart(Session::WindowChart chart) {
+    ChartText = std::move(chart.text);
     StrategyHasChanged = true;
     // Results of another game or paytable are another document: Save must
     // not write them over the file the earlier results were saved to, so it
     // asks for a file again. The same game and pays counted again stay the
     // same document.
-    String rules = Module1::Rules_Key();
-    if (rules != ChartRules) StrategyChart.clear();
-    ChartRules = std::move(rules);
+    if (chart.rules != ChartRules) StrategyChart.clear();
+    ChartRules = std::move(chart.rules);
 }
 
 bool SaveChartText(QWidget* parent, QString& file, const String& proposed, bool saveAs, const String& text) {
@@ -296,16 +329,6 @@ bool Form::SaveFile(const String& proposed, bool saveAs) {
     if (!SaveChartText(this, StrategyChart, proposed, saveAs, ChartText)) return false;
     StrategyHasChanged = false;
     return true;
-}
-
-void RegisterStandardResultViews() {
-    auto on = [](void (Form::*view)()) {
-        return [view] {
-            if (Form* f = Existing()) (f->*view)();
-        };
-    };
-    RegisterResultViews({on(&Form::Draw_BasicItem), on(&Form::Show_Results_Total), on(&Form::Show_Strategy),
-                         on(&Form::Show_HoldDetail), on(&Form::Fill_StrategyChart)});
 }
 
 }  // namespace Window2

@@ -1,12 +1,15 @@
 #pragma once
 // The result views of the game analysis window: the Payout, Strategy and
-// Hold Detail lists as table models over the engine's result rows, their
-// painting, the window chart text and saving.
+// Hold Detail lists as table models over copies of the result rows (the
+// session's snapshots), their painting, the window chart text and saving.
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/types.h"
+#include "session/result_snapshot.h"
 
 class QTableView;
 class QWidget;
@@ -19,32 +22,52 @@ namespace Window2 {
 
 class Form;
 
-// A read-only list: a fixed number of columns with headings, rows served
-// by a function so that a long strategy list is never copied into items.
+// A read-only list: a fixed number of columns with headings over rows of
+// text it holds itself, copied when the list is filled; a strategy list's
+// rows also give the palette entry of their background (PenRole). Nothing
+// it serves is read from the engine, so a repaint while a run goes on shows
+// what the list was filled with.
 class ResultListModel final : public QAbstractTableModel {
 public:
-    using Cell = std::function<QString(int row, int column)>;
+    static constexpr int PenRole = Qt::UserRole + 1;
+
     ResultListModel(QStringList headings, QObject* parent);
-    void Reset(int rows, Cell cell);
+    template <std::size_t N>
+    void Reset(std::vector<std::array<String, N>> rows) {
+        std::vector<String> cells;
+        cells.reserve(rows.size() * Columns());
+        for (std::array<String, N>& row : rows) AppendRow(cells, row.data(), N);
+        Reset(std::move(cells), {});
+    }
+    void Reset(std::vector<Session::StrategyRow> rows);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    std::size_t Columns() const { return static_cast<std::size_t>(headings_.size()); }
+    // Appends one row of `n` cells, cut or padded to the list's columns.
+    void AppendRow(std::vector<String>& cells, String* row, std::size_t n) const;
+    void Reset(std::vector<String> cells, std::vector<Integer> pens);
+
     QStringList headings_;
-    int rows_ = 0;
-    Cell cell_;
+    std::vector<String> cells_;  // row by row
+    std::vector<Integer> pens_;  // by row; empty when the rows have none
 };
+
+// Which setting sizes a result list's text.
+enum class ListFont { Paytable, Strategy, HandDetail };
 
 // Paints the result lists: stripes white / (248, 248, 248) with the text
 // size of a setting, or the strategy colours (the palette entry of the
-// row's label, text PenColor(0) when selected, PenColor(20) otherwise) with
-// the strategy text size and grid lines.
+// row, text palette entry 0 when selected, 20 otherwise) with the strategy
+// text size and grid lines. The settings and the palette are those in force
+// when the cell is painted.
 class ResultListDelegate final : public QStyledItemDelegate {
 public:
     enum class Kind { Striped, Strategy };
-    ResultListDelegate(Kind kind, const Integer* fontSize, QObject* parent);
+    ResultListDelegate(Kind kind, ListFont font, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
@@ -53,15 +76,15 @@ protected:
 
 private:
     Kind kind_;
-    const Integer* fontSize_;
+    ListFont font_;
 };
 
 // The list's text size and, for the strategy list, its grid lines, from the
 // settings as they stand now.
-void ApplyListSettings(QTableView* list, const Integer& fontSize, bool strategy);
+void ApplyListSettings(QTableView* list, ListFont font, bool strategy);
 
 // The window's three result lists, each on its page of the tab panel: their
-// models, views and painting, and their filling from the engine's results.
+// models, views and painting, and their filling from result snapshots.
 class ResultLists final : public QObject {
 public:
     ResultLists(QWidget* payoutPage, QWidget* strategyPage, QWidget* holdDetailPage, QObject* parent);
@@ -79,14 +102,13 @@ public:
 
     // Order and text sizes from the settings, as the window's opening sets them.
     void ApplySettings();
-    // The paytable rows; with the last run's frequencies, probabilities,
-    // cycles and returns when `totals`.
-    void ShowPayout(bool totals);
-    void ShowStrategy();
-    void ShowHoldDetail();
+    // Each list shows these rows until it is filled again.
+    void ShowPayout(std::vector<Session::PayoutRow> rows);
+    void ShowStrategy(std::vector<Session::StrategyRow> rows);
+    void ShowHoldDetail(std::vector<Session::HoldDetailRow> rows);
 };
 
-// The palette entry that colours a strategy row with this label.
+// The colour of the palette entry that a strategy row with this label takes.
 QColor StrategyRowColor(const QString& label);
 
 // Replaces the save dialog (tests): given the proposed name, returns the
@@ -105,9 +127,5 @@ enum class SaveAnswer { DontSave, Cancel, Save };
 // Replaces the prompt (tests); empty puts the real one back.
 void SetSaveChangesPrompt(std::function<SaveAnswer(QWidget* parent)> prompt);
 SaveAnswer AskSaveChanges(QWidget* parent);
-
-// Fills the window's lists and chart text: what start-up registers as the
-// window's result views.
-void RegisterStandardResultViews();
 
 }  // namespace Window2

@@ -8,13 +8,11 @@
 #include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <array>
-#include <memory>
 
 #include "analysis/chart_reader.h"
 #include "analysis/quick_build.h"
-#include "analysis/result_views.h"
 #include "session/quick_strategy.h"
+#include "session/result_snapshot.h"
 #include "shell/list_columns.h"
 #include "state/game_state.h"
 #include "state/settings_state.h"
@@ -49,7 +47,7 @@ Form::Form() {
     ListBox1->setObjectName("ListBox1");
     ListBox1->setModel(Model);
     ListBox1->setItemDelegate(
-        new Window2::ResultListDelegate(Window2::ResultListDelegate::Kind::Strategy, &Module1::V_FontSize_Strategy, this));
+        new Window2::ResultListDelegate(Window2::ResultListDelegate::Kind::Strategy, Window2::ListFont::Strategy, this));
     ListBox1->verticalHeader()->hide();
     ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1->horizontalHeader()->setSectionsClickable(false);
@@ -62,7 +60,7 @@ Form::Form() {
     ListBox1->setSortingEnabled(false);
     ListBox1->setMinimumSize(0, 0);
     Columns = new App::ColumnFit(ListBox1, App::ColumnFit::Shares({18, 18, 45, 19}), [this] {
-        Window2::ApplyListSettings(ListBox1, Module1::V_FontSize_Strategy, true);
+        Window2::ApplyListSettings(ListBox1, Window2::ListFont::Strategy, true);
     });
     Columns->Fit();
     Window2::ConnectStrategyRowPick(ListBox1);
@@ -123,15 +121,7 @@ void Form::BuildEnded() {
 
 void Form::Show_Quick() {
     // The rows are copied: a later build or analysis replaces the list.
-    auto rows = std::make_shared<std::vector<std::array<QString, 4>>>();
-    for (Integer e : listed_) {
-        std::array<QString, 4> row;
-        for (int c = 0; c < 4; ++c)
-            row[static_cast<std::size_t>(c)] = QString::fromStdString(Module_Count::Strategy_Cell({false, e}, c));
-        rows->push_back(row);
-    }
-    Model->Reset(static_cast<int>(rows->size()),
-                 [rows](int r, int c) { return (*rows)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; });
+    Model->Reset(Session::StrategyRowsOf(listed_));
     Columns->Fit();
 }
 

@@ -621,16 +621,6 @@ const char* Name(Module_Count::ResultBlocks b) {
     }
     return "?";
 }
-const char* Name(Module2::ChartBlocks b) {
-    switch (b) {
-        case Module2::ChartBlocks::None: return "None";
-        case Module2::ChartBlocks::Jokers: return "Jokers";
-        case Module2::ChartBlocks::PowerAces: return "PowerAces";
-        case Module2::ChartBlocks::QualifiedCards: return "QualifiedCards";
-    }
-    return "?";
-}
-
 // Blocks(), the array chart's block kind and the array results record.
 std::string Blocks() {
     const Module_Count::ResultsRecord r = Module_Count::Results_Record_Of(true);

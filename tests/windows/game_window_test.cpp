@@ -52,12 +52,16 @@ public:
     void Beep() override { inner_.Beep(); }
     void PlayEndSound() override { inner_.PlayEndSound(); }
     std::int64_t Ticks() override { return inner_.Ticks(); }
-    void YieldPoint() override { inner_.YieldPoint(); }
+    void YieldPoint() override {
+        if (onYield) onYield();
+        inner_.YieldPoint();
+    }
     bool ShiftDown() override { return inner_.ShiftDown(); }
     bool KeyPolled(Platform::PollKey key) override { return inner_.KeyPolled(key); }
     std::filesystem::path AppFolder() override { return inner_.AppFolder(); }
 
     std::function<void(const std::string&)> onMessage;
+    std::function<void()> onYield;
 
 private:
     TestSupport::RecordingHost& inner_;
@@ -148,6 +152,24 @@ public:
         Module_Count::gamekind = game;
         form->Change_game();
         host.messages.clear();
+    }
+    // A chart of three strategy elements of game 1, as "Refurbish" reads it.
+    void writeStrategyChart() {
+        std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+            << "JACKS OR BETTER\t1\n---\n"
+               "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+               "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598900\t0\t3.e-1\n"
+               "1\t14\t29\t45\t10\tAsAd3c6hTs\t56\t6\t1.e+0\n"
+               "//end\n";
+    }
+    // "Refurbish" of that chart by the ordinary method, run to its end: it
+    // fills every view.
+    void refurbish() {
+        writeStrategyChart();
+        setBox(w->CheckBox6, false);
+        QTest::mouseClick(w->PushButton4, Qt::LeftButton);
+        ASSERT_TRUE(finished());
+        ASSERT_EQ(w->State(), RunState::Ended);
     }
     std::vector<QWidget*> lockedHere() {
         return {w->PushButton2, w->PushButton3, w->PushButton4, w->PushButton5, w->PushButton6, w->PushButton7,
@@ -457,6 +479,32 @@ TEST_F(GameWindow, AnAbortedRunEndsAbortedAndWritesNoFile) {
     EXPECT_EQ(StandIn::passed, 20);
 }
 
+// The run has ended on the worker but the timer has not joined it yet: a
+// press then starts no second worker over the first, and the next tick winds
+// the run up as ever.
+TEST_F(GameWindow, APressBeforeTheEndedRunIsJoinedStartsNothing) {
+    StandIn::Reset(20);
+    Window2::SetAnalyserStandIn(StandIn::Run);
+    ordinaryTotalsOnly();
+    press();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while ((Module1::F_Game_Busy || StandIn::passed < 20) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(Module1::F_Game_Busy);
+    ASSERT_TRUE(w->WorkerRunning());
+    press();
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(StandIn::passed, 20);
+
+    StandIn::Reset(10);
+    press();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(w->State(), RunState::Ended);
+    EXPECT_EQ(StandIn::passed, 10);
+}
+
 // The queue: each ticked job runs with its own pays restored, records its
 // return and duration and is unticked; an unticked job is skipped; a refused
 // job claims no return.
@@ -664,12 +712,7 @@ TEST_F(GameWindow, ASimulationWithNoCountOfDealsIsRefused) {
 using GameWindowExpert = GameWindow;
 
 TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
-    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
-        << "JACKS OR BETTER\t1\n---\n"
-           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
-           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598900\t0\t3.e-1\n"
-           "1\t14\t29\t45\t10\tAsAd3c6hTs\t56\t6\t1.e+0\n"
-           "//end\n";
+    writeStrategyChart();
     setBox(w->CheckBox6, false);
     setBox(w->CheckBox3, false);  // no build box: the views are filled anyway
     setBox(w->CheckBox2, false);
@@ -686,6 +729,50 @@ TEST_F(GameWindowExpert, RefurbishRunsOnTheWorkerAndFillsTheViews) {
     EXPECT_TRUE(w->PushButton3->isEnabled());
     EXPECT_FALSE(Window2::F_AllowBackgroundJobs);  // the box's own value again
     for (Integer i = 1; i <= 5; ++i) EXPECT_EQ(Module1::D_cards(i), i + 20);
+}
+
+// An expert action aborted on its way is over only once its message has been
+// read: the timer keeps ticking while the message is open, and none of those
+// ticks refills the views from the action's half-done work or claims its
+// return.
+TEST_F(GameWindowExpert, AnAbortedActionShowsNoResultWhileItsMessageIsOpen) {
+    std::ofstream(host.folder / "Strategy_F", std::ios::binary)
+        << "JACKS OR BETTER\t1\n---\n"
+           "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+           "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598956\t0\t3.e-1\n"
+           "//end\n";
+    setBox(w->CheckBox6, false);
+    setBox(w->CheckBox3, false);
+    WatchingHost watcher(host);
+    // The worker waits at its first yield until the abort has been asked for.
+    const std::thread::id gui = std::this_thread::get_id();
+    std::atomic<bool> hold{true};
+    watcher.onYield = [&] {
+        if (std::this_thread::get_id() == gui) return;
+        while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    int ticksDuringMessage = 0;
+    watcher.onMessage = [&](const std::string& text) {
+        if (text != Window2::kAbortMessage) return;
+        for (int i = 0; i < 3; ++i, ++ticksDuringMessage) w->Timer1_Action();
+        EXPECT_TRUE(Module1::F_Game_Busy) << "the run is not over while its message is open";
+    };
+    const int strategyRows = w->StrategyModel->rowCount();
+    QTest::mouseClick(w->PushButton4, Qt::LeftButton);  // "Refurbish"
+    press();
+    host.shift = true;
+    w->Timer1_Action();
+    host.shift = false;
+    hold = false;
+    ASSERT_TRUE(until([&] { return w->State() == RunState::Aborted && !Module1::F_Game_Busy; }));
+    EXPECT_EQ(ticksDuringMessage, 3);
+    w->Timer1_Action();  // the end-of-run refresh
+    EXPECT_EQ(host.messages, std::vector<std::string>{Window2::kAbortMessage});
+    EXPECT_EQ(w->StaticText3->text(), Window2::kAbortMessage);
+    EXPECT_EQ(w->StrategyModel->rowCount(), strategyRows);
+    EXPECT_FALSE(std::filesystem::exists(host.folder / "Detail_R"));
+    EXPECT_EQ(w->PushButton1->text(), "Analyze");
+    EXPECT_TRUE(w->PushButton3->isEnabled());
 }
 
 // A "Strategies" field beyond the largest room is held to it on every
@@ -765,4 +852,97 @@ TEST_F(GameWindow, EventsDuringAForegroundRunWaitForItsEnd) {
     EXPECT_FALSE(Module1::F_Game_Busy);
     EXPECT_TRUE(w->PushButton2->isEnabled());
     EXPECT_EQ(w->PushButton1->text(), "Analyze");
+}
+
+namespace {
+
+// Every cell text of a list, row by row.
+QStringList Cells(const QAbstractItemModel* model) {
+    QStringList cells;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+    return cells;
+}
+
+}  // namespace
+
+// The strategy and hold-detail lists keep the rows of their last refresh: a
+// later run that builds nothing leaves them as they were, although it clears
+// and refills the strategy list's arrays on its worker.
+TEST_F(GameWindowExpert, ARunThatBuildsNothingKeepsTheRowsOfTheLastBuild) {
+    refurbish();
+    const QStringList strategy = Cells(w->ListBox2->model());
+    const QStringList detail = Cells(w->ListBox3->model());
+    const std::string chart = w->ChartText;
+    ASSERT_GT(w->ListBox2->model()->rowCount(), 0);
+    ASSERT_TRUE(strategy.contains("TsJsQsKsAs")) << strategy.join('|').toStdString();
+
+    // Run B: totals only, in the background; like every run it starts by
+    // clearing the strategy elements.
+    setBox(w->CheckBox3, false);
+    setBox(w->CheckBox2, true);
+    StandIn::Reset(50);
+    Window2::SetAnalyserStandIn([] {
+        Module_Count::Analyze_Initialize();
+        StandIn::Run();
+    });
+    press();
+    ASSERT_TRUE(finished());
+    ASSERT_EQ(w->State(), RunState::Ended);
+    ASSERT_EQ(Module_Count::elem_Strategy(1), "");  // the engine's list is gone
+    EXPECT_EQ(Cells(w->ListBox2->model()), strategy);
+    EXPECT_EQ(Cells(w->ListBox3->model()), detail);
+    EXPECT_EQ(w->ChartText, chart);
+    // The payout list is B's.
+    const QAbstractItemModel* payout = w->ListBox1->model();
+    EXPECT_EQ(payout->index(payout->rowCount() - 1, 2).data().toString(), "50.");  // its deals
+}
+
+// While a background run rewrites the strategy list and the totals on its
+// worker, the lists, asked for every cell and painted again and again, show
+// what they were filled with and read nothing the worker writes.
+TEST_F(GameWindowExpert, RepaintsDuringABackgroundRunShowTheRowsTheListsWereFilledWith) {
+    refurbish();
+    const QStringList lists[] = {Cells(w->ListBox1->model()), Cells(w->ListBox2->model()),
+                                 Cells(w->ListBox3->model())};
+    QTableView* views[] = {w->ListBox1, w->ListBox2, w->ListBox3};
+    w->show();
+
+    setBox(w->CheckBox3, false);
+    setBox(w->CheckBox2, true);
+    StandIn::Reset(0);
+    Window2::SetAnalyserStandIn([] {
+        // Reallocates and refills the strategy list and the totals over and
+        // over until the test lets it end.
+        for (Integer i = 1; !StandIn::release; ++i) {
+            Window2::k_Strategies = 100 + 100 * (i % 2);
+            Module_Count::Analyze_Initialize();
+            Module_Count::sortlabels.Redim(Window2::k_Strategies);
+            for (Integer e = 1; e <= 3; ++e) {
+                Module_Count::sortlabels(e) = e;
+                Module_Count::elem_Strategy(e) = "2c3d4h5s7c\t-----";
+                Module_Count::elem_predrawhand(e) = "Run B " + std::to_string(i);
+                Module_Count::elem_EV(e) = i;
+            }
+            Module_Count::totalstrategycount = 3;
+            for (Integer row = 1; row <= Module1::N_HandswithReturn; ++row) {
+                Module_Count::Total_Count(row) = i;
+                for (Integer kept = 0; kept <= 5; ++kept) Module_Count::Total_Count_d(row, kept) = i;
+            }
+            StandIn::reached = true;
+            Platform::RunCheckPoint();
+        }
+    });
+    press();
+    ASSERT_TRUE(until([] { return StandIn::reached.load(); }));
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            w->TabPanel1->setCurrentIndex(i);
+            EXPECT_FALSE(views[i]->grab().isNull());
+            EXPECT_EQ(Cells(views[i]->model()), lists[i]) << "list " << i << ", round " << round;
+        }
+        QCoreApplication::processEvents();
+    }
+    StandIn::release = true;
+    ASSERT_TRUE(finished());
 }

@@ -22,6 +22,7 @@
 #include "analysis/chart_files.h"
 #include "rules/chart_header.h"
 #include "rules/rule_loading.h"
+#include "session/startup.h"
 #include "state/batch_job.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
@@ -136,6 +137,35 @@ TEST_F(GameWindowViews, TheViewsFillTheListsFromTheResults) {
     w->ListBox2->selectRow(0);
     EXPECT_FALSE(w->ListBox2->grab().isNull());
     EXPECT_FALSE(w->ListBox1->grab().isNull());
+}
+
+// A strategy row is painted in the palette entry of its label, as the
+// palette stands when the row is painted; the grid follows the separators.
+TEST_F(GameWindowViews, StrategyRowsPaintInThePaletteInForce) {
+    Module_Count::totalstrategycount = 1;
+    Module_Count::totalstrategycount_J = 0;
+    Module_Count::sortlabels.Redim(50000);
+    Module_Count::sortlabels(1) = 1;
+    Module_Count::elem_Strategy(1) = "AsKsQsJs2d\tAKQJ-";
+    Module_Count::elem_predrawhand(1) = "4RF Open (AKQJs)";
+    Module_Count::elem_EV(1) = 19.5;
+    w->Show_Strategy();
+    w->TabPanel1->setCurrentIndex(1);
+    w->show();
+    const QRect cell = w->ListBox2->visualRect(w->ListBox2->model()->index(0, 2));
+    const QPoint blank(cell.right() - 10, cell.center().y());  // right of the label's text
+    auto painted = [&] { return w->ListBox2->viewport()->grab().toImage().pixelColor(blank); };
+    auto pen = [](Integer i) { return QColor(Module1::PenColor(i).r, Module1::PenColor(i).g, Module1::PenColor(i).b); };
+    EXPECT_EQ(painted(), pen(1));
+    Module1::PenColor(1) = {10, 20, 30};
+    EXPECT_EQ(painted(), QColor(10, 20, 30));
+    Module1::Set_Color();
+    Module1::V_StrategyHSeparator = 3;
+    w->Show_Strategy();
+    EXPECT_FALSE(w->ListBox2->showGrid());
+    Module1::V_StrategyHSeparator = 0;
+    w->Show_Strategy();
+    EXPECT_TRUE(w->ListBox2->showGrid());
 }
 
 // Every number of every list of the game window reads whole at the window's
