@@ -67,6 +67,7 @@ protected:
     void TearDown() override {
         SetRunThreads(0);
         Platform::ResetRunRequests();
+        Window2::F_AllowBackgroundJobs = true;
     }
     TestSupport::RecordingHost host;
 };
@@ -132,8 +133,10 @@ TEST_F(OrdinaryParallelRuns, OneJokerDeckOnFourThreadsIsTheOneThreadRun) {
 std::atomic<int> g_valued{0};
 std::atomic<bool> g_go{true};
 std::atomic<int> g_abortAt{-1};
+std::atomic<int> g_slowMicros{0};  // a slow valuation: each deal takes at least this long
 void HookedHolds() {
     Kicker_Bonus_Driver().Holds();
+    if (g_slowMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(g_slowMicros));
     const int n = ++g_valued;
     if (n == g_abortAt) Platform::RequestAbort();
     while (!g_go) std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -185,6 +188,51 @@ TEST_F(OrdinaryParallelRuns, APauseHoldsEveryThreadAndResumeFinishesTheRun) {
     EXPECT_EQ(OrdinaryParallel::ElementsNow(), one.elements);
     EXPECT_EQ(OrdinaryParallel::FileText(host, "Strategy_F0"), one.chart);
     EXPECT_EQ(OrdinaryParallel::FileText(host, "CheckWrite"), one.check);
+}
+
+// A foreground run (background jobs off) polls the pause key on its own
+// thread and shows "Paused by User" there: while the message stands no
+// thread begins a deal; each of the three threads besides the run's own ends
+// at most the deal it is in. Closed, the run ends as the run on one thread
+// does, which shows the same message at the same count.
+TEST_F(OrdinaryParallelRuns, AForegroundPauseMessageHoldsEveryThread) {
+    Load(4);
+    const auto run = [] { Analyze_GameChart_Run(kHooked, ChartProgress::Detailed, kSuitClassSlice); };
+    g_go = true;
+    g_abortAt = -1;
+    Window2::F_AllowBackgroundJobs = false;
+    int atOpen = -1, whileShown = -1;
+    host.onMessage = [&](const std::string&) {
+        host.pausePressed = false;  // pressed once
+        atOpen = g_valued;
+        // Watches the threads for a while; leaves early once they have
+        // valued more deals than they can have had under way.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (g_valued - atOpen <= 3 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        whileShown = g_valued - atOpen;
+    };
+    g_valued = 0;
+    host.pausePressed = true;
+    const RunImage one = RunOn(1, run, host);
+    EXPECT_EQ(whileShown, 0);
+    // Slow deals: the threads still have recorded deals to value while the
+    // message stands (the run records no more than its window of blocks
+    // ahead of the deal it merges).
+    g_valued = 0;
+    g_slowMicros = 1000;
+    host.pausePressed = true;
+    const RunImage four = RunOn(4, run, host);
+    g_slowMicros = 0;
+    host.onMessage = nullptr;
+    Window2::F_AllowBackgroundJobs = true;
+    ASSERT_EQ(four.messages.size(), 1u);
+    EXPECT_EQ(four.messages[0].rfind("Paused by User", 0), 0u);
+    EXPECT_EQ(four, one);
+    EXPECT_LT(atOpen, one.handcount - 3);
+    EXPECT_LE(whileShown, 3);
+    EXPECT_EQ(g_valued, one.handcount);
+    EXPECT_FALSE(Platform::PauseRequested());
 }
 
 // An abort in the middle of a parallel run unwinds the run's own thread with
