@@ -29,9 +29,9 @@
 namespace App {
 namespace {
 
-// What loading a game's rules shows in the menus and the hand window: the
-// check mark on the game's item, the option items' enabled states, and the
-// hand window following the game. The main window listens for itself.
+// What loading a game's rules shows in the menus: the check mark on the
+// game's item and the option items' enabled states. The main and hand
+// windows listen for themselves.
 class RuleView final : public Session::GameListener {
 public:
     void GameChecked(Integer gamekind) override {
@@ -39,9 +39,6 @@ public:
     }
     void OptionItemsEnabled(const Session::OptionItems& states) override {
         if (Menu* menu = MenuBar()) menu->OptionItemsEnabled(states);
-    }
-    void GameLabel(const String&) override {
-        if (Window1::Form* hand = Window1::Existing()) hand->FollowGame();
     }
 };
 

@@ -18,7 +18,7 @@ namespace Session {
 
 void Show(const Refusal& refusal) {
     if (refusal.beep) Platform::Beep();
-    Platform::MsgBox(refusal.text);
+    if (!refusal.text.empty()) Platform::MsgBox(refusal.text);
 }
 
 // ---- the run state ----

@@ -13,7 +13,8 @@ struct Refusal {
     bool operator==(const Refusal&) const = default;
 };
 
-// The beep when the refusal carries one, then the message.
+// The beep when the refusal carries one, then the message when it has one
+// (a refusal may be the beep alone).
 void Show(const Refusal& refusal);
 
 }  // namespace Session

@@ -28,42 +28,6 @@
 
 namespace Window1 {
 
-// ---- Selection ----
-
-void Selection::Recount(const PressedButtons& pressed, Integer nJokers) {
-    const Integer top = 52 + std::clamp<Integer>(nJokers, 0, 3);
-    std::array<Integer, 5> ascending{};
-    count_ = 0;
-    for (Integer card = 1; card <= top; ++card) {
-        if (!pressed[static_cast<std::size_t>(card - 1)]) continue;
-        if (count_ < 5) ascending[static_cast<std::size_t>(count_)] = card;
-        ++count_;
-    }
-    if (count_ == 5) {
-        std::array<Integer, 5> dealtSorted = dealt_;
-        std::sort(dealtSorted.begin(), dealtSorted.end());
-        hand_ = dealtSorted == ascending ? dealt_ : ascending;
-    } else {
-        hand_ = ascending;
-    }
-}
-
-void Selection::Deal(const std::array<Integer, 5>& cards) {
-    dealt_ = cards;
-    hand_ = cards;
-    count_ = 5;
-}
-
-void Selection::Clear() {
-    count_ = 0;
-    hand_ = {};
-}
-
-void Selection::Store() const {
-    const Integer n = std::min<Integer>(count_, 5);
-    for (Integer i = 1; i <= n; ++i) Module1::D_cards(i) = hand_[static_cast<std::size_t>(i - 1)];
-}
-
 // ---- the ordinary road ----
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-// The hand window's side toward the engine, free of Qt: the cards the user
-// has chosen, which engine values a hand of the current game, the ordinary
-// method's road from five cards to 32 valued holds, and the texts of the
-// result list. The window (window1.h) only moves these to and from widgets.
+// The hand window's roads through the engine, free of Qt: the ordinary
+// method's road from five cards to 32 valued holds, the array method's, and
+// the texts of the result list. The hand use cases (session/hand.h) run them
+// and hand the window values.
 #include <array>
 #include <vector>
 
@@ -11,42 +11,6 @@
 #include "session/routes.h"
 
 namespace Window1 {
-
-// One card button per card number 1..55: the 52 natural cards, then the three
-// jokers. Index = card number - 1.
-inline constexpr Integer kCardButtons = 55;
-using PressedButtons = std::array<bool, kCardButtons>;
-
-// The cards chosen on the buttons, kept apart from Module1::D_cards: a game
-// analysis writes its own deals there while the buttons stay pressed, so the
-// hand is copied into D_cards(1..5) again before every analysis.
-class Selection {
-public:
-    // Counts the pressed buttons of the current deck (card numbers 1 .. 52 +
-    // nJokers) afresh. The hand becomes the first five of them in ascending
-    // card order, unless they are exactly the five cards of the last random
-    // deal, which keep the order they were drawn in.
-    void Recount(const PressedButtons& pressed, Integer nJokers);
-    // Five cards dealt at random or typed in the diagnostics window, in the
-    // order drawn or typed.
-    void Deal(const std::array<Integer, 5>& cards);
-    void Clear();
-
-    // Pressed cards of the current deck as last counted (may exceed five).
-    Integer Count() const { return count_; }
-    // Exactly five cards are chosen: the hand can be valued.
-    bool Ready() const { return count_ == 5; }
-    // The first five cards in hand order; 0 where fewer are chosen.
-    const std::array<Integer, 5>& Hand() const { return hand_; }
-    // Writes the hand into Module1::D_cards(1 .. min(Count, 5)); nothing is
-    // written past position 5.
-    void Store() const;
-
-private:
-    Integer count_ = 0;
-    std::array<Integer, 5> hand_{};
-    std::array<Integer, 5> dealt_{};  // the last random deal, in draw order
-};
 
 // A per-deal driver of the ordinary method (from the route table,
 // session/routes.h).

@@ -4,11 +4,9 @@
 #include "shell/single_window.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <string>
-#include <thread>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -28,22 +26,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "arraymethod/fill.h"
-#include "arraymethod/hold_evaluator.h"
-#include "joker/joker_tables.h"
-#include "platform/platform.h"
-#include "platform/run_control.h"
-#include "rules/cards.h"
-#include "rules/rule_loading.h"
-#include "session/pay_schedule.h"
 #include "session/settings.h"
 #include "shell/commands.h"
-#include "state/game_state.h"
-#include "state/hand_state.h"
-#include "state/module2_state.h"
-#include "state/rule_maps.h"
-#include "state/settings_state.h"
-#include "state/window_state.h"
 #include "windows/window_main.h"
 
 namespace Window1 {
@@ -71,7 +55,7 @@ QRect InBox(const QRect& box, int left, int top, int width, int height) {
 const QRect kGroupBox1(11, 365, 469, 190);
 const QRect kGroupBox2(500, 365, 260, 45);
 
-bool Busy() { return Module1::F_Game_Busy.load(); }
+bool Busy() { return Session::GameAnalysisRunning(); }
 
 // The window's positions and sizes are pixels laid out for text of 12 points
 // at 72 points to the inch, that is 12 pixels; the same size in points on a
@@ -121,13 +105,15 @@ Form::Form() {
                         ListBox1->horizontalScrollBar()->sizeHint().height() + 2 * ListBox1->frameWidth();
     setMinimumSize(kWidth, std::max(kMinHeight, kHeight - kListHeight + listMin) + menuHeight);
     setMaximumSize(kMaxWidth, kMaxHeight + menuHeight);
+    Session::Subscribe(this);
 }
 
 Form::~Form() {
+    Session::Unsubscribe(this);
     ListBox1->viewport()->removeEventFilter(this);
     central_->removeEventFilter(this);
     if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
-    if (g_form == this || !g_form) Window_Main::F_Window1_Opened = false;
+    if (g_form == this || !g_form) Session::SetHandWindowOpen(false);
 }
 
 void Form::Anchor(QWidget* w, bool left, bool top, bool right, bool bottom) {
@@ -316,11 +302,11 @@ void Form::Event_Open() {
     Set_popmenu_Default();
     PushButton1->setEnabled(false);
     PopupMenu1->setCurrentIndex(0);
-    Module_Count_J::V_Showstatus = 0;
+    Session::ShowJokerDraws(Session::JokerDraws::All);
     SetUpForGame();  // columns, game name, joker buttons
-    lastgame_ = Module_Count::gamekind;
+    lastgame_ = Session::CurrentGame();
     CheckBox1->setEnabled(true);
-    Window_Main::F_Window1_Opened = true;
+    Session::SetHandWindowOpen(true);
     // A window opened during a game analysis starts locked like one that was
     // open when the run began.
     if (Busy()) LockForGameAnalysis(true);
@@ -336,19 +322,19 @@ bool Form::Event_KeyDown(const QString& key) {
     return false;
 }
 
-void Form::Event_Close() { Window_Main::F_Window1_Opened = false; }
+void Form::Event_Close() { Session::SetHandWindowOpen(false); }
 
 // ---- card selection ----
 
-PressedButtons Form::Pressed() const {
-    PressedButtons pressed{};
+Session::PressedButtons Form::Pressed() const {
+    Session::PressedButtons pressed{};
     for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i] = cards_[i]->isChecked();
     return pressed;
 }
 
 void Form::Recount() {
-    selection_.Recount(Pressed(), Module1::N_Jokers);
-    // A running game analysis deals its own hands into D_cards.
+    selection_.Recount(Pressed(), Session::GameJokers());
+    // A running game analysis deals its own hands into the current hand.
     if (!Busy()) selection_.Store();
     PushButton1->setEnabled(selection_.Ready() && !locked_);
 }
@@ -371,20 +357,15 @@ void Form::Set_popmenu_Default() {
 }
 
 void Form::Clear_Select() {
-    for (int i = 0; i <= 51 + Module1::N_Jokers; ++i) BevelButton1(i)->setChecked(false);
+    for (int i = 0; i <= 51 + Session::GameJokers(); ++i) BevelButton1(i)->setChecked(false);
     selection_.Clear();
     PushButton1->setEnabled(false);
 }
 
 void Form::Fill_5Cards() {
     Clear_Select();
-    Module1::Generate_5Cards();
-    std::array<Integer, 5> cards{};
-    for (Integer i = 1; i <= 5; ++i) {
-        cards[static_cast<std::size_t>(i - 1)] = Module1::RowCards(i - 1);
-        Module1::D_cards(i) = Module1::RowCards(i - 1);
-        BevelButton1(Module1::D_cards(i) - 1)->setChecked(true);
-    }
+    const std::array<Integer, 5> cards = Session::DealRandomHand();
+    for (Integer card : cards) BevelButton1(card - 1)->setChecked(true);
     selection_.Deal(cards);
 }
 
@@ -392,13 +373,13 @@ void Form::PressTypedHand(const std::array<Integer, 5>& cards) {
     for (Integer card : cards) BevelButton1(card - 1)->setChecked(true);
     selection_.Deal(cards);
     // Counted again without storing: other buttons left pressed must not
-    // reorder the typed hand in D_cards.
-    selection_.Recount(Pressed(), Module1::N_Jokers);
+    // reorder the typed hand, which is the current hand.
+    selection_.Recount(Pressed(), Session::GameJokers());
     PushButton1->setEnabled(selection_.Ready() && !locked_);
 }
 
 void Form::Set_Random() {
-    if (Busy()) return;  // the run owns D_cards and the dealer's scratch
+    if (Busy()) return;  // the run owns the current hand and the dealer's scratch
     Fill_5Cards();
     PushButton1->setEnabled(!locked_);
 }
@@ -410,18 +391,18 @@ void Form::PushButton1_Action() {
     Recount();
     // A game chosen elsewhere (main window, chart import, batch job): set the
     // window up for it, keeping the rules and pays in force.
-    if (lastgame_ != Module_Count::gamekind) {
+    if (lastgame_ != Session::CurrentGame()) {
         SetUpForGame();
-        lastgame_ = Module_Count::gamekind;
+        lastgame_ = Session::CurrentGame();
     }
     if (selection_.Ready()) AnalyzeSelected();
 }
 
 void Form::AnalyzeSelected() {
-    AnalyzeSelectedBy(CheckBox1->isChecked(), [this] { Refuse(); });
+    AnalyzeSelectedBy(CheckBox1->isChecked() ? Session::HandMethod::Array : Session::HandMethod::Ordinary);
 }
 
-void Form::AnalyzeSelectedBy(bool arrayMethod, const std::function<void()>& refused) {
+void Form::AnalyzeSelectedBy(Session::HandMethod method, const std::optional<Session::Refusal>& refused) {
     // A fill keeps events flowing behind its dialog: an analysis asked for
     // meanwhile (the window activated, a game chosen) waits for the next.
     if (analyzing_) return;
@@ -431,68 +412,36 @@ void Form::AnalyzeSelectedBy(bool arrayMethod, const std::function<void()>& refu
         ~Running() { flag = false; }
     } running(analyzing_);
     selection_.Store();
-    if (arrayMethod) {
+    if (refused) {
+        Session::Show(*refused);
+    } else if (method == Session::HandMethod::Array) {
         Analyze_Genius();
-    } else if (Module1::N_Jokers == 0) {
+    } else if (Session::GameJokers() == 0) {
         Analyze_DB();
-    } else if (Module1::N_Jokers == 1) {
-        Analyze_JW();
     } else {
-        refused();
+        Analyze_JW();  // a deck of more jokers is refused there
     }
 }
 
-void Form::AnalyzePickedHand(const std::array<Integer, 5>& cards, bool arrayMethod) {
-    if (lastgame_ != Module_Count::gamekind) FollowGame();
+void Form::AnalyzePickedHand(const Session::PickedHand& picked) {
+    if (lastgame_ != Session::CurrentGame()) FollowGame();
     Clear_Select();
-    PressTypedHand(cards);
-    AnalyzeSelectedBy(arrayMethod, [] {
-        Platform::MsgBox("Jokers=" + std::to_string(Module1::N_Jokers) + ", Error in Analyze_thishand");
-    });
+    PressTypedHand(picked.cards);
+    AnalyzeSelectedBy(picked.method, picked.noRoad);
 }
 
-void Form::Analyze_DB() { AnalyzeOrdinary(); }
+void Form::Analyze_DB() { Analyze(Session::HandMethod::Ordinary); }
 
-void Form::Analyze_JW() { AnalyzeOrdinary(); }
+void Form::Analyze_JW() { Analyze(Session::HandMethod::Ordinary); }
 
-void Form::AnalyzeOrdinary() {
-    const HandDriver driver = Session::RouteFor(Module_Count::gamekind).hand;
-    if (!driver) {
-        Refuse();
-        return;
-    }
-    StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
-    const HandSummary summary = Value_Hand(driver);
-    StaticText1->setText(QString::fromStdString(summary.dealt));
-    StaticText3->setText(QString::fromStdString(summary.strategy));
-    Show_Results_DB();
+void Form::Analyze_Genius() { Analyze(Session::HandMethod::Array); }
+
+void Form::Analyze(Session::HandMethod method) {
+    ShowResult(Session::AnalyzeHand(selection_.Hand(), method,
+                                     [this](Session::ArrayTableFill& fill) { WatchFill(fill); }));
 }
 
-void Form::Analyze_Genius() {
-    const Module2::Member* member = Session::ArrayHandMember(Module_Count::gamekind);
-    if (!member) {
-        Refuse();
-        return;
-    }
-    StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
-    SortHand();
-    // The preparation also refuses pays the exact scale cannot hold.
-    if (!PrepareTables()) {
-        ClearResults();
-        return;
-    }
-    HandSummary summary;
-    if (!Value_Hand_Genius(*member, summary)) {
-        ClearResults();
-        return;
-    }
-    StaticText1->setText(QString::fromStdString(summary.dealt));
-    StaticText3->setText(QString::fromStdString(summary.strategy));
-    Show_Results_Genius();
-}
-
-bool Form::PrepareTables() {
-    if (!Module2::TablesNeedFill()) return Module2::Prepare_Genius();
+void Form::WatchFill(Session::ArrayTableFill& fill) {
     QProgressDialog dialog(this);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setLabelText("Fill Array...");
@@ -501,42 +450,28 @@ bool Form::PrepareTables() {
     dialog.setMinimumDuration(0);
     dialog.setValue(0);
     dialog.show();
-    std::atomic<Integer> percent{0};
-    std::atomic<bool> done{false};
-    bool ok = false;
-    Platform::ResetRunRequests();
-    std::thread worker([&] {
-        try {
-            ok = Module2::Prepare_Genius([&](Integer p) { percent = p; });
-        } catch (const Platform::AnalysisAborted&) {
-            ok = false;
-        }
-        done = true;
-    });
     bool cancelled = false;
-    while (!done) {
+    while (!fill.Done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (dialog.wasCanceled() && !cancelled) {
             cancelled = true;
-            Platform::RequestAbort();
+            fill.Cancel();
         }
-        dialog.setValue(std::min<int>(percent, 99));
+        dialog.setValue(std::min<int>(fill.Percent(), 99));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    worker.join();
-    Platform::ResetRunRequests();
-    return ok && !cancelled;
 }
 
-void Form::Show_Results_Genius() { ShowRows(GeniusRows()); }
-
-// A game the chosen method does not serve: the message, and nothing of an
-// earlier hand stays on show.
-void Form::Refuse() {
-    Platform::MsgBox(Session::RefusalText(Module_Count::gamekind,
-                                         Module2::F_ArrayMethod ? Session::Method::Array : Session::Method::Ordinary,
-                                         Session::Surface::HandWindow));
-    ClearResults();
+void Form::ShowResult(const Session::HandResult& result) {
+    if (!result.gameName.empty()) StaticText2->setText(QString::fromStdString(result.gameName));
+    if (!result.valued) {
+        if (result.refusal) Session::Show(*result.refusal);
+        ClearResults();
+        return;
+    }
+    StaticText1->setText(QString::fromStdString(result.dealt));
+    StaticText3->setText(QString::fromStdString(result.strategy));
+    ShowRows(result.rows);
 }
 
 void Form::ClearResults() {
@@ -553,30 +488,28 @@ void Form::ClearRows() {
 // ---- the result list ----
 
 void Form::Set_ListBox_Column() {
-    const std::vector<String> headings = ColumnHeadings();
+    const Session::HandLayout layout = Session::HandLayoutOfGame();
     QStringList labels;
-    for (const String& h : headings) labels << QString::fromStdString(h);
+    for (const String& h : layout.headings) labels << QString::fromStdString(h);
     QStringList before;
     for (int c = 0; c < ListBox1->columnCount(); ++c)
         before << (ListBox1->horizontalHeaderItem(c) ? ListBox1->horizontalHeaderItem(c)->text() : QString());
     const int old = ListBox1->columnCount();
-    const int count = static_cast<int>(headings.size());
+    const int count = static_cast<int>(layout.headings.size());
     ListBox1->setColumnCount(count);
     for (int r = 0; r < kRows; ++r)
         for (int c = old; c < count; ++c) ListBox1->setItem(r, c, new QTableWidgetItem);
     ListBox1->setHorizontalHeaderLabels(labels);
     // Rows of another game under these headings would read as this game's.
     if (labels != before) ClearRows();
-    StaticText2->setText(QString::fromStdString(Module1::Rule_Name));
+    StaticText2->setText(QString::fromStdString(layout.gameName));
 }
 
-void Form::Show_Results_DB() { ShowRows(OrdinaryRows()); }
-
-void Form::ShowRows(const std::vector<std::vector<String>>& rows) {
+void Form::ShowRows(const std::vector<Session::HandRow>& rows) {
     // A new analysis starts at its best hold, whatever the list showed before.
     ListBox1->scrollToTop();
-    for (int r = 0; r < kRows; ++r) {
-        const std::vector<String>& cells = rows[static_cast<std::size_t>(r)];
+    for (int r = 0; r < kRows && r < static_cast<int>(rows.size()); ++r) {
+        const std::vector<String> cells = rows[static_cast<std::size_t>(r)].Cells();
         const int n = std::min(static_cast<int>(cells.size()), ListBox1->columnCount());
         for (int c = 0; c < n; ++c) ListBox1->item(r, c)->setText(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
     }
@@ -596,13 +529,13 @@ void Form::ApplyListFont() {
     ListBox1->setFont(f);
 }
 
-void Form::PopupMenu1_Change(int index) { Module_Count_J::V_Showstatus = index; }
+void Form::PopupMenu1_Change(int index) { Session::ShowJokerDraws(static_cast<Session::JokerDraws>(index)); }
 
 // ---- game switching and locking ----
 
 void Form::SetUpForGame() {
     Set_ListBox_Column();
-    const Integer jokers = Module1::N_Jokers;
+    const Integer jokers = Session::GameJokers();
     PopupMenu1->setEnabled(jokers >= 1);
     for (int k = 0; k <= 2; ++k) {
         QToolButton* b = BevelButton1(52 + k);
@@ -615,26 +548,23 @@ void Form::SetUpForGame() {
 
 void Form::FollowGame() {
     SetUpForGame();
-    lastgame_ = Module_Count::gamekind;
+    lastgame_ = Session::CurrentGame();
 }
 
-void Form::Change_Game() {
-    if (Window_Main::Form* main = Window_Main::Existing()) {
-        main->Change_game();  // the rules and default pays, and the main window's schedule
-    } else {
-        Module1::Set_Rule();
-        Window_Main::PaysChanged();
-    }
+void Form::GameLabel(const String& /*name*/) { FollowGame(); }
+
+void Form::Change_Game(Integer game) {
+    Session::SelectGame(game);  // the rules and default pays; the main window redraws its schedule
     SetUpForGame();
     if (selection_.Ready() && !locked_ && !Busy()) AnalyzeSelected();
-    lastgame_ = Module_Count::gamekind;
+    lastgame_ = Session::CurrentGame();
 }
 
 void Form::LockForGameAnalysis(bool locked) {
     locked_ = locked;
     for (QWidget* w : std::initializer_list<QWidget*>{PushButton2, PushButton3, PushButton4, CheckBox1})
         w->setEnabled(!locked);
-    for (int i = 0; i <= 54; ++i) BevelButton1(i)->setEnabled(!locked && i <= 51 + Module1::N_Jokers);
+    for (int i = 0; i <= 54; ++i) BevelButton1(i)->setEnabled(!locked && i <= 51 + Session::GameJokers());
     Recount();
 }
 
@@ -654,7 +584,7 @@ void Form::EnableMenuItems() {
 
     // The option dialogs that fit the game. "Set Full Paytable" and "Power
     // Aces..." are the main window's commands only and stay off here.
-    const Module1::OptionItemStates options = Module1::OptionItemsFor(Module_Count::gamekind, Module1::N_Jokers);
+    const Session::OptionItems options = Session::OptionItemsOfGame();
     const std::pair<const char*, const std::optional<bool>&> dialogs[] = {
         {"Option_JokerMulti", options.JokerMulti}, {"Option_xb", options.xb},
         {"Option_qk", options.qk},                 {"Option_qq", options.qq}};
@@ -665,8 +595,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
     App::Menu* menu = App::MenuBar();
     if (menu) {
         if (const Integer game = menu->GameNumber(itemName); game > 0) {
-            Module_Count::gamekind = game;
-            Change_Game();
+            Change_Game(game);
             return false;
         }
     }

@@ -8,10 +8,12 @@
 // afresh (no card pressed, "Show All", "Array Method" checked).
 #include <QMainWindow>
 #include <array>
-#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/types.h"
-#include "session/window1_hand.h"
+#include "session/game.h"
+#include "session/hand.h"
 #include "shell/menu.h"
 
 class QCheckBox;
@@ -28,7 +30,10 @@ class ColumnFit;
 
 namespace Window1 {
 
-class Form final : public QMainWindow, public App::MenuWindow {
+// One card button per card number 1..55 (52..54 the jokers).
+inline constexpr int kCardButtons = Session::kCardButtons;
+
+class Form final : public QMainWindow, public App::MenuWindow, public Session::GameListener {
     Q_OBJECT
 public:
     Form();
@@ -68,22 +73,29 @@ public:
     void EnableMenuItems() override;
     bool HandleMenuCommand(const QString& itemName) override;
 
+    // Session::GameListener: a game's rules were loaded.
+    void GameLabel(const String& name) override;
+
     // Methods.
     void Fill_5Cards();
     void Set_popmenu_Default();
+    // The list's columns and the game name for the game in force.
     void Set_ListBox_Column();
+    // The chosen hand by the ordinary method (a deck without jokers, with
+    // one) or by the array method, shown in the list and labels.
     void Analyze_DB();
-    void Show_Results_DB();
-    void Change_Game();
+    void Analyze_JW();
+    void Analyze_Genius();
+    // A game chosen in this window: its rules and default pays loaded (the
+    // main window's schedule follows), the window set up for it and the
+    // chosen hand valued again.
+    void Change_Game(Integer game);
     // The rules of another game were loaded elsewhere (the main window, a
     // chart import): the columns, the game name and the joker buttons follow
     // at once.
     void FollowGame();
-    void Analyze_JW();
     void Clear_Select();
     void Set_Random();
-    void Analyze_Genius();
-    void Show_Results_Genius();
 
     // A hand typed in the diagnostics window: five distinct cards of the
     // current deck, in the order typed. Their buttons are pressed without
@@ -94,8 +106,9 @@ public:
     // A strategy row picked in a game's strategy list: the window follows the
     // current game, only the row's five cards are pressed (their order kept,
     // so the holds name the row's positions) and the hand is valued by the
-    // array method (arrayMethod) or by the ordinary one of the deck.
-    void AnalyzePickedHand(const std::array<Integer, 5>& cards, bool arrayMethod);
+    // pick's method, or the pick's refusal shown when the ordinary method has
+    // no road for the deck.
+    void AnalyzePickedHand(const Session::PickedHand& picked);
 
     // A game analysis locks the window for its run (true) and unlocks it when
     // it has ended (false); "Analyze" then comes back only with five cards.
@@ -114,25 +127,27 @@ private:
     void CreateControls();
     void Anchor(QWidget* w, bool left, bool top, bool right, bool bottom);
     void FollowResize();
-    PressedButtons Pressed() const;
+    Session::PressedButtons Pressed() const;
     void Recount();
     // The columns, game name and joker buttons for the current game; joker
     // buttons the game lacks are released and the selection counted again.
     void SetUpForGame();
     // Values the chosen hand by the method the check box picks.
     void AnalyzeSelected();
-    // Values the chosen hand by the array method or the deck's ordinary one;
-    // a deck the ordinary method has no road for gets refused().
-    void AnalyzeSelectedBy(bool arrayMethod, const std::function<void()>& refused);
-    void AnalyzeOrdinary();
-    void Refuse();
+    // Values the chosen hand by the method, or shows `refused` instead when
+    // there is one.
+    void AnalyzeSelectedBy(Session::HandMethod method, const std::optional<Session::Refusal>& refused = {});
+    void Analyze(Session::HandMethod method);
+    // The labels and list of an analysis; one not valued shows its refusal,
+    // if any, and leaves nothing of an earlier hand on show.
+    void ShowResult(const Session::HandResult& result);
     void ClearRows();
     void ClearResults();
     // Writes the cell texts of list rows 0..31.
-    void ShowRows(const std::vector<std::vector<String>>& rows);
-    // The array method's table preparation; a fill runs on a worker behind
-    // an application-modal progress dialog. False: stopped or failed.
-    bool PrepareTables();
+    void ShowRows(const std::vector<Session::HandRow>& rows);
+    // Shows a table fill behind an application-modal progress dialog with
+    // its Cancel until it has ended.
+    void WatchFill(Session::ArrayTableFill& fill);
     void ApplyListFont();
 
     // The result list's columns, fitted to what they show; the first six
@@ -147,7 +162,7 @@ private:
     std::vector<Anchored> anchored_;
     QWidget* central_ = nullptr;
     std::array<QToolButton*, kCardButtons> cards_{};
-    Selection selection_;
+    Session::HandSelection selection_;
     Integer lastgame_ = 0;
     bool locked_ = false;
     bool analyzing_ = false;  // an analysis is under way (its fill lets events through)

@@ -9,14 +9,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "analysis/chart_reader.h"
-#include "analysis/quick_build.h"
+#include "session/game.h"
 #include "session/quick_strategy.h"
 #include "session/result_snapshot.h"
 #include "shell/list_columns.h"
-#include "state/game_state.h"
-#include "state/settings_state.h"
-#include "state/strategy_state.h"
 #include "windows/main_commands.h"
 #include "windows/strategy_row_pick.h"
 #include "windows/window2_views.h"
@@ -82,10 +78,8 @@ Form::Form() {
 Form::~Form() {
     // A window destroyed under its build (the program shutting down) stops
     // the build first: the worker writes the state the window reads.
-    if (worker_.joinable()) {
-        Module_Count::F_Quick_Stop = true;
-        worker_.join();
-        Module_Count::F_Quick_Stop = false;
+    if (build_) {
+        build_.reset();
         if (Window_prog::Form* prog = Window_prog::Existing()) prog->BuildEnded();
     }
     if (App::Menu* menu = App::MenuBar()) menu->WindowDestroyed(this);
@@ -93,28 +87,27 @@ Form::~Form() {
 
 void Form::Quick_Do() {
     QuickHasChanged = false;
-    if (!Module_Count::Read_Quick("Strategy_Q")) {
+    if (!Session::ReadQuickFile()) {
         deleteLater();
         return;
     }
     Window_prog::Instance()->BuildStarted();
-    worker_ = std::thread([this] {
-        Session::Run_Quick_Build();
-        QMetaObject::invokeMethod(this, [this] { BuildEnded(); }, Qt::QueuedConnection);
-    });
+    build_ = std::make_unique<Session::QuickBuild>(
+        [this] { QMetaObject::invokeMethod(this, [this] { BuildEnded(); }, Qt::QueuedConnection); });
 }
 
 void Form::BuildEnded() {
-    if (worker_.joinable()) worker_.join();
+    if (!build_) return;
+    const Session::QuickStrategy built = build_->Finish();
+    build_.reset();
     if (Window_prog::Form* prog = Window_prog::Existing()) prog->BuildEnded();
-    if (Module_Count::F_Quick_Stop) {
-        // Stopped: no window is shown, and the next build starts afresh.
-        Module_Count::F_Quick_Stop = false;
+    if (built.stopped) {
+        // Stopped: no window is shown.
         deleteLater();
         return;
     }
-    listed_ = Module_Count::Quick_Listed();
-    Fill_Quick();
+    listed_ = built.listed;
+    Fill_Quick(built.chartText);
     show();
     Show_Quick();
 }
@@ -125,8 +118,8 @@ void Form::Show_Quick() {
     Columns->Fit();
 }
 
-void Form::Fill_Quick() {
-    QuickText = Module_Count::Quick_Chart_Text(listed_);
+void Form::Fill_Quick(const String& chartText) {
+    QuickText = chartText;
     QuickHasChanged = true;
 }
 
@@ -155,7 +148,7 @@ void Form::closeEvent(QCloseEvent* e) {
             case Window2::SaveAnswer::Save:
                 // A cancelled dialog or a failed write keeps the window and
                 // its text rather than losing it.
-                if (!SaveFile(Module1::Rule_Name, false)) {
+                if (!SaveFile(Session::GameName(), false)) {
                     e->ignore();
                     return;
                 }
@@ -183,7 +176,7 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return false;
     }
     if (itemName == "File_Save" || itemName == "File_SaveAs") {
-        SaveFile(Module1::Rule_Name, itemName == "File_SaveAs");
+        SaveFile(Session::GameName(), itemName == "File_SaveAs");
         return false;
     }
     if (itemName == "Option_Showmain") {

@@ -10,12 +10,11 @@
 // completed. A quick file that cannot be read, or a build stopped through
 // the progress window's Cancel, leaves no window.
 #include <QMainWindow>
-#include <atomic>
-#include <functional>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "platform/types.h"
+#include "session/quick_strategy.h"
 #include "shell/menu.h"
 
 class QLabel;
@@ -53,15 +52,15 @@ public:
     // Reads the quick file and starts the build on the worker thread; a file
     // that cannot be read (its message shown) ends the window at once.
     void Quick_Do();
-    // The list's rows and the quick chart text from the ordered list.
+    // The list's rows from the ordered list, and the quick chart text.
     void Show_Quick();
-    void Fill_Quick();
+    void Fill_Quick(const String& chartText);
     // Writes the quick chart text: to the file chosen before, or (none
     // chosen, or saveAs) to the one picked in the save dialog.
     bool SaveFile(const String& proposed, bool saveAs);
 
     // The build runs (started and its end not yet taken over).
-    bool Building() const { return worker_.joinable(); }
+    bool Building() const { return build_ != nullptr; }
 
     // App::MenuWindow
     QWidget* Widget() override { return this; }
@@ -75,7 +74,7 @@ protected:
 private:
     void BuildEnded();
 
-    std::thread worker_;
+    std::unique_ptr<Session::QuickBuild> build_;
     std::vector<Integer> listed_;  // the listed entries of the build, in rank order
 };
 

@@ -2,9 +2,11 @@
 // values a game with that game's own strategy driver.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_setup.h"
 #include "analysis/chart_reader.h"
@@ -91,6 +93,49 @@ TEST_F(QuickStrategy, HighPairGameValuesWithItsOwnDriver) {
         EXPECT_EQ(Module_Count::totalstrategycount, 1);
     }
     EXPECT_LT(ev[1], ev[0]);
+}
+
+// The build on its worker: what it leaves is taken once it has ended; a
+// stopped build leaves nothing and no stop behind, and so does one dropped
+// unfinished.
+TEST_F(QuickStrategy, ABuildOnItsWorkerLeavesItsListAndChartOrNothingWhenStopped) {
+    std::ofstream(host.folder / "Strategy_Q", std::ios::binary)
+        << "---\n13\t26\t3\t18\t33\tKsKd3s5d7c\t1\t24\t1.5\n"
+           "1\t2\t3\t17\t33\tAs2s3s4d7c\t1\t7\t0.5\n//end\n";
+    Load(1);
+    host.messages.clear();  // no preferences file in the test folder
+    Module_Count::Analyze_Initialize();
+    ASSERT_TRUE(Session::ReadQuickFile());
+    std::atomic<int> ended{0};
+    {
+        Session::QuickBuild build([&] { ++ended; });
+        const Session::QuickStrategy built = build.Finish();
+        EXPECT_EQ(ended.load(), 1);
+        EXPECT_FALSE(built.stopped);
+        EXPECT_EQ(built.listed.size(), 2u);
+        EXPECT_EQ(Module_Count::handcount, 2);
+        EXPECT_TRUE(built.chartText.starts_with(Module1::Rule_Name + "\r")) << built.chartText;
+        EXPECT_NE(built.chartText.find("KsKd3s5d7c"), String::npos);
+    }
+    EXPECT_EQ(ended.load(), 1);  // a finished build is not stopped again
+
+    // A stop asked for before the first element: it completes and the build ends.
+    ASSERT_TRUE(Session::ReadQuickFile());
+    Session::RequestQuickStop();
+    {
+        Session::QuickBuild build({});
+        const Session::QuickStrategy built = build.Finish();
+        EXPECT_TRUE(built.stopped);
+        EXPECT_TRUE(built.listed.empty());
+        EXPECT_TRUE(built.chartText.empty());
+        EXPECT_EQ(Module_Count::handcount, 1);
+    }
+    EXPECT_FALSE(Module_Count::F_Quick_Stop);
+
+    ASSERT_TRUE(Session::ReadQuickFile());
+    { Session::QuickBuild dropped({}); }
+    EXPECT_FALSE(Module_Count::F_Quick_Stop);
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
 TEST_F(QuickStrategy, RefusedGameBuildsNothing) {

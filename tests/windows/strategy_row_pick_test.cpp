@@ -94,7 +94,7 @@ public:
 TEST_F(StrategyRowPick, NothingHappensBeforeARowWasPicked) {
     done();
     listRows({"KsQsJsTs9s"});
-    Module_Count::Analyze_thishand();
+    Window2::Analyze_thishand();
     // Space with no row selected picks nothing either.
     w->ListBox2->setFocus();
     QTest::keyClick(w->ListBox2, Qt::Key_Space);
@@ -160,7 +160,7 @@ TEST_F(StrategyRowPick, AClickOnAnyColumnStoresTheRowAndSpaceAnalysesTheFirstSel
     EXPECT_FALSE(listEmpty());
     // The same row again gives the same result: the text is not used up.
     const QString best = listCell(0, 0);
-    Module_Count::Analyze_thishand();
+    Window2::Analyze_thishand();
     EXPECT_EQ(listCell(0, 0), best);
     EXPECT_EQ(dealt(), (std::vector<Integer>{46, 2, 1, 26, 33}));
 }
