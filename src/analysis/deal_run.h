@@ -22,10 +22,11 @@
 // before every deal and the frame before merging each, so a pause holds each
 // within one deal and the frame's progress stands still; workers are marked
 // Platform::RunWorkerThread (YieldPoint returns at once there); an abort (or any
-// exception of a worker) is caught on the worker, and rethrown on the frame's
-// thread when the frame reaches that block, after every worker was stopped
-// and joined. An exception on the frame's thread (its merge or events, the
-// keyboard polls of a foreground run) stops and joins the workers too.
+// exception while a block is valued, by a worker or by the frame's thread) is
+// kept with its block, and rethrown on the frame's thread when the frame
+// reaches that block, after every worker was stopped and joined. An exception
+// of the frame's own (its merge or events, the keyboard polls of a foreground
+// run) stops and joins the workers too.
 //
 // With one thread the runner values and merges each deal in turn on the
 // frame's thread, with one worker state: the run of a single thread.
@@ -207,24 +208,34 @@ private:
     // Waits for the oldest block, valuing blocks no worker has taken yet in
     // the meantime, then replays it.
     void MergeOldest() {
-        std::unique_ptr<Block> b = std::move(inflight_.front());
-        inflight_.pop_front();
+        // The oldest stays in the window until it is done: a worker may still
+        // be writing it, and an unwinding run frees the window only after the
+        // workers are joined.
+        Block* oldest = inflight_.front().get();
         for (;;) {
             Block* help = nullptr;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                blockDone_.wait(lock, [&] { return b->done || !pending_.empty(); });
-                if (b->done) break;
+                blockDone_.wait(lock, [&] { return oldest->done || !pending_.empty(); });
+                if (oldest->done) break;
                 help = pending_.front();
                 pending_.pop_front();
             }
-            // An exception here is the frame's own: it unwinds the run.
-            ValueBlock(*works_.front(), *help);
+            // Valued as a worker values it: an exception is kept with its
+            // block and comes when the replay reaches that block, so a run
+            // fails at the same deal whichever thread valued it.
+            try {
+                ValueBlock(*works_.front(), *help);
+            } catch (...) {
+                help->error = std::current_exception();
+            }
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 help->done = true;
             }
         }
+        const std::unique_ptr<Block> b = std::move(inflight_.front());
+        inflight_.pop_front();
         if (b->error) std::rethrow_exception(b->error);
         std::size_t m = 0;
         const std::size_t n = b->deals.size();

@@ -126,11 +126,8 @@ void RunControl::StartBackgroundRun(std::optional<Session::ExpertAction> expert)
     LockForRun(true);
     form_.PushButton1->setText("Pause");
     // The batch runner sets the timer's period from the worker: the timer
-    // takes it on the GUI thread.
-    QTimer* timer = Timer1;
-    Session::StartBackgroundRun(expert, [timer](int ms) {
-        QMetaObject::invokeMethod(timer, [timer, ms] { timer->setInterval(ms); }, Qt::QueuedConnection);
-    });
+    // takes it at its next tick.
+    Session::StartBackgroundRun(expert, [this](int ms) { askedPeriod_ = ms; });
 }
 
 void RunControl::ShowProgress() {
@@ -150,6 +147,7 @@ void RunControl::ShowProgress() {
 }
 
 void RunControl::Timer1_Action() {
+    if (const int ms = askedPeriod_.exchange(0); ms > 0) Timer1->setInterval(ms);
     ShowProgress();
     if (Session::WorkerReturned()) {
         // The worker has returned: a finished run has ended itself; an

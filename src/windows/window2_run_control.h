@@ -10,6 +10,7 @@
 // session/game_run.h's. The run control reads the options from the window's
 // controls into a run request and writes the window's progress controls.
 #include <QObject>
+#include <atomic>
 #include <optional>
 
 #include "platform/types.h"
@@ -66,6 +67,10 @@ private:
 
     Form& form_;
     RunState ended_ = RunState::Idle;  // how this window's last run ended
+    // The timer period (ms) the batch runner last asked for from the worker,
+    // 0 when none is waiting: the timer takes it at its next tick, on the
+    // GUI thread, so the worker never calls into Qt.
+    std::atomic<int> askedPeriod_{0};
 };
 
 }  // namespace Window2

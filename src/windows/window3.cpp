@@ -60,6 +60,8 @@ Form::Form() {
     });
     Columns->Fit();
     Window2::ConnectStrategyRowPick(ListBox1);
+    // Queued: the signal comes from the build's worker.
+    connect(this, &Form::BuildReturned, this, &Form::BuildEnded, Qt::QueuedConnection);
     layout->addWidget(ListBox1, 1);
 
     StaticText1 = new QLabel("This Strategy Does Not Guarantee Your Winning.", central);
@@ -92,8 +94,9 @@ void Form::Quick_Do() {
         return;
     }
     Window_prog::Instance()->BuildStarted();
-    build_ = std::make_unique<Session::QuickBuild>(
-        [this] { QMetaObject::invokeMethod(this, [this] { BuildEnded(); }, Qt::QueuedConnection); });
+    // The build's end comes on its worker: a queued signal hands it to the
+    // GUI thread (nothing of ours is made on the worker for Qt to run).
+    build_ = std::make_unique<Session::QuickBuild>([this] { emit BuildReturned(); });
 }
 
 void Form::BuildEnded() {

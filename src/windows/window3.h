@@ -67,6 +67,11 @@ public:
     void EnableMenuItems() override;
     bool HandleMenuCommand(const QString& itemName) override;
 
+signals:
+    // The build's worker has returned (emitted on the worker; taken on the
+    // GUI thread by BuildEnded).
+    void BuildReturned();
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -4,6 +4,7 @@
 // from the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -172,6 +173,65 @@ TEST_F(DealRun, AWorkersExceptionReachesTheFrame) {
     // Merged up to the block before the one that failed, in order.
     ASSERT_FALSE(t.lines.empty());
     EXPECT_EQ(t.lines.front(), "start 1 4");
+    EXPECT_EQ(t.exact, 0);
+}
+
+// Set once a worker has begun valuing the first block (GatedDeals waits for it).
+std::atomic<bool> g_firstBlockTaken{false};
+
+// SmallDeals, held once the first block has been handed over until a worker
+// has taken it, so the frame's thread finds the oldest block in a worker's
+// hands.
+void GatedDeals(Module_Count::SuitClassVisitor& v) {
+    struct Gate final : Module_Count::SuitClassVisitor {
+        explicit Gate(Module_Count::SuitClassVisitor& to) : to(to) {}
+        void PhaseStart(Integer p, Integer w) override { to.PhaseStart(p, w); }
+        void Deal(const Deal5& d) override {
+            to.Deal(d);
+            if (++deals != Module_Count::DealRunBlockSize(kSmallDeals, 2)) return;
+            for (int ms = 0; ms < 5000 && !g_firstBlockTaken; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        void BlockEnd(Integer p) override { to.BlockEnd(p); }
+        void OuterPassEnd(Integer p) override { to.OuterPassEnd(p); }
+        void PhaseEnd(Integer p, Integer w) override { to.PhaseEnd(p, w); }
+        Module_Count::SuitClassVisitor& to;
+        Integer deals = 0;
+    } gate(v);
+    SmallDeals(gate);
+}
+
+// The frame's thread values blocks while it waits for the oldest, which a
+// worker still holds. An exception there is kept with its block, as a
+// worker's is: the run merges every block before it and then fails, and the
+// oldest block is not dropped while its worker still writes into it.
+TEST_F(DealRun, AnExceptionWhileTheFrameValuesABlockComesInDealOrder) {
+    Trace whole;
+    Module_Count::Run_Deals(SmallDeals, whole, PartsOf(whole), kSmallDeals, 1);
+
+    g_firstBlockTaken = false;
+    const std::thread::id frame = std::this_thread::get_id();
+    std::atomic<bool> frameThrew{false};
+    Trace t;
+    const auto parts = PartsOf(t, [&](const Deal5&) {
+        if (std::this_thread::get_id() == frame) {
+            frameThrew = true;
+            throw std::runtime_error("bad deal on the frame");
+        }
+        if (g_firstBlockTaken.exchange(true)) return;
+        // The worker's first deal, of the oldest block: it goes on only
+        // after the frame has failed on a later block.
+        for (int ms = 0; ms < 5000 && !frameThrew; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    EXPECT_THROW(Module_Count::Run_Deals(GatedDeals, t, parts, kSmallDeals, 2), std::runtime_error);
+    // The first block whole, in order, and nothing after it.
+    ASSERT_FALSE(t.lines.empty());
+    ASSERT_LE(t.lines.size(), whole.lines.size());
+    EXPECT_TRUE(std::equal(t.lines.begin(), t.lines.end(), whole.lines.begin()));
+    const auto merged = std::count_if(t.lines.begin(), t.lines.end(), [](const std::string& line) {
+        return line.find(" w") != std::string::npos;
+    });
+    EXPECT_EQ(merged, Module_Count::DealRunBlockSize(kSmallDeals, 2));
     EXPECT_EQ(t.exact, 0);
 }
 

@@ -2,6 +2,8 @@
 // A platform host for tests: records every message and sound, serves ticks
 // from a counter the test controls, and points the application folder at a
 // fresh temporary folder. Installed for the lifetime of the object.
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,7 +47,8 @@ public:
     std::function<void()> onYield;  // runs at every yield: a test's way to act inside a run
     std::function<void(const std::string&)> onMessage;  // runs while a message stands, once recorded
     long pausePolls = 0;  // polls of the pause key: one per pause of a foreground run
-    std::int64_t ticks = 0;
+    // A test may move the clock from another thread while a run reads it.
+    std::atomic<std::int64_t> ticks{0};
     bool shift = false;
     bool pausePressed = false;
     bool breakPressed = false;

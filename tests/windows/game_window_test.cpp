@@ -392,9 +392,12 @@ TEST_F(GameWindow, ARunLocksTheWindowsUntilItEnds) {
     w->Timer1_Action();
     EXPECT_EQ(w->PushButton1->text(), "Pause");
 
+    // The batch runner's exact run ticks every 700 ms, then every 300 ms again.
+    EXPECT_EQ(w->Timer1->interval(), 700);
     StandIn::release = true;
     ASSERT_TRUE(finished());
     EXPECT_EQ(StandIn::passed, 100);
+    EXPECT_EQ(w->Timer1->interval(), 300);
     for (QWidget* c : lockedHere()) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(form->PushButton3->isEnabled());
     EXPECT_TRUE(form->PushButton4->isEnabled());
