@@ -158,6 +158,10 @@ void Pause() {
         Platform::RunCheckPoint();
         return;
     }
+    // The keys are known as the host's events leave them: events waiting
+    // are let through first (runs that yield nowhere else, such as the
+    // array method's, yield here once a block).
+    Platform::YieldPoint();
     if (Platform::KeyPolled(Platform::PollKey::Pause)) {
         const Platform::PausedSpan paused;  // the time the message stands is no running time
         Platform::MsgBox("Paused by User" + std::to_string(handcount.load()) + "/" +

@@ -190,6 +190,12 @@ HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, c
     return result;
 }
 
+std::optional<Refusal> OrdinaryRoadRefusal() {
+    const Integer jokers = Module1::N_Jokers;
+    if (jokers == 0 || jokers == 1) return std::nullopt;
+    return Refusal{"Jokers=" + std::to_string(jokers) + ", Error in Action", false};
+}
+
 // ---- a strategy row picked in another window ----
 
 void PickStrategyRow(const String& handText) { Module_Count::temphandtext = handText; }

@@ -177,6 +177,12 @@ struct HandResult {
 // The cards become the current hand; the result arrays keep the analysis.
 HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, const FillWatch& watch = {});
 
+// The ordinary method has no road for a deck of two or three jokers: what
+// the hand window's "Analyze" shows instead of an analysis, leaving the list
+// and labels as they are ("Jokers=2, Error in Action"); a game change then
+// values nothing and shows nothing. None for a deck of one joker or none.
+std::optional<Refusal> OrdinaryRoadRefusal();
+
 // ---- a strategy row picked in another window ----
 
 // A click on a strategy row remembers its dealt hand text.

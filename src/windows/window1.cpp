@@ -394,12 +394,23 @@ void Form::PushButton1_Action() {
     if (lastgame_ != Session::CurrentGame()) {
         SetUpForGame();
         lastgame_ = Session::CurrentGame();
+    } else if (selection_.Ready() && !CheckBox1->isChecked()) {
+        // No ordinary road for the deck: said here, and the window keeps
+        // what it shows.
+        if (const std::optional<Session::Refusal> noRoad = Session::OrdinaryRoadRefusal()) {
+            Session::Show(*noRoad);
+            return;
+        }
     }
     if (selection_.Ready()) AnalyzeSelected();
 }
 
 void Form::AnalyzeSelected() {
-    AnalyzeSelectedBy(CheckBox1->isChecked() ? Session::HandMethod::Array : Session::HandMethod::Ordinary);
+    const bool array = CheckBox1->isChecked();
+    // A game change to a deck the ordinary method has no road for values
+    // nothing and says nothing.
+    if (!array && Session::OrdinaryRoadRefusal()) return;
+    AnalyzeSelectedBy(array ? Session::HandMethod::Array : Session::HandMethod::Ordinary);
 }
 
 void Form::AnalyzeSelectedBy(Session::HandMethod method, const std::optional<Session::Refusal>& refused) {

@@ -132,7 +132,8 @@ private:
     // The columns, game name and joker buttons for the current game; joker
     // buttons the game lacks are released and the selection counted again.
     void SetUpForGame();
-    // Values the chosen hand by the method the check box picks.
+    // Values the chosen hand by the method the check box picks; nothing for
+    // a deck the ordinary method has no road for when that method is picked.
     void AnalyzeSelected();
     // Values the chosen hand by the method, or shows `refused` instead when
     // there is one.

@@ -246,6 +246,20 @@ TEST(Pause, ForegroundPollsTheKeys) {
     Window2::F_AllowBackgroundJobs = true;
 }
 
+// The keys are read as the events let through at that moment leave them: a
+// press that arrives while the pause yields is seen by the same pause, also
+// in a run that yields nowhere else.
+TEST(Pause, ForegroundLetsWaitingKeysInBeforeItPolls) {
+    TestSupport::RecordingHost host;
+    Window2::F_AllowBackgroundJobs = false;
+    handcount = 10;
+    totalanalyzehand = 20;
+    host.onYield = [&] { host.pausePressed = true; };
+    Pause();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Paused by User10/20 hand analyzed"});
+    Window2::F_AllowBackgroundJobs = true;
+}
+
 }  // namespace
 
 #ifdef QUIL_CHECKED

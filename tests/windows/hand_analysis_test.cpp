@@ -346,10 +346,11 @@ TEST_F(HandAnalysis, ColumnsFollowTheGameAndNewColumnsClearTheRows) {
     EXPECT_EQ(hand->ListBox1->columnCount(), 14);
 }
 
-// Games the ordinary method does not serve (for good, or until their own
-// drivers exist) are refused, and nothing of the last hand stays on show.
+// Games of one joker or none that the ordinary method does not serve (for
+// good, or until their own drivers exist) are refused, and nothing of the
+// last hand stays on show. Decks of more jokers: the next test.
 TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
-    for (Integer game : {10, 13, 17, 19, 21, 28, 45, 55, 62, 91}) {
+    for (Integer game : {10, 13, 17, 19, 45, 55, 62, 91}) {
         SCOPED_TRACE(game);
         selectGame(1);
         key(Qt::Key_C);
@@ -363,6 +364,34 @@ TEST_F(HandAnalysis, UnservedGamesAreRefusedAndTheListCleared) {
         EXPECT_EQ(hand->StaticText3->text(), "");
         analyze();
         EXPECT_EQ(host.messages.size(), 2u);
+    }
+}
+
+// The ordinary method has no road for a deck of two or three jokers. Choosing
+// such a game with five cards selected values nothing and says nothing;
+// "Analyze" then says so and leaves the list and both labels as they were.
+TEST_F(HandAnalysis, TwoOrThreeJokersHaveNoOrdinaryRoadAndChangeNothing) {
+    for (Integer game : {21, 22, 23, 28}) {
+        SCOPED_TRACE(game);
+        selectGame(1);
+        key(Qt::Key_C);
+        valueHand({1, 9, 26, 28, 49});
+        const QString dealt = hand->StaticText1->text();
+        const QString strategy = hand->StaticText3->text();
+        ASSERT_FALSE(dealt.isEmpty());
+        host.messages.clear();
+        selectGame(game);
+        EXPECT_EQ(host.messages, std::vector<std::string>{});
+        EXPECT_EQ(hand->StaticText1->text(), dealt);
+        EXPECT_EQ(hand->StaticText3->text(), strategy);
+        hand->ListBox1->item(0, 0)->setText("kept");  // whatever the list shows stays
+        analyze();
+        EXPECT_EQ(host.messages,
+                  std::vector<std::string>{"Jokers=" + Fmt::Str(Module1::N_Jokers) + ", Error in Action"});
+        EXPECT_EQ(listCell(0, 0), "kept");
+        EXPECT_EQ(hand->StaticText1->text(), dealt);
+        EXPECT_EQ(hand->StaticText3->text(), strategy);
+        EXPECT_TRUE(hand->PushButton1->isEnabled());
     }
 }
 
