@@ -1,7 +1,11 @@
 #include "analysis/game_analysis.h"
 
+#include <array>
+#include <memory>
+
 #include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
+#include "analysis/deal_run.h"
 #include "analysis/strategy_elements.h"
 #include "analysis/suit_classes.h"
 #include "counting/hold_core.h"
@@ -10,6 +14,8 @@
 #include "platform/run_control.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
+#include "state/results.h"
+#include "state/rule_maps.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
@@ -28,6 +34,24 @@ namespace {
 
 double Elapsed() { return static_cast<double>(Platform::RunTicks()) - T_Analyze_Phase(0); }
 
+// What the frame reads of a valued deal, handed over from the thread that
+// valued it: the best hold, its EV, moment and hit probability (the key of
+// its strategy element) and its draws per paytable row, 1..N (with one
+// joker, all draws and those whose final hand uses the joker).
+inline constexpr Integer kOutcomeRows = 60;
+struct DealOutcome {
+    Integer best = 0;
+    Double ev = 0, mom = 0, hit = 0;
+    std::array<Integer, kOutcomeRows + 1> rows;
+    std::array<Integer, kOutcomeRows + 1> withJoker;
+};
+
+// A valuing thread's own part: the driver's start runs once on the thread
+// before its first deal (its dead-card matrix is its own).
+struct DealWork {
+    bool started = false;
+};
+
 // The totals-only run; the chart run adds its work at the same three points.
 // With one joker the run also folds the part made with the joker.
 class TotalsRun : public SuitClassVisitor {
@@ -43,7 +67,20 @@ public:
         else
             Analyze_Initialize();
         Record_Totals(false);
-        driver_.Start();
+    }
+
+    // Values the deals of the enumeration on the run's threads and takes
+    // them back here in deal order.
+    void Run(void (*enumerate)(SuitClassVisitor&), Integer deals) {
+        DealRunParts<DealWork, DealOutcome> parts;
+        parts.makeWork = [] { return std::make_unique<DealWork>(); };
+        parts.value = [this](DealWork& work, const Deal5& cards, Integer, DealOutcome& out) {
+            Value(work, cards, out);
+        };
+        parts.merge = [this](const Deal5& cards, Integer, const DealOutcome& out) { Merge(cards, out); };
+        // A paytable longer than an outcome holds is valued on this thread.
+        const Integer threads = Module1::N_HandswithReturn <= kOutcomeRows ? RunThreads() : 1;
+        Run_Deals(enumerate, *this, parts, deals, threads);
     }
 
     void PhaseStart(Integer p, Integer w) override {
@@ -58,10 +95,49 @@ public:
         }
     }
 
-    void Deal(const Deal5& cards) override {
+    // One deal on a valuing thread: the driver's valuation into the thread's
+    // own per-deal state, and what the frame reads of it into the outcome.
+    void Value(DealWork& work, const Deal5& cards, DealOutcome& out) const {
+        if (!work.started) {
+            driver_.Start();
+            work.started = true;
+        }
         for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
-        Platform::RunCheckPoint();
-        driver_.Value();
+        driver_.Holds();
+        const Integer b = maxEVstrategy;
+        out.best = b;
+        out.ev = C_EV(b);
+        out.mom = C_Mom(b);
+        out.hit = C_Hit(b);
+        const Integer n = Module1::N_HandswithReturn;
+        for (Integer row = 1; row <= n; ++row) {
+            const std::size_t r = static_cast<std::size_t>(row);
+            out.rows[r] = joker_ ? C_Count_T(b, row) : C_Count(b, Inv_C(row));
+            if (joker_) out.withJoker[r] = C_Count_Multi(b, row);
+        }
+    }
+
+    // One valued deal back on the frame's thread, in deal order: the outcome
+    // into this thread's per-deal state, then what the run does after the
+    // driver, as on one thread.
+    void Merge(const Deal5& cards, const DealOutcome& out) {
+        for (Integer i = 1; i <= 5; ++i) Module1::D_cards(i) = cards[static_cast<std::size_t>(i - 1)];
+        const Integer b = out.best;
+        maxEVstrategy = b;
+        C_EV(b) = out.ev;
+        C_Mom(b) = out.mom;
+        C_Hit(b) = out.hit;
+        const Integer n = Module1::N_HandswithReturn;
+        for (Integer row = 1; row <= n; ++row) {
+            const std::size_t r = static_cast<std::size_t>(row);
+            if (joker_) {
+                C_Count_T(b, row) = out.rows[r];
+                C_Count_Multi(b, row) = out.withJoker[r];
+            } else {
+                C_Count(b, Inv_C(row)) = out.rows[r];
+            }
+        }
+        driver_.Accumulate();
         AfterDriver();
         handcount += 1;
     }
@@ -181,17 +257,23 @@ private:
 
 }  // namespace
 
+namespace {
+void Enumerate_One_Joker_Deck(SuitClassVisitor& v) {
+    Enumerate_Suit_Classes(DealLayout::Positional, v, SuitClassDeck::OneJoker);
+}
+}  // namespace
+
 void Analyze_Gametotal(const DealDriver& driver) {
     TotalsRun run(driver, kSuitClassSet);
     run.Start();
-    kSuitClassSet.Enumerate(run);
+    run.Run(kSuitClassSet.Enumerate, kSuitClassSet.deals);
     Window2::k_Progress = -1;
 }
 
 void Analyze_Gametotal_OneJoker(const DealDriver& driver) {
     TotalsRun run(driver, kSuitClassSet, SuitClassDeck::OneJoker);
     run.Start();
-    Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
+    run.Run(Enumerate_One_Joker_Deck, kOneJokerDeals);
     run.FinishJoker();
     Window2::k_Progress = -1;
 }
@@ -199,14 +281,14 @@ void Analyze_Gametotal_OneJoker(const DealDriver& driver) {
 void Analyze_GameChart_Run(const DealDriver& driver, ChartProgress progress, const DealSet& deals) {
     ChartRun run(driver, progress, deals);
     run.Start();
-    deals.Enumerate(run);
+    run.Run(deals.Enumerate, deals.deals);
     run.Finish();
 }
 
 void Analyze_GameChart_OneJoker(const DealDriver& driver, ChartProgress progress) {
     ChartRun run(driver, progress, kSuitClassSet, SuitClassDeck::OneJoker);
     run.Start();
-    Enumerate_Suit_Classes(DealLayout::Positional, run, SuitClassDeck::OneJoker);
+    run.Run(Enumerate_One_Joker_Deck, kOneJokerDeals);
     run.Finish();
 }
 

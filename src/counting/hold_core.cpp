@@ -152,6 +152,27 @@ Integer ProgressPercent(Integer done, Integer total) {
     return static_cast<Integer>(percent);
 }
 
+namespace {
+// Holds the threads valuing deals for a parallel run while it lives: they
+// stop at their next check point, since the run's own thread passes none
+// while a foreground run's pause message stands. A pause someone else
+// requested stays requested.
+class HoldRunThreads {
+public:
+    HoldRunThreads() : requested_(!Platform::PauseRequested()) {
+        if (requested_) Platform::RequestPause();
+    }
+    ~HoldRunThreads() {
+        if (requested_) Platform::RequestResume();
+    }
+    HoldRunThreads(const HoldRunThreads&) = delete;
+    HoldRunThreads& operator=(const HoldRunThreads&) = delete;
+
+private:
+    bool requested_;
+};
+}  // namespace
+
 void Pause() {
     if (Window2::F_AllowBackgroundJobs) {
         Window2::k_Progress = ProgressPercent(handcount, totalanalyzehand);
@@ -164,6 +185,7 @@ void Pause() {
     Platform::YieldPoint();
     if (Platform::KeyPolled(Platform::PollKey::Pause)) {
         const Platform::PausedSpan paused;  // the time the message stands is no running time
+        const HoldRunThreads held;
         Platform::MsgBox("Paused by User" + std::to_string(handcount.load()) + "/" +
                          std::to_string(totalanalyzehand.load()) + " hand analyzed");
     } else if (Platform::KeyPolled(Platform::PollKey::Break)) {

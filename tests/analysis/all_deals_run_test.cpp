@@ -66,7 +66,9 @@ TEST_F(AllDealsRun, EveryDealOnceWithWeightOne) {
     for (Integer row = 1; row <= 2; ++row) Total_Count(row) = 77;  // an earlier run's
     Run();
 
-    EXPECT_EQ(StubDriver::starts, 1);
+    // Once on each thread that valued deals.
+    EXPECT_GE(StubDriver::starts, 1);
+    EXPECT_LE(StubDriver::starts, RunThreads());
     EXPECT_EQ(handcount, 2598960);
     EXPECT_EQ(totalanalyzehand, 2598960);
     EXPECT_EQ(phase, 1);

@@ -99,7 +99,9 @@ TEST_F(SuitClassRuns, TotalsOnly) {
     Total_Count(2) = 99;
     Total_Count(3) = 55;  // beyond the game's rows
     const RunRecord r = Foreground([] { Analyze_Gametotal(kStub); });
-    EXPECT_EQ(r.starts, 1);
+    // Once on each thread that valued deals.
+    EXPECT_GE(r.starts, 1);
+    EXPECT_LE(r.starts, RunThreads());
     EXPECT_EQ(r.pauses, 4021);
     EXPECT_EQ(handcount, 134459);
     EXPECT_EQ(totalanalyzehand, 134459);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "analysis/deal_run.h"
 #include "analysis/game_analysis.h"
 #include "counting/binomial.h"
 #include "counting/hold_core.h"
@@ -21,11 +22,13 @@
 namespace StubDriver {
 
 inline TestSupport::RecordingHost* host = nullptr;
-inline int starts = 0;
-inline void (*onDeal)() = nullptr;  // runs after every deal's valuation, before its accumulation
+inline std::atomic<int> starts{0};  // once per thread that values deals
+inline void (*onDeal)() = nullptr;  // runs where the run adds each deal up, in deal order
 
 inline void Start() { ++starts; }
 
+// The valuation (on whichever thread values the deal): only its own
+// per-deal state.
 inline void Value() {
     using namespace Module_Count;
     Integer sum = 0;
@@ -38,11 +41,17 @@ inline void Value() {
     C_Mom(h) = 1 + static_cast<double>(hits) / C_Variation(h);
     C_Hit(h) = static_cast<double>(hits) / C_Variation(h);
     maxEVstrategy = h;
+}
+
+// The accumulation, on the run's own thread in deal order: the best hold's
+// rows, the test's hook, and one tick of the host's clock.
+inline void Accumulate() {
+    Module_Count::Accumulate_F_Count();
     if (onDeal) onDeal();
     if (host) ++host->ticks;
 }
 
-inline constexpr Module_Count::DealDriver kDriver = {Start, Value, Module_Count::Accumulate_F_Count};
+inline constexpr Module_Count::DealDriver kDriver = {Start, Value, Accumulate};
 
 // Row 1 pays 2 and is counted in category 9, row 2 is the remainder.
 inline void TwoRowGame() {

@@ -203,6 +203,55 @@ TEST_F(ParallelRun, APauseHoldsTheParallelRunAndResumeFinishesIt) {
     EXPECT_EQ(ChartText(host), one.chart);
 }
 
+// A foreground run (background jobs off) shows "Paused by User" on its own
+// thread: while the message stands no worker begins a deal; each of the
+// three ends at most the deal it is in. Closed, the run ends with what one
+// thread leaves, which shows the same message.
+TEST_F(ParallelRun, AForegroundPauseMessageHoldsEveryWorker) {
+    Prepared(1);
+    Module2::RunRow row = *Module2::RunRowOfGame(1);
+    row.deals = &kPhaseOne;
+    row.binding = HookedBinding;
+    static std::atomic<int> valued{0};
+    static std::atomic<int> slowMicros{0};
+    OnStubDeal() = [] {
+        if (slowMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(slowMicros));
+        ++valued;
+    };
+    Window2::F_AllowBackgroundJobs = false;
+    int atOpen = -1, whileShown = -1;
+    host.onMessage = [&](const std::string&) {
+        host.pausePressed = false;  // pressed once
+        atOpen = valued;
+        // Watches the workers for a while; leaves early once they have valued
+        // more deals than they can have had under way.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (valued - atOpen <= 3 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        whileShown = valued - atOpen;
+    };
+    valued = 0;
+    host.pausePressed = true;
+    const RunImage one = RunOn(1, row, Module2::RunKind::Chart, host);
+    EXPECT_EQ(whileShown, 0);
+    // Slow deals: the workers still have recorded deals to value while the
+    // message stands (the run records no more than its window of blocks
+    // ahead of the deal it merges).
+    valued = 0;
+    slowMicros = 1000;
+    host.pausePressed = true;
+    const RunImage four = RunOn(4, row, Module2::RunKind::Chart, host);
+    slowMicros = 0;
+    host.onMessage = nullptr;
+    ASSERT_EQ(four.messages.size(), 1u);
+    EXPECT_EQ(four.messages[0].rfind("Paused by User", 0), 0u);
+    EXPECT_EQ(four, one);
+    EXPECT_LT(atOpen, kPhaseOneDeals - 3);
+    EXPECT_LE(whileShown, 3);
+    EXPECT_EQ(valued, kPhaseOneDeals);
+    EXPECT_FALSE(Platform::PauseRequested());
+}
+
 // An abort in the middle of a parallel run: the frame's thread unwinds with
 // AnalysisAborted, no chart is written, the earlier totals stay.
 TEST_F(ParallelRun, AnAbortStopsEveryWorkerAndWritesNothing) {

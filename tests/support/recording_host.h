@@ -20,7 +20,10 @@ public:
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
-    void MsgBox(const std::string& text) override { messages.push_back(text); }
+    void MsgBox(const std::string& text) override {
+        messages.push_back(text);
+        if (onMessage) onMessage(text);
+    }
     void Beep() override { ++beeps; }
     void PlayEndSound() override { ++sounds; }
     std::int64_t Ticks() override { return ticks; }
@@ -42,6 +45,7 @@ public:
     int quits = 0;
     long yields = 0;
     std::function<void()> onYield;  // runs at every yield: a test's way to act inside a run
+    std::function<void(const std::string&)> onMessage;  // runs while a message stands, once recorded
     long pausePolls = 0;  // polls of the pause key: one per pause of a foreground run
     // A test may move the clock from another thread while a run reads it.
     std::atomic<std::int64_t> ticks{0};
