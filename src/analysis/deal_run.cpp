@@ -22,8 +22,7 @@ Integer RunThreads() {
     if (const Integer set = g_setThreads.load(); set > 0) return set;
     static const Integer fromEnvironment = FromEnvironment();
     if (fromEnvironment > 0) return fromEnvironment;
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware > 0 ? static_cast<Integer>(hardware) : 1;
+    return static_cast<Integer>(Platform::ProcessorsAvailable());
 }
 
 void SetRunThreads(Integer threads) { g_setThreads = threads > 0 ? threads : 0; }

@@ -51,7 +51,7 @@ namespace Module_Count {
 
 // Threads of a whole-game run: the number set by SetRunThreads, else
 // QUIL_THREADS in the environment when it is a whole number of at least 1,
-// else every hardware thread.
+// else every processor the program may run on (Platform::ProcessorsAvailable).
 Integer RunThreads();
 // Sets the number of threads for the runs to come; 0 returns to the default.
 // For tests and benchmarks.

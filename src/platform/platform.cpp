@@ -3,6 +3,11 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace Platform {
 namespace {
@@ -71,5 +76,18 @@ double Rnd() {
 }
 
 void SeedRandom(std::uint64_t seed) { Generator().seed(seed); }
+
+int ProcessorsAvailable() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+#endif
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return hardware > 0 ? static_cast<int>(hardware) : 1;
+}
 
 }  // namespace Platform

@@ -55,6 +55,11 @@ public:
     RunWorkerThread& operator=(const RunWorkerThread&) = delete;
 };
 
+// The processors this process may run on: the CPUs of its affinity mask
+// where the system tells them (a program started under taskset or in a
+// container pinned to some cores), else every hardware thread; at least 1.
+int ProcessorsAvailable();
+
 // Resolves a relative file name against the application folder.
 std::filesystem::path AppFile(const std::string& name);
 

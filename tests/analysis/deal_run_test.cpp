@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -143,6 +144,10 @@ TEST_F(DealRun, SetThreadsOverridesTheDefault) {
     EXPECT_EQ(Module_Count::RunThreads(), 3);
     Module_Count::SetRunThreads(0);
     EXPECT_GE(Module_Count::RunThreads(), 1);
+    // Unset, a run takes the processors the program may run on.
+    if (!std::getenv("QUIL_THREADS")) {
+        EXPECT_EQ(Module_Count::RunThreads(), Platform::ProcessorsAvailable());
+    }
 }
 
 // An abort requested while the workers run: the run unwinds with

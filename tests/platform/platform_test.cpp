@@ -3,6 +3,10 @@
 #include <set>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "platform/platform.h"
 #include "platform/run_control.h"
 #include "support/recording_host.h"
@@ -44,6 +48,30 @@ TEST(PlatformLayer, WorkerThreadsOfARunDoNotYield) {
     EXPECT_EQ(host.yields, 1);
     Platform::YieldPoint();
     EXPECT_EQ(host.yields, 2);
+}
+
+// A program started on some cores only (taskset, a container's CPU set)
+// counts those cores, not every hardware thread: a run on more threads than
+// it has cores only adds hand-overs.
+TEST(PlatformLayer, ProcessorsAvailableFollowTheAffinityMask) {
+    const int all = Platform::ProcessorsAvailable();
+    EXPECT_GE(all, 1);
+#if defined(__linux__)
+    cpu_set_t mine;
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &mine)) ++first;
+    int pinned = 0;
+    std::thread worker([&] {  // the mask is the thread's: pin a thread of the test's own
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        if (sched_setaffinity(0, sizeof one, &one) == 0) pinned = Platform::ProcessorsAvailable();
+    });
+    worker.join();
+    EXPECT_EQ(pinned, 1);
+    EXPECT_EQ(all, CPU_COUNT(&mine));
+#endif
 }
 
 TEST(PlatformLayer, RelativeNamesResolveAgainstTheAppFolder) {
