@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -45,6 +46,10 @@ ColumnFit::ColumnFit(QTableView* view, Layout layout, std::function<void()> take
     }
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setStretchLastSection(false);
+    // Sideways by pixels: scrolled by whole columns, a list scrolled fully
+    // right keeps the offset its columns had then, and when they widen the
+    // end of the last column stays out of reach.
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Fitted().emplace_back(this);
 }
 
@@ -94,6 +99,10 @@ void ColumnFit::Measure() {
     const int grid = view_->showGrid() ? 1 : 0;
     const bool everyCell = static_cast<long>(rows) * columns <= kMeasureEveryCell;
     const QFontMetrics metrics(view_->font());
+    // The least a column that gives way keeps: a few letters and the
+    // ellipsis, between the cell's margins.
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+    least_ = metrics.horizontalAdvance(QStringLiteral("Wi\u2026")) + 2 * margin + grid;
     content_.assign(static_cast<std::size_t>(columns), 0);
     heading_.assign(static_cast<std::size_t>(columns), 0);
     for (int c = 0; c < columns; ++c) {
@@ -178,6 +187,9 @@ void ColumnFit::LayOut() {
     narrow([&](int c) { return content_[static_cast<std::size_t>(c)]; });
     narrow([&](int c) { return std::min(content_[static_cast<std::size_t>(c)], laidOf(c)); });
     narrow([&](int c) { return heading_[static_cast<std::size_t>(c)]; });
+    // Still too wide: their headings are elided too, down to a few letters,
+    // before the numbers are pushed out of view.
+    narrow([&](int) { return least_; });
     int used = 0;
     for (int c = 0; c < count; ++c) {
         int width = widths[static_cast<std::size_t>(c)];

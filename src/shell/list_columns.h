@@ -36,7 +36,8 @@ public:
     // The columns (of hands and names, never of numbers) that narrow when
     // the list cannot show every column whole: first down to what they show,
     // then down to their layout widths, their texts elided, and if the
-    // numbers still lack room, down to their headings.
+    // numbers still lack room, down to their headings and last down to a
+    // few letters, their headings elided too.
     void GiveWay(std::vector<int> columns);
 
     // Widths given as shares of the list, in percent.
@@ -59,6 +60,7 @@ private:
     std::vector<int> content_;  // measured width of each column
     std::vector<int> heading_;  // measured width of each column's heading
     std::vector<int> givingWay_;
+    int least_ = 0;  // the least width of a column that gives way
     bool pending_ = false;
     bool layingOut_ = false;
 };

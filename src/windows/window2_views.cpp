@@ -220,6 +220,9 @@ QTableView* MakeView(QWidget* page, const char* name, ResultListModel* model, Re
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSortingEnabled(false);
+    // A name too long for its column is elided on its one line, not wrapped
+    // onto a second the row has no room for.
+    view->setWordWrap(false);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(view);
     return view;

@@ -54,6 +54,7 @@ Form::Form() {
     ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSortingEnabled(false);
+    ListBox1->setWordWrap(false);  // a long name is elided on its one line
     ListBox1->setMinimumSize(0, 0);
     Columns = new App::ColumnFit(ListBox1, App::ColumnFit::Shares({18, 18, 45, 19}), [this] {
         Window2::ApplyListSettings(ListBox1, Window2::ListFont::Strategy, true);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QScrollBar>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -244,10 +245,23 @@ TEST_F(GameWindowViews, EveryListShowsEveryNumberWhole) {
 TEST_F(GameWindowViews, LongHandNamesGiveWayToTheNumbers) {
     selectGame(45);
     ASSERT_EQ(Module_Count::gamekind, 45);
+    // The hold-detail counts of a whole run of game 1 (redraw, 1C .. 5C
+    // holds), the rows taken in turn: seven significant digits each, as wide
+    // as a real run's cells.
+    const double detail[][6] = {{0.1860309, 2.19117, 13.52895, 33.81314, 19.91489, 4},
+                                {1.007219, 3.114086, 12.7852, 113.9056, 152.1702, 36},
+                                {18.91851, 115.6726, 3016.176, 2336.681, 0, 624},
+                                {116.8108, 640.648, 11445.99, 3352.629, 10515.06, 3744},
+                                {164.062, 805.11, 1968.084, 3839.389, 17426.98, 4732},
+                                {314.472, 1216.244, 3629.16, 2285.451, 11638.47, 9936},
+                                {1732.474, 9124.785, 131465.9, 50084.06, 0, 0},
+                                {3948.799, 19739.97, 195330, 2584.107, 113036.9, 0},
+                                {13291.35, 101115.6, 409153.4, 16943.59, 12235.66, 0},
+                                {64771.92, 264004.7, 892476.9, 79382.38, 124262.8, 0}};
     for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) {
         // Counts of a whole game's size: the best hands rarest.
         Module_Count::Total_Count(r) = 1234.567 * static_cast<double>(r * r);
-        for (Integer k = 0; k <= 5; ++k) Module_Count::Total_Count_d(r, k) = std::floor(2598960.0 / (3 + r + k));
+        for (Integer k = 0; k <= 5; ++k) Module_Count::Total_Count_d(r, k) = detail[(r - 1) % 10][k];
     }
     Module_Count::Record_Totals(false);
     Module_Count::totalstrategycount = 3;
@@ -297,6 +311,10 @@ TEST_F(GameWindowViews, LongHandNamesGiveWayToTheNumbers) {
                                             << beyond.front();
             }
             EXPECT_TRUE(ListCells::LastColumnReachesTheEdge(list.view));
+            // The names that give way are elided on their one line.
+            const std::vector<std::string> wrapped = ListCells::WrappedCells(list.view);
+            EXPECT_TRUE(wrapped.empty()) << wrapped.size() << " cells wrapped, the first \"" << wrapped.front()
+                                         << "\"";
         }
     }
 }
@@ -525,3 +543,46 @@ TEST_F(GameWindowViews, ThePromptAnswersByItsButtonsAndKeys) {
 }
 
 }  // namespace
+
+// A list scrolled fully right shows its last column whole, also when its
+// columns widen while it is scrolled there (new results, wider numbers): at
+// the largest text sizes the hold-detail list scrolls sideways.
+TEST_F(GameWindowViews, AListScrolledFullyRightShowsItsLastColumnWhole) {
+    selectGame(45);
+    ASSERT_EQ(Module_Count::gamekind, 45);
+    auto detail = [](double scale) {
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
+            for (Integer k = 0; k <= 5; ++k)
+                Module_Count::Total_Count_d(r, k) = scale * std::pow(10.0, static_cast<double>((r + k) % 6));
+        Module_Count::Record_Totals(false);
+    };
+    detail(0.1860309);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    menu().WindowActivated(w);
+    choose("Option_Settings");
+    Window_Settings::Form* settings = Window_Settings::Existing();
+    ASSERT_NE(settings, nullptr);
+    for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
+    settings->PushButton3->click();
+    ASSERT_EQ(Module1::V_FontSize_HandDetail, 12);
+    w->TabPanel1->setCurrentIndex(2);
+    QTableView* list = w->ListBox3;
+    const int last = list->model()->columnCount() - 1;
+    // The right edge of the last column with the list scrolled fully right.
+    auto rightEdgeFullyRight = [&] {
+        QCoreApplication::processEvents();
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        return list->columnViewportPosition(last) + list->columnWidth(last);
+    };
+    for (double scale : {0.1860309, 0.01860309, 0.1860309}) {
+        SCOPED_TRACE(scale);
+        detail(scale);
+        w->Show_HoldDetail();
+        ASSERT_GT(list->horizontalScrollBar()->maximum(), 0) << "the list does not scroll sideways";
+        EXPECT_LE(rightEdgeFullyRight(), list->viewport()->width());
+        const std::vector<std::string> cut = ListCells::CutCells(list, {1, 2, 3, 4, 5, 6, 7});
+        EXPECT_TRUE(cut.empty()) << ListCells::Describe(cut);
+    }
+}

@@ -33,6 +33,37 @@ public:
     mutable std::optional<QFont> painted;
 };
 
+// Notes the cells painted with their texts wrapped onto more lines though
+// wider than their column: a row has room for one line, so the second is
+// cut ("Wheel" over "St…") where the text should be elided on its line.
+class WrapProbe final : public QProxyStyle {
+public:
+    WrapProbe() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+                const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+                const bool wraps = item->features & QStyleOptionViewItem::WrapText;
+                if (wraps && QFontMetrics(item->font).horizontalAdvance(item->text) > item->rect.width() - 2 * margin)
+                    wrapped.push_back(item->text.toStdString());
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::vector<std::string> wrapped;
+};
+
+// The texts of the cells in view that the list wraps onto a second line.
+inline std::vector<std::string> WrappedCells(QTableView* view) {
+    QCoreApplication::processEvents();
+    WrapProbe probe;
+    view->setStyle(&probe);
+    view->grab();
+    view->setStyle(nullptr);
+    QCoreApplication::processEvents();
+    return probe.wrapped;
+}
+
 // The font of the list's cells as it paints them now: the list is painted
 // once, after the events in hand, with a probe in its style.
 inline QFont PaintedFont(QTableView* view) {
