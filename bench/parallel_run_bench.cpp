@@ -55,9 +55,10 @@ void BM_ParallelChartRun(benchmark::State& state) {
     Platform::Install(previous);
 }
 
-// Every game the targets name, on one, two and every hardware thread.
+// Every game the targets name, on one, two and every hardware thread; games
+// 12 and 13 as they start (Power Aces off) and with Power Aces on.
 void Games(benchmark::internal::Benchmark* b) {
-    const int games[][2] = {{45, 0}, {58, 0}, {19, 0}, {12, 1}, {13, 1}, {25, 0}, {26, 0}, {61, 0}};
+    const int games[][2] = {{45, 0}, {58, 0}, {19, 0}, {12, 0}, {13, 0}, {12, 1}, {13, 1}, {25, 0}, {26, 0}, {61, 0}};
     for (const auto& g : games)
         for (int threads : {1, 2, 0}) b->Args({g[0], threads, g[1]});
 }
