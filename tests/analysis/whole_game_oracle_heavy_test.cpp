@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -84,6 +85,23 @@ struct Account {
 } g_account;
 
 std::set<long> g_sampleIndexes;
+std::set<Deal5> g_sampleDeals;  // the deals of g_sampleIndexes
+// Every hold's EV of the sampled deals, taken where the deal is valued: on
+// whichever thread of the run values it (the run's own thread gets back only
+// what it adds to the totals, the best hold's results).
+std::mutex g_sampleMutex;
+std::map<Deal5, std::array<double, 32>> g_sampleEVs;
+
+void SampledHolds() {
+    Value_Holds_Of<kBaseCounter>();
+    Deal5 deal{};
+    for (int i = 1; i <= 5; ++i) deal[static_cast<std::size_t>(i - 1)] = Module1::D_cards(i);
+    if (!g_sampleDeals.count(deal)) return;
+    std::array<double, 32> ev{};
+    for (Integer h = 0; h <= 31; ++h) ev[static_cast<std::size_t>(h)] = C_EV(h);
+    const std::lock_guard lock(g_sampleMutex);
+    g_sampleEVs[deal] = ev;
+}
 
 // The accounting runs where the run adds the deal's best hold to its totals.
 void AccountedAccumulate() {
@@ -110,15 +128,20 @@ void AccountedAccumulate() {
         Sample s;
         s.deal = deal;
         s.best = best;
-        for (Integer h = 0; h <= 31; ++h) s.ev[static_cast<std::size_t>(h)] = C_EV(h);
+        {
+            const std::lock_guard lock(g_sampleMutex);
+            const auto valued = g_sampleEVs.find(deal);
+            if (valued != g_sampleEVs.end()) s.ev = valued->second;
+            else s.ev.fill(-1);  // never valued: fails against the oracle
+        }
         for (Integer row = 1; row <= kRows; ++row) s.bestRows[static_cast<std::size_t>(row)] = C_Count(best, Inv_C(row));
         a.samples[index] = s;
     }
 }
 
 // One deal index per phase, seeded; in phases 7 and 8, whose cards need not
-// rise, one whose cards do not.
-std::set<long> PickSamples(unsigned seed) {
+// rise, one whose cards do not. Their deals go to `deals`.
+std::set<long> PickSamples(unsigned seed, std::set<Deal5>& deals) {
     struct Collect final : SuitClassVisitor {
         std::vector<std::vector<std::pair<long, Deal5>>> byPhase = std::vector<std::vector<std::pair<long, Deal5>>>(12);
         Integer current = 0;
@@ -133,7 +156,9 @@ std::set<long> PickSamples(unsigned seed) {
         std::vector<std::pair<long, Deal5>> pool = collect.byPhase[p];
         if (p == 7 || p == 8)
             std::erase_if(pool, [](const auto& e) { return std::is_sorted(e.second.begin(), e.second.end()); });
-        picked.insert(pool[gen() % pool.size()].first);
+        const auto& [index, deal] = pool[gen() % pool.size()];
+        picked.insert(index);
+        deals.insert(deal);
     }
     return picked;
 }
@@ -164,9 +189,12 @@ TEST(JacksOrBetterOtherPaysHeavy, ChartRunAgreesWithAnIndependentAccountAndTheOr
     for (Integer row = 1; row <= kRows; ++row) Module1::RHO(row) = pays[row - 1];
     Window2::k_Strategies = 50000;
     g_account = Account{};
-    g_sampleIndexes = PickSamples(20240917);
+    g_sampleDeals.clear();
+    g_sampleEVs.clear();
+    g_sampleIndexes = PickSamples(20240917, g_sampleDeals);
+    ASSERT_EQ(g_sampleDeals.size(), g_sampleIndexes.size());
 
-    Analyze_GameChart_Run({Initialize_Discards, Value_Holds_Of<kBaseCounter>, AccountedAccumulate},
+    Analyze_GameChart_Run({Initialize_Discards, SampledHolds, AccountedAccumulate},
                           ChartProgress::PhaseEnds);
 
     const Account& a = g_account;
