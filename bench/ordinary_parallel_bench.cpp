@@ -7,10 +7,10 @@
 // it shows how much of the machine the run got and what the threads cost
 // beyond one.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "analysis/deal_run.h"
 #include "analysis/game_analysis.h"
+#include "process_cpu.h"
 #include "quiet_host.h"
 #include "rules/rule_loading.h"
 #include "session/startup.h"
@@ -18,13 +18,6 @@
 #include "state/window_state.h"
 
 namespace {
-
-double ProcessCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 void (*ChartRunOf(Integer game))() {
     switch (game) {

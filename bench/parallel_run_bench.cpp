@@ -3,11 +3,11 @@
 // every hardware thread), power aces. The fill is outside the timing except
 // in BM_ParallelFillAndRun (JoB 9/6: the table fill and the chart run).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "analysis/deal_run.h"
 #include "arraymethod/fill.h"
 #include "arraymethod/game_run.h"
+#include "process_cpu.h"
 #include "quiet_host.h"
 #include "rules/rule_loading.h"
 #include "session/startup.h"
@@ -15,16 +15,6 @@
 #include "state/rule_maps.h"
 
 namespace {
-
-// CPU seconds of every thread of the process so far: with the wall time it
-// shows how much of the machine a run got (other load) and what the threads
-// cost beyond one.
-double ProcessCpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 bool Load(Integer game, bool powerAces) {
     Module1::Main_Steps();

@@ -5,6 +5,8 @@
 // count, the messages, the strategy elements in their order, "Strategy_F0"
 // and "CheckWrite", and after a chart run the strategy build's "Strategy_F"
 // and "Elem_Strategy".
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "state/game_state.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
+#include "support/kept_deals.h"
 #include "support/recording_host.h"
 #include "text_files.h"
 
@@ -32,6 +35,18 @@ struct RunImage {
     std::string built, elem;            // "Strategy_F", "Elem_Strategy"
     bool operator==(const RunImage&) const = default;
 };
+
+// `other` left what `one` left, part by part (a failure names the part).
+inline void ExpectSameRun(const RunImage& other, const RunImage& one) {
+    EXPECT_EQ(other.totals, one.totals);
+    EXPECT_EQ(other.handcount, one.handcount);
+    EXPECT_EQ(other.elements, one.elements);
+    EXPECT_EQ(other.chart, one.chart);
+    EXPECT_EQ(other.check, one.check);
+    EXPECT_EQ(other.built, one.built);
+    EXPECT_EQ(other.elem, one.elem);
+    EXPECT_EQ(other.messages, one.messages);
+}
 
 inline std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
@@ -100,23 +115,6 @@ inline RunImage RunOn(Integer threads, const std::function<void()>& run, TestSup
     return r;
 }
 
-// Hands on the deals `keep` takes, with every event of the enumeration: a
-// slice of a long run.
-class KeptDeals final : public Module_Count::SuitClassVisitor {
-public:
-    KeptDeals(Module_Count::SuitClassVisitor& inner, bool (*keep)(const Module_Count::Deal5&))
-        : inner_(inner), keep_(keep) {}
-    void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
-    void Deal(const Module_Count::Deal5& d) override {
-        if (keep_(d)) inner_.Deal(d);
-    }
-    void BlockEnd(Integer p) override { inner_.BlockEnd(p); }
-    void OuterPassEnd(Integer p) override { inner_.OuterPassEnd(p); }
-    void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
-
-private:
-    Module_Count::SuitClassVisitor& inner_;
-    bool (*keep_)(const Module_Count::Deal5&);
-};
+using TestSupport::KeptDeals;  // a deal set cut down to the deals a test keeps
 
 }  // namespace OrdinaryParallel

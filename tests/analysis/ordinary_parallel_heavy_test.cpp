@@ -17,6 +17,7 @@
 namespace {
 
 using namespace Module_Count;
+using OrdinaryParallel::ExpectSameRun;
 using OrdinaryParallel::RunImage;
 using OrdinaryParallel::RunOn;
 
@@ -68,14 +69,7 @@ TEST_P(OrdinaryParallelHeavy, FourThreadsLeaveWhatOneThreadLeaves) {
     EXPECT_EQ(one.messages, std::vector<std::string>{});
     EXPECT_NE(one.chart, "(none)");
     EXPECT_NE(one.built, "(none)");
-    EXPECT_EQ(four.totals, one.totals);
-    EXPECT_EQ(four.handcount, one.handcount);
-    EXPECT_EQ(four.elements, one.elements);
-    EXPECT_EQ(four.chart, one.chart);
-    EXPECT_EQ(four.check, one.check);
-    EXPECT_EQ(four.built, one.built);
-    EXPECT_EQ(four.elem, one.elem);
-    EXPECT_EQ(four.messages, one.messages);
+    ExpectSameRun(four, one);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace Module_Count;
+using OrdinaryParallel::ExpectSameRun;
 using OrdinaryParallel::RunImage;
 using OrdinaryParallel::RunOn;
 
@@ -80,14 +81,7 @@ TEST_F(OrdinaryParallelRuns, SuitClassSliceOnFourThreadsIsTheOneThreadRun) {
     EXPECT_GT(one.handcount, 1287);
     EXPECT_EQ(one.messages, std::vector<std::string>{});
     EXPECT_NE(one.chart, "(none)");
-    EXPECT_EQ(four.totals, one.totals);
-    EXPECT_EQ(four.handcount, one.handcount);
-    EXPECT_EQ(four.elements, one.elements);
-    EXPECT_EQ(four.chart, one.chart);
-    EXPECT_EQ(four.check, one.check);
-    EXPECT_EQ(four.built, one.built);
-    EXPECT_EQ(four.elem, one.elem);
-    EXPECT_EQ(four.messages, one.messages);
+    ExpectSameRun(four, one);
 }
 
 TEST_F(OrdinaryParallelRuns, EveryDealSliceOnFourThreadsIsTheOneThreadRun) {

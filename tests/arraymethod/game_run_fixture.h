@@ -17,6 +17,7 @@
 #include "platform/run_control.h"
 #include "session/routes.h"
 #include "session/startup.h"
+#include "support/kept_deals.h"
 #include "support/recording_host.h"
 #include "state/array_strategy_state.h"
 #include "state/strategy_state.h"
@@ -213,24 +214,7 @@ inline void RunStub(const StubRow& c, TestSupport::RecordingHost& host) {
     EXPECT_EQ(RowsWhoseDetailDiffers(row.blocks * Module1::N_HandswithReturn), "");
 }
 
-// Hands on only the deals `keep` keeps, with every phase start, pause, outer
-// pass and phase end of the enumeration: a short run of a deal set.
-class KeptDeals final : public Module_Count::SuitClassVisitor {
-public:
-    KeptDeals(Module_Count::SuitClassVisitor& inner, std::function<bool(const Module_Count::Deal5&)> keep)
-        : inner_(inner), keep_(std::move(keep)) {}
-    void PhaseStart(Integer p, Integer w) override { inner_.PhaseStart(p, w); }
-    void Deal(const Module_Count::Deal5& d) override {
-        if (keep_(d)) inner_.Deal(d);
-    }
-    void BlockEnd(Integer p) override { inner_.BlockEnd(p); }
-    void OuterPassEnd(Integer p) override { inner_.OuterPassEnd(p); }
-    void PhaseEnd(Integer p, Integer w) override { inner_.PhaseEnd(p, w); }
-
-private:
-    Module_Count::SuitClassVisitor& inner_;
-    std::function<bool(const Module_Count::Deal5&)> keep_;
-};
+using TestSupport::KeptDeals;  // a deal set cut down to the deals a test keeps
 
 // The ordinary method's whole-game run of the game, freshly loaded: its
 // totals run, or its chart run where it has none. The load's messages are
