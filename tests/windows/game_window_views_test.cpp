@@ -102,6 +102,17 @@ public:
         Module1::batchjoblist.resize(2);
     }
 
+    // Picks the largest text size of every list in the Settings dialog and
+    // takes them with its button.
+    void PickLargestTextSizes() {
+        menu().WindowActivated(w);
+        choose("Option_Settings");
+        Window_Settings::Form* settings = Window_Settings::Existing();
+        ASSERT_NE(settings, nullptr);
+        for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
+        settings->PushButton3->click();
+    }
+
     Window2::Form* w = nullptr;
     int dialogs = 0;
     int prompts = 0;
@@ -212,13 +223,7 @@ TEST_F(GameWindowViews, EveryListShowsEveryNumberWhole) {
     for (bool largest : {false, true}) {
         SCOPED_TRACE(largest ? "largest text sizes" : "text sizes of a first start");
         if (largest) {
-            // Picked in the Settings dialog, which is then cancelled.
-            menu().WindowActivated(w);
-            choose("Option_Settings");
-            Window_Settings::Form* settings = Window_Settings::Existing();
-            ASSERT_NE(settings, nullptr);
-            for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
-            settings->PushButton3->click();
+            ASSERT_NO_FATAL_FAILURE(PickLargestTextSizes());
             ASSERT_EQ(Module1::V_FontSize_Paytable, 12);
         }
         w->Draw_BasicItem();
@@ -287,12 +292,7 @@ TEST_F(GameWindowViews, LongHandNamesGiveWayToTheNumbers) {
     for (bool largest : {false, true}) {
         SCOPED_TRACE(largest ? "largest text sizes" : "text sizes of a first start");
         if (largest) {
-            menu().WindowActivated(w);
-            choose("Option_Settings");
-            Window_Settings::Form* settings = Window_Settings::Existing();
-            ASSERT_NE(settings, nullptr);
-            for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
-            settings->PushButton3->click();
+            ASSERT_NO_FATAL_FAILURE(PickLargestTextSizes());
             ASSERT_EQ(Module1::V_FontSize_Paytable, 12);
         }
         w->Show_Results_Total();
@@ -559,12 +559,7 @@ TEST_F(GameWindowViews, AListScrolledFullyRightShowsItsLastColumnWhole) {
     detail(0.1860309);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    menu().WindowActivated(w);
-    choose("Option_Settings");
-    Window_Settings::Form* settings = Window_Settings::Existing();
-    ASSERT_NE(settings, nullptr);
-    for (int p = 4; p <= 7; ++p) settings->PopupMenu(p)->setCurrentIndex(settings->PopupMenu(p)->count() - 1);
-    settings->PushButton3->click();
+    ASSERT_NO_FATAL_FAILURE(PickLargestTextSizes());
     ASSERT_EQ(Module1::V_FontSize_HandDetail, 12);
     w->TabPanel1->setCurrentIndex(2);
     QTableView* list = w->ListBox3;
