@@ -30,6 +30,11 @@ std::optional<Refusal> OptionChangeRefusal() {
     return Refusal{"A game analysis is running. Change the options when it has ended."};
 }
 
+std::optional<Refusal> RuleChangeRefusal() {
+    if (!GameAnalysisRunning()) return std::nullopt;
+    return Refusal{"", true};
+}
+
 // ---- the game in force ----
 
 Integer CurrentGame() { return Module_Count::gamekind; }
@@ -129,45 +134,63 @@ void Unsubscribe(GameListener* listener) {
 
 namespace {
 
-// Loads the selected game's rules and default pays without telling anyone.
+// Loads the selected game's rules and default pays without telling anyone:
+// the joker blocks follow the new pays, then the rank orders, which in the
+// full layout read the blocks.
 void LoadSelected() {
-    Window_Main::F_FullPayBlocksSet = false;
     Module1::Set_Rule();
+    Window_Main::ResetFullPayBlocks();
     Window_Main::PaysChanged();
 }
 
-}  // namespace
-
-void SelectGame(Integer game) {
-    Module_Count::gamekind = game;
-    ReloadGame();
-}
-
-void ReloadGame() {
+void Reload() {
     LoadSelected();
     TellPaytableChanged();
 }
 
-void RestoreDefaultPays() {
+}  // namespace
+
+std::optional<Refusal> SelectGame(Integer game) {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
+    Module_Count::gamekind = game;
+    Reload();
+    return std::nullopt;
+}
+
+std::optional<Refusal> ReloadGame() {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
+    Reload();
+    return std::nullopt;
+}
+
+std::optional<Refusal> RestoreDefaultPays() {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
     if (const Module1::GameMenuEntry* game = Module1::FindGame(Module_Count::gamekind)) game->setter();
+    Window_Main::ResetFullPayBlocks();
     Window_Main::PaysChanged();
-    Window_Main::F_FullPayBlocksSet = false;
     TellPaytableChanged();
+    return std::nullopt;
 }
 
 bool ImportChart(const std::filesystem::path& file) {
-    if (!Module1::ImportChartHeader(file, [] { ReloadGame(); })) return false;
+    if (RuleChangeRefusal()) {
+        Platform::MsgBox(kImportDuringRun);
+        return false;
+    }
+    if (!Module1::ImportChartHeader(file, [] { Reload(); })) return false;
     // The joker blocks of the full paytable follow the imported pays, not
-    // the defaults the game change put there.
-    Window_Main::F_FullPayBlocksSet = false;
-    // Shown first: in the full layout the rank orders read the joker blocks,
-    // which showing the schedule fills from the imported pays.
-    TellPaytableChanged();
+    // the defaults the game change put there; the rank orders follow them.
+    Window_Main::ResetFullPayBlocks();
     Window_Main::PaysChanged();
+    TellPaytableChanged();
     return true;
 }
 
-void QueueBatchJob() { Window_Main::add_batchlist(); }
+std::optional<Refusal> QueueBatchJob() {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
+    Window_Main::add_batchlist();
+    return std::nullopt;
+}
 
 bool GameWindowOpen() { return Window_Main::F_Window2_Opened; }
 void SetGameWindowOpen(bool open) { Window_Main::F_Window2_Opened = open; }

@@ -27,6 +27,16 @@ bool GameAnalysisRunning();
 // none when none runs.
 std::optional<Refusal> OptionChangeRefusal();
 
+// The refusal of a change of the game, its pays, the full paytable's joker
+// blocks or a switch of the Option menu while a game analysis runs (a beep),
+// or none when none runs. A run is on from its start until its results are
+// taken (EndOfRun): every use case below that changes the rules refuses
+// while it is, and changes nothing.
+std::optional<Refusal> RuleChangeRefusal();
+
+// A chart header dropped or opened while a game analysis runs.
+inline constexpr const char* kImportDuringRun = "A game analysis is running. Drop the file again when it has ended.";
+
 // ---- the game in force ----
 
 Integer CurrentGame();  // the game number selected
@@ -69,31 +79,36 @@ std::vector<GameMenuItem> GameMenu();
 // ---- use cases ----
 
 // Makes `game` the game in force: its rules and default pays are loaded, the
-// full paytable's joker blocks are to be initialised afresh and the
-// wild-card rank orders are derived from the pays; then the listeners hear
+// full paytable's joker blocks are initialised afresh from them (at once in
+// the full layout, else when it is switched on) and the wild-card rank
+// orders are derived from the pays; then the listeners hear
 // PaytableChanged. An unknown number loads nothing and keeps the game in
-// force (the listeners are told all the same).
-void SelectGame(Integer game);
+// force (the listeners are told all the same). Refused while a run is on
+// (RuleChangeRefusal).
+std::optional<Refusal> SelectGame(Integer game);
 // The same for the game number already selected: its rules loaded afresh.
-void ReloadGame();
+std::optional<Refusal> ReloadGame();
 
 // "Set Default": the game's rule setter alone, so the default pays and rule
-// values come back while the menus stay as they are; the rank orders are
-// derived again and the full paytable's joker blocks initialised afresh;
-// the listeners hear PaytableChanged.
-void RestoreDefaultPays();
+// values come back while the menus stay as they are; the full paytable's
+// joker blocks are initialised afresh and the rank orders derived again;
+// the listeners hear PaytableChanged. Refused while a run is on.
+std::optional<Refusal> RestoreDefaultPays();
 
 // File > Open and dropped files: reads a chart header from the file and,
 // when it is one, loads its game as ReloadGame does, then writes its pays and
-// option values, tells the listeners PaytableChanged and derives the rank
-// orders from the imported pays. Returns whether the header was applied. The
-// reader shows its own messages (a file that is no chart header, values it
-// drops); a file that cannot be opened changes and shows nothing.
+// option values, initialises the joker blocks afresh from the imported pays,
+// derives the rank orders and tells the listeners PaytableChanged. Returns
+// whether the header was applied. The reader shows its own messages (a file
+// that is no chart header, values it drops); a file that cannot be opened
+// changes and shows nothing. While a run is on nothing is read: the message
+// kImportDuringRun is shown and false returned.
 bool ImportChart(const std::filesystem::path& file);
 
 // "Add Batch": queues the game in force, its pays and option values as the
-// next batch job. Never refuses and shows nothing.
-void QueueBatchJob();
+// next batch job. Shows nothing; refused while a run is on (the batch
+// runner reads the queue).
+std::optional<Refusal> QueueBatchJob();
 // Whether the game analysis window, which lists the batch queue, is open;
 // the window says so when it opens and closes.
 bool GameWindowOpen();

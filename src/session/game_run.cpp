@@ -21,8 +21,10 @@ namespace Session {
 namespace {
 
 // The one worker thread of the game window and the guard of the run it
-// carries. A run that ends holds its guard no longer than its worker; an
-// aborted one keeps it until its message has been shown.
+// carries. The guard is held until the GUI thread has joined the worker and
+// taken the run's results (EndOfRun), or, after an abort, until its message
+// has been shown: until then nothing may change the rules the results are
+// priced and shown with.
 struct Worker {
     std::thread thread;
     std::atomic<bool> done{false};
@@ -33,6 +35,26 @@ struct Worker {
 Worker& TheWorker() {
     static Worker worker;
     return worker;
+}
+
+// A foreground run that has returned, held until its results are taken.
+std::unique_ptr<RunGuard> g_foregroundEnded;
+
+// The run that has ended is over: its results are taken, or its abort
+// message shown. A worker not yet joined keeps its guard.
+void ReleaseEndedRun() {
+    Worker& worker = TheWorker();
+    if (!worker.thread.joinable()) worker.guard.reset();
+    g_foregroundEnded.reset();
+}
+
+// The run's work is done but the run is not over yet: its worker has
+// returned (joined or not) or a foreground run has returned, and its results
+// wait to be taken.
+bool RunWorkEnded() {
+    const Worker& worker = TheWorker();
+    if (worker.thread.joinable()) return worker.done;
+    return worker.guard != nullptr || g_foregroundEnded != nullptr;
 }
 
 // What the end-of-run refresh needs to know of the last run.
@@ -51,8 +73,6 @@ void RunOnWorker(Worker& worker, std::optional<ExpertAction> expert, const Timer
         } else {
             Window2::run_batchjobs(timerPeriod);
         }
-        // The run has ended: idle at once, before the window joins it.
-        worker.guard.reset();
     } catch (const Platform::AnalysisAborted&) {
         worker.aborted = true;
     }
@@ -117,7 +137,9 @@ Integer StrategiesPreference() { return Module1::V_StrategyArraySize > 0 ? Modul
 
 bool StartBackgroundRun(std::optional<ExpertAction> expert, const TimerPeriod& timerPeriod) {
     Worker& worker = TheWorker();
-    if (worker.thread.joinable()) return false;
+    // One run at a time: also one that has ended and whose results are not
+    // taken yet.
+    if (worker.thread.joinable() || worker.guard || g_foregroundEnded) return false;
     g_last = {expert, false};
     // The worker's run reports its progress rather than polling the keyboard.
     Window2::F_AllowBackgroundJobs = true;
@@ -133,12 +155,15 @@ RunEnd RunInForeground() {
     g_last = {};
     Platform::ResetRunRequests();
     try {
-        RunGuard guard;
+        auto guard = std::make_unique<RunGuard>();
         if (Window2::F_Simulate) {
             Window2::simulate_analyze_game();
         } else {
             Window2::run_batchjobs();
         }
+        // The run is on until its results are taken (EndOfRun): the events
+        // that get in before then change nothing it shows.
+        g_foregroundEnded = std::move(guard);
         return RunEnd::Ended;
     } catch (const Platform::AnalysisAborted&) {
         // The break key of a foreground run quits the program.
@@ -164,12 +189,15 @@ RunEnd JoinWorker() {
 
 void FinishAbortedRun() {
     Window2::k_Progress = -1;
-    TheWorker().guard.reset();
+    ReleaseEndedRun();
 }
 
 bool RunGoingOn() { return WorkerRunning() || GameAnalysisRunning(); }
 
 void RequestStop() {
+    // A run whose work is done has nothing left to stop: its end is taken
+    // at the window's next tick, and the progress it left stays.
+    if (RunWorkEnded()) return;
     // The options stay as taken (their controls are locked); only the
     // progress starts over, since the worker reads the options meanwhile.
     Window2::k_Progress = 0;
@@ -205,8 +233,10 @@ void StopRunForShutdown(const std::function<void()>& pump) {
         worker.thread.join();
         Platform::ResetRunRequests();
     }
-    // Also an aborted run whose message was never closed.
+    // Also an aborted run whose message was never closed, and a run whose
+    // results were never taken.
     worker.guard.reset();
+    g_foregroundEnded.reset();
 }
 
 // ---- progress ----
@@ -244,6 +274,8 @@ RunResult EndOfRun(bool allowBackgroundJobsBox) {
     result.views = TakeResultSnapshot({.payoutResults = result.counted,
                                        .simulate = Window2::F_Simulate,
                                        .strategyAndDetail = result.strategyAndDetail});
+    // The results are taken: the run is over, and the rules may change.
+    ReleaseEndedRun();
     return result;
 }
 

@@ -85,15 +85,16 @@ using TimerPeriod = std::function<void(int milliseconds)>;
 
 // Starts a run on the worker thread with the options taken last: the expert
 // action when one is given, else the simulation when it was chosen, else the
-// batch runner. False (nothing started) while an earlier worker has not been
-// joined yet.
+// batch runner. False (nothing started) while an earlier run is not over:
+// its worker not joined yet, or its results not yet taken.
 bool StartBackgroundRun(std::optional<ExpertAction> expert, const TimerPeriod& timerPeriod);
 
 enum class RunEnd { Ended, Aborted };
 
 // Runs the simulation or the batch runner inside this call, with the options
-// taken last; events go through at the run's yields. An abort (the break key)
-// ends it with the progress hidden.
+// taken last; events go through at the run's yields. A run that returns
+// stays on (GameAnalysisRunning) until EndOfRun has taken its results. An
+// abort (the break key) ends it at once with the progress hidden.
 RunEnd RunInForeground();
 
 // ---- while a run goes on ----
@@ -102,8 +103,9 @@ RunEnd RunInForeground();
 bool WorkerRunning();
 // The worker has returned and waits to be joined.
 bool WorkerReturned();
-// Joins the returned worker: how its run ended. An aborted run still holds
-// the busy flag until FinishAbortedRun.
+// Joins the returned worker: how its run ended. The run stays on (it holds
+// the busy flag) until EndOfRun has taken its results, or, when it was
+// aborted, until FinishAbortedRun.
 RunEnd JoinWorker();
 // The abort message has been shown: the progress is hidden and the run is
 // over.
@@ -115,7 +117,9 @@ bool RunGoingOn();
 
 // Asks a background run to stop (a press of "Pause"): the progress starts
 // over (bar busy, status empty), the views are to be refreshed at the end,
-// and the window's timer takes the request (TakeStopRequest).
+// and the window's timer takes the request (TakeStopRequest). A run whose
+// work is done (its worker has returned) has nothing to stop: nothing
+// changes.
 void RequestStop();
 
 // The counts the pause message shows: deals done of the running job and its
@@ -176,7 +180,9 @@ struct RunResult {
 // The run has ended and its views are refreshed: the background option goes
 // back to the box's value (an expert action runs with it on), the game's
 // return is computed when the run counted one, and the views are copied
-// from the results. Call it once the worker has been joined.
+// from the results. Call it on the GUI thread once the worker has been
+// joined (or a foreground run has returned): with its results taken the
+// run is over, and the rules may change again.
 RunResult EndOfRun(bool allowBackgroundJobsBox);
 // The refresh is done.
 void RefreshDone();

@@ -43,6 +43,10 @@ std::optional<Refusal> StoreQualifiedCards(const std::array<String, 4>& texts) {
 }
 
 bool PowerAces() { return Module2::F_PowerAces; }
-void SetPowerAces(bool on) { Module2::F_PowerAces = on; }
+std::optional<Refusal> SetPowerAces(bool on) {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
+    Module2::F_PowerAces = on;
+    return std::nullopt;
+}
 
 }  // namespace Session

@@ -45,8 +45,9 @@ std::optional<Refusal> StorePowerAces(const std::array<String, 5>& texts);
 std::array<String, 4> QualifiedCardsFields();
 std::optional<Refusal> StoreQualifiedCards(const std::array<String, 4>& texts);
 
-// "Power Aces...": the power-aces form of games 12 and 13.
+// "Power Aces...": the power-aces form of games 12 and 13. Refused while a
+// run is on (RuleChangeRefusal, session/game.h).
 bool PowerAces();
-void SetPowerAces(bool on);
+std::optional<Refusal> SetPowerAces(bool on);
 
 }  // namespace Session

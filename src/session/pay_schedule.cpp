@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/game_table.h"
+#include "session/game.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -52,6 +53,22 @@ void InitialiseFullPayBlocks() {
     for (Integer k = 1; k <= Module1::N_Jokers; ++k) {
         for (Integer j = 1; j <= n; ++j) {
             Module1::RHO(j + k * n) = j == n ? 0.0 : Module1::RHO(j) * Module1::J_PayMulti(k);
+            Module1::RHOM(j + k * n) = 1.0;
+            Module1::RH(j + 100 * k) = Module1::RH(j);
+        }
+    }
+    F_FullPayBlocksSet = true;
+}
+
+void ResetFullPayBlocks() {
+    F_FullPayBlocksSet = false;
+    if (FullLayout()) InitialiseFullPayBlocks();
+}
+
+void FullPayBlocksRestored() {
+    const Integer n = N();
+    for (Integer k = 1; k <= Module1::N_Jokers; ++k) {
+        for (Integer j = 1; j <= n; ++j) {
             Module1::RHOM(j + k * n) = 1.0;
             Module1::RH(j + 100 * k) = Module1::RH(j);
         }
@@ -139,20 +156,29 @@ namespace {
 using Window_Main::PayRowCount;
 using Window_Main::PayRowValue;
 
-void StoreRow(Integer row, Double value) {
+std::optional<Refusal> StoreRow(Integer row, Double value) {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
     std::vector<Double> values;
     for (Integer r = 0; r < PayRowCount(); ++r) values.push_back(r == row ? value : PayRowValue(r));
     Window_Main::StorePays(values);
     Window_Main::PaysChanged();
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool FullPaytable() { return Module2::F_SetFullPayTable; }
-void SetFullPaytable(bool on) { Module2::F_SetFullPayTable = on; }
+
+std::optional<Refusal> SetFullPaytable(bool on) {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
+    Module2::F_SetFullPayTable = on;
+    if (on) Window_Main::InitialiseFullPayBlocks();
+    // In the full layout the rank orders read the joker blocks.
+    Window_Main::PaysChanged();
+    return std::nullopt;
+}
 
 std::vector<PayLine> PaySchedule() {
-    if (FullPaytable()) Window_Main::InitialiseFullPayBlocks();
     std::vector<PayLine> lines;
     for (Integer r = 0; r < PayRowCount(); ++r) {
         const Double pay = PayRowValue(r);
@@ -170,15 +196,16 @@ std::optional<Refusal> PayRefusal(const String& text) {
 }
 
 std::optional<Refusal> SetPay(Integer row, const String& text) {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
     const std::optional<Double> value = Fmt::ReadSetting(text);
     if (!value) return PayRefusal(text);
-    StoreRow(row, *value);
-    return std::nullopt;
+    return StoreRow(row, *value);
 }
 
-void RestorePay(Integer row, Double pay) { StoreRow(row, pay); }
+std::optional<Refusal> RestorePay(Integer row, Double pay) { return StoreRow(row, pay); }
 
 ScaledPays ScalePays(bool tenTimes) {
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) return {busy, {}};
     const Double factor = tenTimes ? 10.0 : 0.1;
     ScaledPays scaled;
     std::vector<Double> values;

@@ -19,8 +19,8 @@ namespace Window_Main {
 
 // Blocks 1..N_Jokers of the full paytable hold pays that belong to the rules
 // in force. Cleared by every rule load and by "Set Default"; set once the
-// blocks have been initialised or stored from the list. Code that writes the
-// blocks' pays itself (a restored batch job) sets it too.
+// blocks have been initialised or stored from the list, or restored from a
+// batch job (FullPayBlocksRestored).
 inline Boolean F_FullPayBlocksSet = false;
 
 // A pay cell left with text that is no number, or one too large to compute
@@ -42,6 +42,18 @@ Double PayRowValue(Integer listRow);    // the pay shown: RHO, times RHOM in the
 // array method derives (the natural pay times J_PayMulti(k), multiplier 1),
 // so the list never shows another game's leftovers.
 void InitialiseFullPayBlocks();
+
+// The rules or block 0's pays have been put in place as a whole (a rule
+// load, the default pays, an import): the joker blocks are derived from them
+// afresh, at once in the full layout (so a run, the hand window and the
+// schedule all see the same pays, whether a schedule is shown or not), else
+// when the full layout is switched on.
+void ResetFullPayBlocks();
+
+// A restored batch job has written every block's pays of the full layout:
+// the blocks' row multipliers and hand ids follow as when the list stores
+// them, and the blocks count as set.
+void FullPayBlocksRestored();
 
 // Writes the pays read from the list (one value per list row, in list order)
 // into the paytable: RHO(1..N - 1) in the plain layout; in the full layout
@@ -78,12 +90,15 @@ struct PayLine {
     String payText;
 };
 
-// "Set Full Paytable": every joker block listed, or block 0 only.
+// "Set Full Paytable": every joker block listed, or block 0 only. Switched
+// on, blocks the rules in force have not set get their derived pays; either
+// way the rank orders are derived again from the pays now in force. Refused
+// while a run is on (RuleChangeRefusal).
 bool FullPaytable();
-void SetFullPaytable(bool on);
+std::optional<Refusal> SetFullPaytable(bool on);
 
-// The rows of the schedule in list order. In the full layout, blocks that the
-// rules in force have not set get their derived pays first.
+// The rows of the schedule in list order, as the pays in force hold them.
+// Reads only: drawing a schedule never changes what a run uses.
 std::vector<PayLine> PaySchedule();
 // The pay in force of one list row.
 Double PayOf(Integer row);
@@ -94,15 +109,17 @@ String PayTextOf(Integer row);
 std::optional<Refusal> PayRefusal(const String& text);
 // A pay typed into one list row: stored (the other rows keep the pays in
 // force) and the rank orders derived again; refused as PayRefusal says,
-// with nothing stored.
+// with nothing stored. Refused while a run is on (RuleChangeRefusal).
 std::optional<Refusal> SetPay(Integer row, const String& text);
-// Puts back the pay a row had before a refused typing began.
-void RestorePay(Integer row, Double pay);
+// Puts back the pay a row had before a refused typing began; refused while
+// a run is on.
+std::optional<Refusal> RestorePay(Integer row, Double pay);
 
 // "To 10 times payoff" and "To 1/10 payoff": every pay times 10 or 0.1. A
 // scaled pay past the limit refuses the whole scaling with kInvalidPay and
 // that pay's text, nothing scaled; otherwise the pays are stored, the rank
-// orders derived again, and the texts the cells now show come back.
+// orders derived again, and the texts the cells now show come back. Refused
+// while a run is on (RuleChangeRefusal).
 struct ScaledPays {
     std::optional<Refusal> refusal;
     std::vector<String> texts;  // one per list row

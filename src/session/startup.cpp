@@ -13,6 +13,7 @@
 #include "rules/game_table.h"
 #include "rules/preferences.h"
 #include "rules/rule_loading.h"
+#include "session/game.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
@@ -84,6 +85,7 @@ bool StartEngine() { return Module1::Main(); }
 bool FindResultsFolder() {
     std::error_code ec;
     const std::filesystem::path results = Platform::AppFolder() / "results";
+    if (GameAnalysisRunning()) return std::filesystem::is_directory(results, ec);
     if (std::filesystem::is_directory(results, ec)) {
         Window_Main::resultsfolderloc = (std::filesystem::absolute(results, ec) / "").string();
         return true;

@@ -27,7 +27,9 @@ bool StartEngine();
 
 // Looks for the folder "results" in the application folder and keeps its
 // absolute path (ending in a separator) for the runs' output files; when
-// there is none, keeps no path and returns false.
+// there is none, keeps no path and returns false. While a game analysis runs
+// (a main window opened again during it) it only looks: the run reads the
+// path kept.
 bool FindResultsFolder();
 
 }  // namespace Session

@@ -295,6 +295,8 @@ void Read_BatchData(Integer k) {
     if (job.gamekind != Module_Count::gamekind) {
         Module_Count::gamekind = job.gamekind;
         Module1::Set_Rule_Batch();
+        // New rules: the joker blocks left are another game's.
+        Window_Main::F_FullPayBlocksSet = false;
     }
     Module1::HighPair = job.highpairrank;
     for (Integer i = 1; i <= 3; ++i) Module1::J_PayMulti(i) = job.joker_multiplier(i);
@@ -317,6 +319,8 @@ void Read_BatchData(Integer k) {
             if (at <= job.rho.UBound()) Module1::RHO(at) = job.rho(at);
         }
     }
+    // The job's blocks are the pays in force and shown from now on.
+    if (job.f_setfullpaytable) Window_Main::FullPayBlocksRestored();
     Window_Main::PaysChanged();
     Module2::fname_str_elem = Window_Main::resultsfolderloc + job.outfilename(1);
     Module2::fname_str_genius = Window_Main::resultsfolderloc + job.outfilename(2);

@@ -282,10 +282,12 @@ bool Quitting() { return g_quitting; }
 
 void SetQuitGuard(std::function<bool()> refuses) { QuitGuard() = std::move(refuses); }
 
+bool QuitRefused() { return QuitGuard() && QuitGuard()(); }
+
 void Quit(int exitCode) {
     if (g_quitting) return;
     // Asked first, so that a refused quit closes no window at all.
-    if (QuitGuard() && QuitGuard()()) return;
+    if (QuitRefused()) return;
     g_quitting = true;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isWindow() || !w->isVisible() || w->inherits("QMenu")) continue;

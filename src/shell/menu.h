@@ -124,5 +124,9 @@ bool Quitting();
 // Asked before a quit closes any window: returns true (having said why) when
 // the quit must not happen now. One guard; an empty function removes it.
 void SetQuitGuard(std::function<bool()> refuses);
+// Asks the guard as a quit would: true (the guard having said why) when a
+// quit must not happen now. A window whose closing quits the program asks
+// first, so that a refused quit leaves it open.
+bool QuitRefused();
 
 }  // namespace App

@@ -66,7 +66,10 @@ void Drop_File(const QString& file) {
 // ---- batch ----
 
 void Batch_Add() {
-    Session::QueueBatchJob();
+    if (const std::optional<Session::Refusal> refused = Session::QueueBatchJob()) {
+        Session::Show(*refused);
+        return;
+    }
     if (Session::GameWindowOpen() && Hook().drawBatchList) Hook().drawBatchList();
 }
 
@@ -101,13 +104,14 @@ void AdvancedWindowClosed() {
 
 bool _Option_PowerAces_Action() {
     QAction* item = Item("Option_PowerAces");
-    if (Session::PowerAces()) {
-        Session::SetPowerAces(false);
-        if (item) item->setChecked(false);
+    const bool on = !Session::PowerAces();
+    if (const std::optional<Session::Refusal> refused = Session::SetPowerAces(on)) {
+        Session::Show(*refused);
+        if (item) item->setChecked(Session::PowerAces());
         return true;
     }
-    Session::SetPowerAces(true);
-    if (item) item->setChecked(true);
+    if (item) item->setChecked(on);
+    if (!on) return true;
     if (Hook().powerAcesDialog) Hook().powerAcesDialog();
     return true;
 }

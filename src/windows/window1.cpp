@@ -565,7 +565,11 @@ void Form::FollowGame() {
 void Form::GameLabel(const String& /*name*/) { FollowGame(); }
 
 void Form::Change_Game(Integer game) {
-    Session::SelectGame(game);  // the rules and default pays; the main window redraws its schedule
+    // The rules and default pays; the main window redraws its schedule.
+    if (const std::optional<Session::Refusal> refused = Session::SelectGame(game)) {
+        Session::Show(*refused);
+        return;
+    }
     SetUpForGame();
     if (selection_.Ready() && !locked_ && !Busy()) AnalyzeSelected();
     lastgame_ = Session::CurrentGame();

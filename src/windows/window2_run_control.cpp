@@ -70,12 +70,12 @@ std::optional<Integer> RunControl::SimulatedDeals() const {
 
 void RunControl::PushButton1_Action() {
     if (Session::GameAnalysisRunning()) {
-        // A press during a background run asks the timer to pause or abort.
+        // A press during a background run asks the timer to pause or abort;
+        // once the worker has returned it changes nothing, and the timer's
+        // next tick winds the run up.
         Session::RequestStop();
         return;
     }
-    // The last run has ended but its worker waits to be joined: the timer's
-    // next tick winds it up, and a press then starts the next run.
     if (Session::WorkerRunning()) return;
     const Session::RunRequest request = Request();
     if (const std::optional<Session::Refusal> refusal = Session::AnalyzeRefusal(request)) {
@@ -93,6 +93,9 @@ void RunControl::PushButton1_Action() {
     // freeing the controls or starting a second run before this one returns.
     LockForRun(true);
     ended_ = Session::RunInForeground() == Session::RunEnd::Aborted ? RunState::Aborted : RunState::Ended;
+    // The run is over once its results are taken: here, before any event
+    // can change the rules they are shown with.
+    EndOfRunRefresh();
 }
 
 void RunControl::ExpertButton_Action(Session::ExpertAction action) {
@@ -150,9 +153,10 @@ void RunControl::Timer1_Action() {
     if (const int ms = askedPeriod_.exchange(0); ms > 0) Timer1->setInterval(ms);
     ShowProgress();
     if (Session::WorkerReturned()) {
-        // The worker has returned: a finished run has ended itself; an
-        // aborted one unwound to its entry and ends once the user has read
-        // the message.
+        // The worker has returned: a finished run is over once its results
+        // are taken, in this same tick, so that nothing changes the rules
+        // between its end and its views; an aborted one unwound to its entry
+        // and ends once the user has read the message.
         if (Session::JoinWorker() == Session::RunEnd::Aborted) {
             Platform::MsgBox(kAbortMessage);
             Session::FinishAbortedRun();
@@ -161,6 +165,9 @@ void RunControl::Timer1_Action() {
         } else {
             ended_ = RunState::Ended;
         }
+        EndOfRunRefresh();
+        form_.Batch()->ShowShiftState(Platform::ShiftDown());
+        return;
     }
     if (Session::GameAnalysisRunning()) {
         if (Session::TakeJobEnded()) form_.Draw_BatchList();
@@ -178,7 +185,7 @@ void RunControl::Timer1_Action() {
         Session::ResumeRun();
         return;
     }
-    if (Session::WorkerRunning()) return;  // the run has ended and its worker is returning
+    if (Session::WorkerRunning()) return;  // a worker not joined: its run is not over
     if (Session::RefreshPending()) EndOfRunRefresh();
     form_.Batch()->ShowShiftState(Platform::ShiftDown());
 }

@@ -251,8 +251,14 @@ bool Form::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-// Closing the main window quits the program; the window itself never refuses.
+// Closing the main window quits the program. A quit refused now (a run going
+// on) keeps the window open, with the quit's own message, as File > Close
+// does; inside a quit the guard has been asked already.
 void Form::closeEvent(QCloseEvent* e) {
+    if (!App::Quitting() && App::QuitRefused()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (!App::Quitting()) QTimer::singleShot(0, qApp, [] { App::Quit(0); });
 }
@@ -277,7 +283,7 @@ void Form::dropEvent(QDropEvent* e) {
     if (file.isEmpty() || !App::HasDropFileReader()) return;
     e->acceptProposedAction();
     if (Busy()) {
-        Platform::MsgBox("A game analysis is running. Drop the file again when it has ended.");
+        Platform::MsgBox(Session::kImportDuringRun);
         return;
     }
     App::ReadDroppedFile(file);
@@ -326,14 +332,19 @@ bool Form::HandleMenuCommand(const QString& itemName) {
         return true;
     }
     if (itemName == "Option_SetFullPayTable") {
-        Session::SetFullPaytable(!Session::FullPaytable());
+        const std::optional<Session::Refusal> refused = Session::SetFullPaytable(!Session::FullPaytable());
         if (App::Menu* menu = App::MenuBar()) menu->FindItem(itemName)->setChecked(Session::FullPaytable());
+        if (refused) {
+            Session::Show(*refused);
+            return true;
+        }
         drawcurrentpay();
         return true;
     }
     if (App::Menu* menu = App::MenuBar()) {
         if (const Integer game = menu->GameNumber(itemName); game > 0) {
-            Session::SelectGame(game);  // the schedule follows as PaytableChanged
+            // The schedule follows as PaytableChanged.
+            if (const std::optional<Session::Refusal> refused = Session::SelectGame(game)) Session::Show(*refused);
             return false;
         }
     }
@@ -372,10 +383,14 @@ void Form::drawcurrentpay() {
 }
 
 // The game selected is loaded afresh; the schedule follows as PaytableChanged.
-void Form::Change_game() { Session::ReloadGame(); }
+void Form::Change_game() {
+    if (const std::optional<Session::Refusal> refused = Session::ReloadGame()) Session::Show(*refused);
+}
 
 // The default pays and rule values come back, the menus stay as they are.
-void Form::setdefaultpay() { Session::RestoreDefaultPays(); }
+void Form::setdefaultpay() {
+    if (const std::optional<Session::Refusal> refused = Session::RestoreDefaultPays()) Session::Show(*refused);
+}
 
 void Form::Mod_Payoff(Integer k) {
     // A cell still open would put its unscaled text back when it is left.

@@ -258,10 +258,10 @@ TEST_F(GameRun, AnalyzeIsRefusedWithoutACountOfDealsOrATickedJob) {
     EXPECT_EQ(Session::DealsToSimulate("-5"), std::nullopt);
 }
 
-// The worker's run holds the run state from the start; its end makes the
-// program idle before the window joins the worker, and the result gives the
-// run's return.
-TEST_F(GameRun, ABackgroundRunEndsIdleBeforeItsWorkerIsJoined) {
+// The worker's run holds the run state from the start until the GUI thread
+// has joined it and taken its results, and the result gives the run's
+// return.
+TEST_F(GameRun, ABackgroundRunIsOnUntilItsResultsAreTaken) {
     StandIn::Reset(20, 10);
     ASSERT_TRUE(start());
     EXPECT_TRUE(Session::GameAnalysisRunning());
@@ -271,14 +271,20 @@ TEST_F(GameRun, ABackgroundRunEndsIdleBeforeItsWorkerIsJoined) {
     EXPECT_FALSE(start()) << "one worker at a time";
     StandIn::release = true;
     ASSERT_TRUE(WaitFor([] { return Session::WorkerReturned(); }));
-    EXPECT_FALSE(Session::GameAnalysisRunning());
-    EXPECT_TRUE(Session::RunGoingOn()) << "the worker still waits to be joined";
-    EXPECT_EQ(Session::JoinWorker(), Session::RunEnd::Ended);
-    EXPECT_FALSE(Session::RunGoingOn());
-    EXPECT_EQ(periods, (std::vector<int>{700, 300}));
+    EXPECT_TRUE(Session::GameAnalysisRunning()) << "its results are not taken yet";
+    Session::RequestStop();  // a press now: the work is done, nothing to stop
+    EXPECT_FALSE(Session::TakeStopRequest());
     EXPECT_EQ(Session::Progress().percent, -1);
+    EXPECT_FALSE(Session::StartBackgroundRun(std::nullopt, {})) << "one run at a time";
+    EXPECT_EQ(Session::JoinWorker(), Session::RunEnd::Ended);
+    EXPECT_TRUE(Session::GameAnalysisRunning());
+    EXPECT_TRUE(Session::RunGoingOn());
+    EXPECT_FALSE(Session::StartBackgroundRun(std::nullopt, {}));
+    EXPECT_EQ(periods, (std::vector<int>{700, 300}));
 
     const Session::RunResult result = Session::EndOfRun(false);
+    EXPECT_FALSE(Session::GameAnalysisRunning());
+    EXPECT_FALSE(Session::RunGoingOn());
     EXPECT_FALSE(result.aborted);
     EXPECT_TRUE(result.counted);
     EXPECT_FALSE(result.strategyAndDetail);
@@ -354,22 +360,25 @@ TEST_F(GameRun, AnExpertActionFillsEveryViewOnce) {
         EXPECT_TRUE(Window2::F_AllowBackgroundJobs);
         ASSERT_TRUE(WaitFor([] { return Session::WorkerReturned(); }));
         EXPECT_EQ(Session::JoinWorker(), Session::RunEnd::Ended);
-        EXPECT_FALSE(Session::GameAnalysisRunning());
+        EXPECT_TRUE(Session::GameAnalysisRunning());
         EXPECT_EQ(Session::EndOfRun(false).strategyAndDetail, c.views);
+        EXPECT_FALSE(Session::GameAnalysisRunning());
         EXPECT_FALSE(Session::EndOfRun(false).strategyAndDetail) << "the action's refill is taken once";
         EXPECT_FALSE(Window2::F_AllowBackgroundJobs);
     }
     EXPECT_TRUE(periods.empty()) << "only the batch runner sets the timer";
 }
 
-TEST_F(GameRun, AForegroundRunHoldsTheRunStateInsideTheCall) {
+TEST_F(GameRun, AForegroundRunHoldsTheRunStateUntilItsResultsAreTaken) {
     request.allowBackgroundJobs = false;
     Session::TakeRunOptions(request);
     EXPECT_EQ(Session::RunInForeground(), Session::RunEnd::Ended);
     EXPECT_TRUE(StandIn::busyInside);
-    EXPECT_FALSE(Session::GameAnalysisRunning());
+    EXPECT_TRUE(Session::GameAnalysisRunning()) << "its results are not taken yet";
     EXPECT_FALSE(Session::WorkerRunning());
+    EXPECT_FALSE(Session::StartBackgroundRun(std::nullopt, {})) << "one run at a time";
     EXPECT_TRUE(Session::EndOfRun(false).counted);
+    EXPECT_FALSE(Session::GameAnalysisRunning());
 
     // The break key of a foreground run unwinds it: the run ends at once.
     Window2::SetAnalyserStandIn([] {

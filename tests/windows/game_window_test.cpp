@@ -23,6 +23,7 @@
 #include "hand_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
+#include "session/game_run.h"
 #include "session/window2_run.h"
 #include "shell/single_window.h"
 #include "state/settings_state.h"
@@ -482,21 +483,26 @@ TEST_F(GameWindow, AnAbortedRunEndsAbortedAndWritesNoFile) {
     EXPECT_EQ(StandIn::passed, 20);
 }
 
-// The run has ended on the worker but the timer has not joined it yet: a
-// press then starts no second worker over the first, and the next tick winds
-// the run up as ever.
+// The run has ended on the worker but the timer has not joined it yet: the
+// run is still on (its results are not taken), a press then starts no second
+// worker over the first and asks nothing of the ended one, and the next tick
+// winds the run up as ever.
 TEST_F(GameWindow, APressBeforeTheEndedRunIsJoinedStartsNothing) {
     StandIn::Reset(20);
     Window2::SetAnalyserStandIn(StandIn::Run);
     ordinaryTotalsOnly();
     press();
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while ((Module1::F_Game_Busy || StandIn::passed < 20) && std::chrono::steady_clock::now() < end)
+    while (!Session::WorkerReturned() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_FALSE(Module1::F_Game_Busy);
-    ASSERT_TRUE(w->WorkerRunning());
+    ASSERT_TRUE(Session::WorkerReturned());
+    EXPECT_TRUE(Module1::F_Game_Busy);
     press();
     EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(Module_Count::F_Analyze_Stop) << "nothing left to pause";
+    w->Timer1_Action();  // joins the worker and takes the results in one tick
+    EXPECT_FALSE(Module1::F_Game_Busy);
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
     ASSERT_TRUE(finished());
     EXPECT_EQ(w->State(), RunState::Ended);
     EXPECT_EQ(StandIn::passed, 20);
