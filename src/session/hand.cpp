@@ -113,6 +113,7 @@ bool ArrayTableFill::Finish() {
 }
 
 bool PrepareArrayTables(const FillWatch& watch) {
+    if (GameAnalysisRunning()) return false;  // the run prepares the tables it uses
     if (!Module2::TablesNeedFill()) return Module2::Prepare_Genius();
     ArrayTableFill fill;
     if (watch) watch(fill);
@@ -154,6 +155,12 @@ void SetHand(const std::array<Integer, 5>& cards) {
 
 HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, const FillWatch& watch) {
     HandResult result;
+    // A run deals its own hands and shares the per-hold results; the array
+    // method's preparation also writes the rules' block pays.
+    if (std::optional<Refusal> busy = RuleChangeRefusal()) {
+        result.refusal = busy;
+        return result;
+    }
     SetHand(cards);
     const Integer game = Module_Count::gamekind;
     const Method routeMethod = method == HandMethod::Array ? Method::Array : Method::Ordinary;

@@ -131,7 +131,7 @@ using FillWatch = std::function<void(ArrayTableFill& fill)>;
 // worker watched by `watch`; else the result blocks' pays applied once more
 // on this thread. False when the preparation failed (its message shown:
 // no member, pays the exact scale cannot hold, a fill that failed) or the
-// fill was cancelled.
+// fill was cancelled; false, with nothing done, while a game analysis runs.
 bool PrepareArrayTables(const FillWatch& watch = {});
 
 // ---- analysis ----
@@ -175,6 +175,8 @@ struct HandResult {
 //   `watch`); a preparation that fails (pays the exact scale cannot hold
 //   included) has shown its message and values nothing.
 // The cards become the current hand; the result arrays keep the analysis.
+// While a game analysis runs nothing is valued and nothing changes: the
+// refusal is a beep.
 HandResult AnalyzeHand(const std::array<Integer, 5>& cards, HandMethod method, const FillWatch& watch = {});
 
 // The ordinary method has no road for a deck of two or three jokers: what

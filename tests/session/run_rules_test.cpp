@@ -23,6 +23,7 @@
 #include "rules/rules_key.h"
 #include "session/game.h"
 #include "session/game_run.h"
+#include "session/hand.h"
 #include "session/options.h"
 #include "session/pay_schedule.h"
 #include "session/startup.h"
@@ -203,6 +204,10 @@ TEST_F(RunRules, EveryRuleChangeIsRefusedUntilTheRunsResultsAreTaken) {
         {"qualified cards", [] { return Session::StoreQualifiedCards({"1", "2", "3", "4"}).has_value(); }},
         {"power aces on", [] { return Session::SetPowerAces(true).has_value(); }},
         {"add a batch job", [] { return Session::QueueBatchJob().has_value(); }},
+        // The array method's preparation writes the rules' block pays.
+        {"analyse a hand by the array method",
+         [] { return Session::AnalyzeHand({1, 14, 27, 40, 53}, Session::HandMethod::Array).refusal.has_value(); }},
+        {"prepare the array tables", [] { return !Session::PrepareArrayTables(); }},
     };
     const Rules before = RulesNow();
     const Double untouched = untouchedReturn();
