@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "analysis/analysis_setup.h"
-#include "hand_fixture.h"
+#include "game_window_fixture.h"
 #include "platform/run_control.h"
 #include "rules/rules_key.h"
 #include "session/game.h"
@@ -122,20 +122,11 @@ struct BlockStandIn {
     }
 };
 
-class GameWindowRunRules : public HandTest::HandWindow {
+class GameWindowRunRules : public HandTest::GameWindowFixture {
 public:
     void SetUp() override {
-        HandWindow::SetUp();
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
-        Module1::V_Sound = 0;
-        Platform::ResetRunRequests();
+        GameWindowFixture::SetUp();
         BlockStandIn::Reset();
-        menu().WindowActivated(form);
-        choose("Analyze_Game");
-        w = Window2::Existing();
-        ASSERT_NE(w, nullptr);
-        w->Timer1->stop();  // the tests tick it themselves
         Window2::SetSaveDialog([this](const QString&) { return QString::fromStdString((host.folder / "saved.txt").string()); });
     }
     void TearDown() override {
@@ -150,20 +141,6 @@ public:
         HandWindow::TearDown();
     }
 
-    // Ticks the game window's timer until the condition holds (at most 5 minutes).
-    bool until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-        while (std::chrono::steady_clock::now() < end) {
-            w->Timer1_Action();
-            QCoreApplication::processEvents();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    bool finished() {
-        return until([&] { return w->State() != RunState::Running && !w->WorkerRunning() && !Window2::F_Refresh; });
-    }
     // Waits, the timer not ticking, until the worker has returned from its run.
     static bool workerReturned() {
         const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
@@ -173,7 +150,6 @@ public:
         }
         return true;
     }
-    void press() { QTest::mouseClick(w->PushButton1, Qt::LeftButton); }
     // A menu item as the user can choose it: only when it is offered.
     void chooseIfOffered(const QString& name) {
         menu().Update();
@@ -233,8 +209,6 @@ public:
         ASSERT_TRUE(finished());
         ASSERT_EQ(w->State(), RunState::Ended);
     }
-
-    Window2::Form* w = nullptr;
 };
 
 // A real run of game 1 (ordinary method, with its chart) ends on the worker;

@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "analysis/game_analysis.h"
-#include "hand_fixture.h"
+#include "game_window_fixture.h"
 #include "platform/format.h"
 #include "platform/run_control.h"
 #include "session/game_run.h"
@@ -103,20 +103,8 @@ struct StandIn {
     }
 };
 
-class GameWindow : public HandTest::HandWindow {
+class GameWindow : public HandTest::GameWindowFixture {
 public:
-    void SetUp() override {
-        HandWindow::SetUp();
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
-        Module1::V_Sound = 0;
-        Platform::ResetRunRequests();
-        menu().WindowActivated(form);
-        choose("Analyze_Game");
-        w = Window2::Existing();
-        ASSERT_NE(w, nullptr);
-        w->Timer1->stop();  // the tests tick it themselves
-    }
     void TearDown() override {
         if (w && w->WorkerRunning()) {
             StandIn::release = true;
@@ -129,26 +117,11 @@ public:
         HandWindow::TearDown();
     }
 
-    // Ticks the window's timer until the condition holds (at most 5 minutes).
-    bool until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-        while (std::chrono::steady_clock::now() < end) {
-            w->Timer1_Action();
-            QCoreApplication::processEvents();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    bool finished() {
-        return until([&] { return w->State() != RunState::Running && !w->WorkerRunning() && !Window2::F_Refresh; });
-    }
     void setBox(QCheckBox* box, bool on) { box->setChecked(on); }
     void ordinaryTotalsOnly() {
         setBox(w->CheckBox6, false);  // "Array Methd"
         setBox(w->CheckBox3, false);  // "Build Strategy and Detail"
     }
-    void press() { QTest::mouseClick(w->PushButton1, Qt::LeftButton); }
     void loadGame(Integer game) {
         Module_Count::gamekind = game;
         form->Change_game();
@@ -177,8 +150,6 @@ public:
                 w->PushButton8, w->PushButton9, w->CheckBox1,   w->CheckBox2,   w->CheckBox3,   w->CheckBox4,
                 w->CheckBox5,   w->CheckBox6,   w->CheckBox7,   w->EditField2,  w->EditField3};
     }
-
-    Window2::Form* w = nullptr;
 };
 
 TEST_F(GameWindow, OpensWithItsControlsAndRunOptionsAtTheirInitialValues) {
