@@ -20,16 +20,11 @@
 namespace Session {
 namespace {
 
-// The one worker thread of the game window and the guard of the run it
-// carries. The guard is held until the GUI thread has joined the worker and
-// taken the run's results (EndOfRun), or, after an abort, until its message
-// has been shown: until then nothing may change the rules the results are
-// priced and shown with.
+// The one worker thread of the game window.
 struct Worker {
     std::thread thread;
     std::atomic<bool> done{false};
     std::atomic<bool> aborted{false};
-    std::unique_ptr<RunGuard> guard;
 };
 
 Worker& TheWorker() {
@@ -37,15 +32,18 @@ Worker& TheWorker() {
     return worker;
 }
 
-// A foreground run that has returned, held until its results are taken.
-std::unique_ptr<RunGuard> g_foregroundEnded;
+// The guard of the game window's run, background or foreground, touched on
+// the GUI thread only. A background run holds it from its start, a
+// foreground one once it has returned; either keeps it until the GUI thread
+// has taken the run's results (EndOfRun), or, after an abort, until its
+// message has been shown: until then nothing may change the rules the
+// results are priced and shown with.
+std::unique_ptr<RunGuard> g_run;
 
 // The run that has ended is over: its results are taken, or its abort
-// message shown. A worker not yet joined keeps its guard.
+// message shown. A worker not yet joined keeps the guard.
 void ReleaseEndedRun() {
-    Worker& worker = TheWorker();
-    if (!worker.thread.joinable()) worker.guard.reset();
-    g_foregroundEnded.reset();
+    if (!TheWorker().thread.joinable()) g_run.reset();
 }
 
 // The run's work is done but the run is not over yet: its worker has
@@ -53,8 +51,7 @@ void ReleaseEndedRun() {
 // wait to be taken.
 bool RunWorkEnded() {
     const Worker& worker = TheWorker();
-    if (worker.thread.joinable()) return worker.done;
-    return worker.guard != nullptr || g_foregroundEnded != nullptr;
+    return worker.thread.joinable() ? worker.done.load() : g_run != nullptr;
 }
 
 // What the end-of-run refresh needs to know of the last run.
@@ -139,12 +136,12 @@ bool StartBackgroundRun(std::optional<ExpertAction> expert, const TimerPeriod& t
     Worker& worker = TheWorker();
     // One run at a time: also one that has ended and whose results are not
     // taken yet.
-    if (worker.thread.joinable() || worker.guard || g_foregroundEnded) return false;
+    if (worker.thread.joinable() || g_run) return false;
     g_last = {expert, false};
     // The worker's run reports its progress rather than polling the keyboard.
     Window2::F_AllowBackgroundJobs = true;
     Platform::ResetRunRequests();
-    worker.guard = std::make_unique<RunGuard>();
+    g_run = std::make_unique<RunGuard>();
     worker.done = false;
     worker.aborted = false;
     worker.thread = std::thread([&worker, expert, timerPeriod] { RunOnWorker(worker, expert, timerPeriod); });
@@ -163,7 +160,7 @@ RunEnd RunInForeground() {
         }
         // The run is on until its results are taken (EndOfRun): the events
         // that get in before then change nothing it shows.
-        g_foregroundEnded = std::move(guard);
+        g_run = std::move(guard);
         return RunEnd::Ended;
     } catch (const Platform::AnalysisAborted&) {
         // The break key of a foreground run quits the program.
@@ -235,8 +232,7 @@ void StopRunForShutdown(const std::function<void()>& pump) {
     }
     // Also an aborted run whose message was never closed, and a run whose
     // results were never taken.
-    worker.guard.reset();
-    g_foregroundEnded.reset();
+    g_run.reset();
 }
 
 // ---- progress ----

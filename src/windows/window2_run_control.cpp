@@ -76,7 +76,6 @@ void RunControl::PushButton1_Action() {
         Session::RequestStop();
         return;
     }
-    if (Session::WorkerRunning()) return;
     const Session::RunRequest request = Request();
     if (const std::optional<Session::Refusal> refusal = Session::AnalyzeRefusal(request)) {
         Session::Show(*refusal);
@@ -185,7 +184,6 @@ void RunControl::Timer1_Action() {
         Session::ResumeRun();
         return;
     }
-    if (Session::WorkerRunning()) return;  // a worker not joined: its run is not over
     if (Session::RefreshPending()) EndOfRunRefresh();
     form_.Batch()->ShowShiftState(Platform::ShiftDown());
 }

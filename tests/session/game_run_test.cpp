@@ -25,21 +25,13 @@
 #include "state/strategy_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
+#include "run_fixture.h"
 #include "support/recording_host.h"
 
 namespace {
 
+using RunTest::WaitFor;
 using Session::RunPhase;
-
-// Waits (at most a minute) until the condition holds.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
 
 // ---- the owner of the run's state ----
 
@@ -161,20 +153,7 @@ protected:
         request.arrayMethod = false;  // the ordinary method's totals run: the stand-in alone
         request.buildStrategyAndDetail = false;
     }
-    void TearDown() override {
-        if (Session::WorkerRunning()) {
-            StandIn::release = true;
-            Session::StopRunForShutdown({});
-        }
-        Session::FinishAbortedRun();
-        Window2::SetAnalyserStandIn(nullptr);
-        Session::ResetRunOptions();
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
-        Module2::F_ArrayMethod = false;
-        Module_Count::Totals_Record = {};
-        Module1::F_Game_Busy = false;
-    }
+    void TearDown() override { RunTest::WindUpRun(StandIn::release); }
     // Starts a background run of the request and records the timer periods
     // the batch runner asks for.
     bool start(std::optional<Session::ExpertAction> expert = std::nullopt) {

@@ -34,18 +34,12 @@
 #include "state/settings_state.h"
 #include "state/totals.h"
 #include "state/window_state.h"
+#include "run_fixture.h"
 #include "support/recording_host.h"
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
+using RunTest::WaitFor;
 
 // What a run's results are priced and shown with: the rules (game, every pay
 // of every block, row multipliers, option values and switches), the schedule
@@ -123,20 +117,9 @@ protected:
         ASSERT_EQ(Session::SetPay(straight1J, "9"), std::nullopt);
     }
     void TearDown() override {
-        if (Session::WorkerRunning()) {
-            PricedRun::release = true;
-            Session::StopRunForShutdown({});
-        }
-        Session::FinishAbortedRun();
-        Window2::SetAnalyserStandIn(nullptr);
-        Session::ResetRunOptions();
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
+        RunTest::WindUpRun(PricedRun::release);
         Module2::F_SetFullPayTable = false;
         Module2::F_PowerAces = false;
-        Module2::F_ArrayMethod = false;
-        Module_Count::Totals_Record = {};
-        Module1::F_Game_Busy = false;
         Module_Count::gamekind = 1;
         Module1::Set_Rule_Batch();
     }
