@@ -10,6 +10,7 @@
 #include "platform/text_file.h"
 #include "rules/catalogue.h"
 #include "rules/game_table.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
@@ -172,11 +173,12 @@ private:
     }
 
     void NaturalWildTables() {
+        using Module1::JokerRowPay;
         using Module1::RHO;
         using Module1::RHOM;
         for (Integer row = 1; row <= n_; ++row)
             base_ = base_ + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total_;
-        for (Integer row = 1; row <= n_; ++row) wild_ = wild_ + ((Total_Count_J(row) * RHO(row)) * RHOM(row)) / total_;
+        for (Integer row = 1; row <= n_; ++row) wild_ = wild_ + (Total_Count_J(row) * JokerRowPay(row)) / total_;
         w_.Line({"(natural hand)"});
         for (Integer row = 1; row <= n_; ++row) {
             const double f = Total_Count(row) - Total_Count_J(row);
@@ -185,8 +187,8 @@ private:
         w_.Line({"(w/ wild hand)"});
         for (Integer row = 1; row <= n_; ++row) {
             const double f = Total_Count_J(row);
-            ResultRow(w_, row, f, RHO(row) * RHOM(row), (((f * 100) * RHO(row)) * RHOM(row)) / total_, total_,
-                      Masked());
+            const double pay = JokerRowPay(row);
+            ResultRow(w_, row, f, pay, ((f * 100) * pay) / total_, total_, Masked());
         }
         TotalRow();
         if (RHOM(0) != 1) w_.Line({"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
@@ -354,7 +356,7 @@ String Chart_Full_Text() {
     } else {
         double natural = 0, wild = 0;
         for (Integer row = 1; row <= n; ++row) natural = natural + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total;
-        for (Integer row = 1; row <= n; ++row) wild = wild + ((Total_Count_J(row) * RHO(row)) * RHOM(row)) / total;
+        for (Integer row = 1; row <= n; ++row) wild = wild + (Total_Count_J(row) * JokerRowPay(row)) / total;
         ret = natural + wild;
         w.Line({"(natural hand)"});
         for (Integer row = 1; row <= n; ++row) {
@@ -364,7 +366,8 @@ String Chart_Full_Text() {
         w.Line({"(w/ wild hand)"});
         for (Integer row = 1; row <= n; ++row) {
             const double f = Total_Count_J(row);
-            ResultRow(w, row, f, RHO(row) * RHOM(row), (((f * 100) * RHO(row)) * RHOM(row)) / total, total, true);
+            const double pay = JokerRowPay(row);
+            ResultRow(w, row, f, pay, ((f * 100) * pay) / total, total, true);
         }
     }
     w.Line({"Total", " ", Fmt::FormatMask(total, kFreqMask), " ", " ", Fmt::FormatMask(ret, kReturnMask)});
@@ -445,7 +448,16 @@ String Detail_Text() {
     double total = 0;
     for (Integer row = 1; row <= n; ++row) total += Total_Count(row);
     double ret = 0;
-    for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row) * RHO(row)) / total;
+    if (Totals_Record.jokers > 0 && !Totals_Record.arrayMethod) {
+        // The ordinary one-joker totals: the final hands with the joker are
+        // paid as such, as in the charts' wild tables.
+        double natural = 0, wild = 0;
+        for (Integer row = 1; row <= n; ++row) natural += ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total;
+        for (Integer row = 1; row <= n; ++row) wild += (Total_Count_J(row) * Module1::JokerRowPay(row)) / total;
+        ret = natural + wild;
+    } else {
+        for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row) * RHO(row)) / total;
+    }
     Writer w('\n');
     w.Line({Module1::Rule_Name});
     DetailTable(w, Total_Count_d, 0, false);

@@ -7,6 +7,7 @@
 #include "analysis/chart_files.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
@@ -67,7 +68,7 @@ String Pay_Text(const Block& blk, Integer j, Integer n) {
         case Block::BlackAces: return Whole_Or_Default(Black_Ace_Pay(blk.b, j));
         case Block::Qualified: return Whole_Or_Default(Module1::RHO(j) * Module1::A_PayMulti(blk.b));
         case Block::JokerArray: return Fmt::Str(Module1::RHO(j + blk.b * n));
-        case Block::JokerOrdinary: return Fmt::Str(Module1::RHO(j) * Module1::J_PayMulti(blk.b));
+        case Block::JokerOrdinary: return Fmt::Str(Module1::JokerRowPay(j));
         case Block::Natural: break;
     }
     return Fmt::Str(Module1::RHO(j));
@@ -109,8 +110,9 @@ std::vector<PayoutRow> Payout_Rows(bool withResults) {
         }
         for (Integer j = 1; j <= n; ++j) {
             const double c = Total_Count_J(j);
-            fill(1, j, c, (((c * 100) * Module1::RHO(j)) * Module1::RHOM(j)) / t);
-            wild = wild + ((c * Module1::RHO(j)) * Module1::RHOM(j)) / t;
+            const double p = Module1::JokerRowPay(j);
+            fill(1, j, c, ((c * 100) * p) / t);
+            wild = wild + (c * p) / t;
         }
     } else {
         // Every block the totals hold is listed in block order.

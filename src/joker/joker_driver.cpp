@@ -8,6 +8,7 @@
 #include "joker/joker_tables.h"
 #include "platform/platform.h"
 #include "rules/evaluators_wild.h"
+#include "rules/joker_pay.h"
 #include "state/deal_state.h"
 #include "state/game_state.h"
 #include "state/hand_state.h"
@@ -201,14 +202,20 @@ void Compose_Results_JW(Integer show) {
             Platform::YieldPoint();
         }
     }
+    // A final hand with the joker is paid what the rules pay such a hand
+    // (the full paytable's joker block, else the row's pay times its joker
+    // multiplier); it is a hit when that pay is positive.
+    double jokerPay[Module1::kMaxRow + 1];
+    for (Integer j = 1; j <= n; ++j) jokerPay[j] = Module1::JokerRowPay(j);
     for (Integer h = 0; h <= 31; ++h) {
         double ev = 0.0, hit = 0.0, mom = 0.0;
         const double v = C_Variation_J(h);
         for (Integer j = 1; j <= n; ++j) {
             const Integer t = C_Count_T(h, j), m = C_Count_Multi(h, j);
-            ev = ev + (static_cast<double>(t - m) * Module1::RHO(j) + (static_cast<double>(m) * Module1::RHO(j)) * Module1::RHOM(j)) / v;
+            ev = ev + (static_cast<double>(t - m) * Module1::RHO(j) + static_cast<double>(m) * jokerPay[j]) / v;
             mom = mom + static_cast<double>(j * t) / v;
-            if (Module1::RHO(j) > 0) hit = hit + static_cast<double>(t) / v;
+            const Integer paying = (Module1::RHO(j) > 0 ? t - m : 0) + (jokerPay[j] > 0 ? m : 0);
+            if (paying != 0) hit = hit + static_cast<double>(paying) / v;
         }
         C_EV(h) = ev;
         C_Hit(h) = hit;

@@ -51,7 +51,7 @@ void Seek_Strategy_JX_Shown();
 // when the joker was dealt) into C_Count_T and C_Count_Multi for rows 1..N of
 // every hold, keeping the draws `show` selects (0 all, 1 those without the
 // joker, 2 those with it), then sets C_EV, C_Hit and C_Mom over
-// C_Variation_J; a final hand with the joker is paid RHO x RHOM.
+// C_Variation_J; a final hand with the joker is paid Module1::JokerRowPay.
 void Compose_Results_JW(Integer show);
 
 }  // namespace Module_Count

@@ -39,6 +39,7 @@ void add_batchlist() {
     for (Integer i = 1; i <= 2; ++i) job.pa_multiplier(i) = A_PayMulti(i);
     for (Integer i = 1; i <= 2; ++i) job.qualifiedcard(i) = Module_Count::qualifiedpowercard(i);
     job.f_setfullpaytable = Module2::F_SetFullPayTable;
+    job.f_poweraces = Module2::F_PowerAces;
     const Integer rows = N_HandswithReturn;
     job.n_hand = rows;
 

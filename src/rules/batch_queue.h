@@ -17,7 +17,8 @@ namespace Window_Main {
 
 // Appends a job built from the current globals: game, long name, high-pair
 // rank, qualified ranks, joker multipliers, the power-ace constants and
-// multipliers, the qualified cards, the full-paytable switch, the pays (every
+// multipliers, the qualified cards, the full-paytable and power-aces
+// switches, the pays (every
 // joker block when the switch is on), the paytable's row count and the two
 // output names, short game name "-" job number ("##00") "-Elem_Strategy" and
 // "-Strategy_Genius". Never refuses and shows nothing.

@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/game_table.h"
+#include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
@@ -139,12 +140,13 @@ void Apply(const ChartOptionValue& o) {
         case ChartOption::QualifiedRankX: Module_Count::qualifiedquads(1) = whole; break;
         case ChartOption::QualifiedRankY: Module_Count::qualifiedquads(2) = whole; break;
         case ChartOption::QualifiedRankZ: Module_Count::qualifiedquads(3) = whole; break;
-        case ChartOption::JokerMulti1: J_PayMulti(1) = value; break;
+        // One multiplier for both methods, whichever line names it: the
+        // array chart's "Single Joker Multiplier:" or the ordinary chart's
+        // "Joker Multiplier:". The later line wins.
+        case ChartOption::JokerMulti1:
+        case ChartOption::RowMulti: SetJokerMultiplier(value); break;
         case ChartOption::JokerMulti2: J_PayMulti(2) = value; break;
         case ChartOption::JokerMulti3: J_PayMulti(3) = value; break;
-        case ChartOption::RowMulti:
-            for (Integer r = 1; r <= N_HandswithReturn; ++r) RHOM(r) = value;
-            break;
         case ChartOption::PayAdd4Aces:
             for (Integer r : {4, 5, 6}) B_PayAdd(r) = whole;
             break;

@@ -31,10 +31,10 @@ enum class ChartOption {
     QualifiedRankX,   // Module_Count::qualifiedquads(1) (games with qualified ranks)
     QualifiedRankY,   // Module_Count::qualifiedquads(2)
     QualifiedRankZ,   // Module_Count::qualifiedquads(3)
-    JokerMulti1,      // Module1::J_PayMulti(1)
+    JokerMulti1,      // Module1::J_PayMulti(1) and RHOM(1..N), as RowMulti
     JokerMulti2,      // Module1::J_PayMulti(2)
     JokerMulti3,      // Module1::J_PayMulti(3)
-    RowMulti,         // Module1::RHOM(1..N)
+    RowMulti,         // Module1::RHOM(1..N) and J_PayMulti(1), as JokerMulti1
     PayAdd4Aces,      // Module1::B_PayAdd(4), (5), (6)
     PayAdd3Aces,      // Module1::B_PayAdd(19), (23)
     PayAddBlackAces,  // Module1::B_PayAdd(0)

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "rules/game_table.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -96,8 +97,8 @@ Integer Apply_JokerMulti(const std::array<std::string, 3>& texts) {
         }
     }
     if (failed != 0) return failed;
-    for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = values[0];
-    for (Integer k = 1; k <= 3; ++k) J_PayMulti(k) = values[k - 1];
+    SetJokerMultiplier(values[0]);
+    for (Integer k = 2; k <= 3; ++k) J_PayMulti(k) = values[k - 1];
     return 0;
 }
 

@@ -46,7 +46,7 @@ Integer Apply_QualifiedQuads(const std::array<std::string, 3>& texts);
 bool Store_QualifiedQuads(const std::array<std::string, 3>& texts);
 
 // The joker multipliers `J_PayMulti(1..3)`; the one-joker multiplier also
-// goes into `RHOM` on every paytable row. Any number up to
+// goes into `RHOM` on every paytable row (SetJokerMultiplier). Any number up to
 // Fmt::kMaxSettingMagnitude in size is accepted; a field that fails stores
 // nothing of the three. The array
 // method derives its joker pays from them at every preparation, so its

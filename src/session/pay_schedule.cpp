@@ -42,9 +42,10 @@ String PayRowCaption(Integer listRow) {
 }
 
 Double PayRowValue(Integer listRow) {
-    const PayRow p = PayRowOf(listRow);
-    if (!FullLayout()) return Module1::RHO(p.index);
-    return Module1::RHO(p.index) * Module1::RHOM(p.index);
+    // Every block's pay as it is in force: block 0's natural pays are never
+    // times the joker multiplier, which no natural hand gets, and the joker
+    // blocks pay what was entered in them.
+    return Module1::RHO(PayRowOf(listRow).index);
 }
 
 void InitialiseFullPayBlocks() {
@@ -84,14 +85,16 @@ void StorePays(const std::vector<Double>& listValues) {
         return;
     }
     for (Integer k = 0; k <= Module1::N_Jokers; ++k) {
-        for (Integer j = 1; j <= n - 1; ++j) {
+        for (Integer j = 1; j <= n - 1; ++j)
             Module1::RHO(j + k * n) = listValues[static_cast<std::size_t>(k * (n - 1) + j - 1)];
-            Module1::RHOM(j + k * n) = 1.0;
-        }
         Module1::RHO((k + 1) * n) = 0.0;
-        Module1::RHOM((k + 1) * n) = 1.0;
+        // Block 0's row multipliers are the joker multiplier in force, which
+        // typing a pay leaves alone; a joker block's pays are taken as typed.
         if (k >= 1) {
-            for (Integer j = 1; j <= n; ++j) Module1::RH(j + 100 * k) = Module1::RH(j);
+            for (Integer j = 1; j <= n; ++j) {
+                Module1::RHOM(j + k * n) = 1.0;
+                Module1::RH(j + 100 * k) = Module1::RH(j);
+            }
         }
     }
     F_FullPayBlocksSet = true;

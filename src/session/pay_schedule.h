@@ -36,7 +36,7 @@ struct PayRow {
 Integer PayRowCount();
 PayRow PayRowOf(Integer listRow);
 String PayRowCaption(Integer listRow);  // hand name, plus k and "J" in the full layout
-Double PayRowValue(Integer listRow);    // the pay shown: RHO, times RHOM in the full layout
+Double PayRowValue(Integer listRow);    // the pay shown: RHO of the row's index, as in force
 
 // Full layout: gives blocks that the current rules have not set the pays the
 // array method derives (the natural pay times J_PayMulti(k), multiplier 1),
@@ -57,8 +57,9 @@ void FullPayBlocksRestored();
 
 // Writes the pays read from the list (one value per list row, in list order)
 // into the paytable: RHO(1..N - 1) in the plain layout; in the full layout
-// every block's pays with multiplier 1, each block's last row paying 0, and
-// the hand ids of blocks 1.. copied from block 0.
+// every block's pays, each block's last row paying 0, and blocks 1.. with
+// multiplier 1 and the hand ids copied from block 0. Block 0's row
+// multipliers (the joker multiplier in force) stay as they are.
 void StorePays(const std::vector<Double>& listValues);
 
 // Orders the rank groups (1 aces, 2 J-K, 3 5-10, 4 2-4) by the pays of the

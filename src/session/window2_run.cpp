@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "platform/run_control.h"
+#include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "session/pay_schedule.h"
 #include "session/refurbish_genius.h"
@@ -300,6 +301,10 @@ void Read_BatchData(Integer k) {
     }
     Module1::HighPair = job.highpairrank;
     for (Integer i = 1; i <= 3; ++i) Module1::J_PayMulti(i) = job.joker_multiplier(i);
+    // The one-joker multiplier is the ordinary method's row multiplier too.
+    // A deck without jokers has none: its rows keep the multipliers its
+    // rules load.
+    if (Module1::N_Jokers > 0) Module1::SetJokerMultiplier(job.joker_multiplier(1));
     for (Integer i = 1; i <= 3; ++i) Module_Count::qualifiedquads(i) = job.qualifiedrank(i);
     Module1::B_PayAdd(4) = job.pa_4A;
     Module1::B_PayAdd(5) = job.pa_4A;
@@ -310,6 +315,7 @@ void Read_BatchData(Integer k) {
     for (Integer i = 1; i <= 2; ++i) Module1::A_PayMulti(i) = job.pa_multiplier(i);
     for (Integer i = 1; i <= 2; ++i) Module_Count::qualifiedpowercard(i) = job.qualifiedcard(i);
     Module2::F_SetFullPayTable = job.f_setfullpaytable;
+    Module2::F_PowerAces = job.f_poweraces;
     // The pays of the rules now in force, as far as the job holds them.
     const Integer n = Module1::N_HandswithReturn;
     const Integer blocks = job.f_setfullpaytable ? Module1::N_Jokers : 0;
@@ -387,7 +393,7 @@ void Calc_Gamepayout() {
     double r = 0.0;
     if (counted.jokers > 0 && !counted.arrayMethod) {
         for (Integer j = 1; j <= n; ++j) r += (Total_Count(j) - Total_Count_J(j)) * Module1::RHO(j) / s;
-        for (Integer j = 1; j <= n; ++j) r += Total_Count_J(j) * Module1::RHO(j) * Module1::RHOM(j) / s;
+        for (Integer j = 1; j <= n; ++j) r += Total_Count_J(j) * Module1::JokerRowPay(j) / s;
     } else {
         for (Integer k = 0; k <= blocks; ++k)
             for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;

@@ -15,6 +15,7 @@ struct C_GameAnalysis {
     Arr<Double, 2> pa_multiplier;
     Arr<Integer, 2> qualifiedcard;
     Boolean f_setfullpaytable = false;
+    Boolean f_poweraces = false;      // "Power Aces..." switched on (games 12, 13)
     DynArr<Double> rho;               // pays, laid out as Module1::RHO
     Double gamepayout = 0.0;
     Integer status = 0;               // 0 queued, 1 running, 2 done

@@ -10,6 +10,7 @@
 #include "analysis/result_views.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -41,6 +42,7 @@ protected:
     void TearDown() override {
         Module1::N_Jokers = 0;
         Module2::F_PowerAces = false;
+        Module2::F_SetFullPayTable = false;
         Totals_Record = {};
     }
     static void Rows(Integer n) {
@@ -75,23 +77,28 @@ TEST_F(ResultViews, RowCountsFollowTheRecord) {
         EXPECT_EQ(Payout_Rows(false).size(), c.payout - 1) << c.game;
         EXPECT_EQ(Hold_Detail_Rows().size(), c.detail) << c.game;
     }
-    // One joker, ordinary: the wild block's pay is the natural pay times the
-    // joker multiplier, its return uses the row multiplier.
+    // One joker, ordinary: the wild block lists and prices a hand made with
+    // the joker at the pay the rules give it: the natural pay times the
+    // joker multiplier, or in the full layout the pay of joker block 1.
     gamekind = 14;
     Module1::N_Jokers = 1;
-    Module1::J_PayMulti(1) = 2;
-    for (Integer r = 1; r <= n; ++r) {
-        Module1::RHOM(r) = 3;
-        Total_Count_J(r) = 4;
-    }
+    Module1::SetJokerMultiplier(3);
+    for (Integer r = 1; r <= n; ++r) Total_Count_J(r) = 4;
+    Module1::RHO(1 + n) = 7;
     Record_Totals(false);
     const auto rows = Payout_Rows(true);
     EXPECT_EQ(rows[0][0], "(Natural hand)");
     EXPECT_EQ(rows[1][2], "6");  // 10 - 4
     EXPECT_EQ(rows[5][0], "(1 Joker(s) )");
-    EXPECT_EQ(rows[6][1], "6");   // 3 x 2
+    EXPECT_EQ(rows[6][1], "9");    // 3 x 3
     EXPECT_EQ(rows[6][5], "90%");  // 4 x 100 x 3 x 3 / 40
     EXPECT_EQ(Hold_Detail_Rows()[5][0], "(w/ Wild hand)");
+    Module2::F_SetFullPayTable = true;
+    const auto full = Payout_Rows(true);
+    Module2::F_SetFullPayTable = false;
+    EXPECT_EQ(full[6][1], "7");
+    EXPECT_EQ(full[6][5], "70%");  // 4 x 100 x 7 / 40
+    EXPECT_EQ(full[2][1], "2");    // block 0 as it is
 }
 
 TEST_F(ResultViews, PowerAcePaysByBlock) {

@@ -157,18 +157,45 @@ TEST_F(ChartImport, JokerWildFullChartReadsTheNaturalBlockOnly) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(ChartImport, TwoJokerArrayChartSetsTheJokerMultipliers) {
-    const auto lines = Chart(21,
-                             {"Total\t\t1", "1 Joker(s):", "Hand 1\t77", "Single Joker Multiplier: \t2",
-                              "2 Jokers Multiplier: \t3", "3 Jokers Multiplier: \t4.5", "Joker Multiplier: \t1.5"},
-                             "0 Joker(s):");
-    ASSERT_TRUE(Import(lines));
-    EXPECT_EQ(Module_Count::gamekind, 21);
-    ExpectChartPays();
-    EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
-    EXPECT_EQ(Module1::J_PayMulti(2), 3.0);
-    EXPECT_EQ(Module1::J_PayMulti(3), 4.5);
-    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 1.5) << r;
+// "Single Joker Multiplier:" (array charts) and "Joker Multiplier:"
+// (ordinary charts) name one rule, the multiplier of a hand made with one
+// joker: either line sets it for both methods (J_PayMulti(1) and every row
+// multiplier), and of two lines the later wins.
+TEST_F(ChartImport, EitherJokerMultiplierLineSetsItForBothMethods) {
+    const std::vector<std::string> arrayLines{"Single Joker Multiplier: \t2", "2 Jokers Multiplier: \t3",
+                                              "3 Jokers Multiplier: \t4.5"};
+    const std::string ordinaryLine = "Joker Multiplier: \t1.5";
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        Double one;
+        bool blocks;  // the two- and three-joker lines are there
+    };
+    std::vector<std::string> arrayThenOrdinary = arrayLines, ordinaryThenArray{ordinaryLine};
+    arrayThenOrdinary.push_back(ordinaryLine);
+    ordinaryThenArray.insert(ordinaryThenArray.end(), arrayLines.begin(), arrayLines.end());
+    const Case cases[] = {
+        {"array chart", arrayLines, 2.0, true},
+        {"ordinary chart", {ordinaryLine}, 1.5, false},
+        {"both, the ordinary line last", arrayThenOrdinary, 1.5, true},
+        {"both, the array lines last", ordinaryThenArray, 2.0, true},
+    };
+    for (Integer game : {14, 21}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " of game " + std::to_string(game));
+            Load(1);
+            ASSERT_TRUE(Import(Chart(game, c.options, game == 14 ? "(natural hand)" : "0 Joker(s):")));
+            EXPECT_EQ(Module_Count::gamekind, game);
+            ExpectChartPays();
+            EXPECT_EQ(Module1::J_PayMulti(1), c.one);
+            for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), c.one) << r;
+            if (c.blocks) {
+                EXPECT_EQ(Module1::J_PayMulti(2), 3.0);
+                EXPECT_EQ(Module1::J_PayMulti(3), 4.5);
+            }
+            EXPECT_TRUE(host.messages.empty());
+        }
+    }
 }
 
 // Every kind of block heading, under every line end the writers use.

@@ -271,6 +271,24 @@ TEST_F(RuleLoading, EveryGameLoadsAndAnnouncesItself) {
     }
 }
 
+// The multiplier of a hand made with one joker is one rule read by two
+// variables: J_PayMulti(1) (array method) and the row multipliers (ordinary
+// method). A load writes both, whatever either held before. Games 39 and 40
+// load a one-joker multiplier of 2 over row multipliers of 1, as their rules
+// give them: no ordinary road prices their hands.
+TEST_F(RuleLoading, EveryJokerGameLoadsOneJokerMultiplierForBothMethods) {
+    for (const GameMenuEntry* game : Module1::GameTable()) {
+        if (game->jokers == 0 || game->gamekind == 39 || game->gamekind == 40) continue;
+        SCOPED_TRACE(game->gamekind);
+        Module1::J_PayMulti(1) = 7;
+        Module1::RHOM.Fill(5);
+        ASSERT_TRUE(Load(game->gamekind));
+        EXPECT_NE(Module1::J_PayMulti(1), 7);
+        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
+            EXPECT_EQ(Module1::RHOM(r), Module1::J_PayMulti(1)) << "row " << r;
+    }
+}
+
 TEST_F(RuleLoading, JokerGamesLeaveTheOtherOptionItemsAsTheyWere) {
     ASSERT_TRUE(Load(45));
     OptionMenu after45{false, false, false, true, true, false};

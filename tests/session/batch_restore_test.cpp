@@ -1,9 +1,12 @@
 // A batch job's restore brings its pays back and, with them, the rank orders
 // the wild-card evaluators follow; the array-method tables' key then tells
-// whether the tables still serve.
+// whether the tables still serve. A job keeps every rule its run reads: the
+// joker multiplier for both methods and the power-aces switch.
 #include <gtest/gtest.h>
 
+#include "rules/batch_queue.h"
 #include "rules/rule_loading.h"
+#include "rules/rules_key.h"
 #include "session/window2_run.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -83,6 +86,77 @@ TEST_F(BatchRestore, AJobOfAnotherGameLoadsItAndDerivesTheOrderFromItsPays) {
     EXPECT_EQ(Module_Count::gamekind, 21);
     EXPECT_EQ(Module1::RHO_Order_3K(1), 2);
     EXPECT_EQ(Module1::RHO_Order_3K(3), 1);
+}
+
+// Jobs queued through "Add Batch", then restored after the rules in force
+// have changed: each restore puts back the rules of its job.
+class BatchJobRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module1::n_BatchJobs = 0;
+        Module1::batchjoblist.resize(1);
+        Module2::F_PowerAces = false;
+        Module2::F_SetFullPayTable = false;
+    }
+    void TearDown() override {
+        SetUp();
+        Load(1);
+        // A restore names the charts after its job.
+        Module2::fname_str_elem = elem;
+        Module2::fname_str_genius = genius;
+    }
+    static void Load(Integer game) {
+        Module_Count::gamekind = game;
+        ASSERT_TRUE(Module1::Set_Rule_Batch());
+    }
+    const String elem = Module2::fname_str_elem;
+    const String genius = Module2::fname_str_genius;
+    TestSupport::RecordingHost host;
+};
+
+TEST_F(BatchJobRules, AJobRunsWithThePowerAcesSwitchItWasQueuedWith) {
+    struct Job {
+        Integer game;
+        bool powerAces;
+    };
+    const Job jobs[] = {{12, true}, {12, false}, {13, true}, {13, false}};
+    std::vector<String> keys;
+    for (const Job& j : jobs) {
+        Load(j.game);
+        Module2::F_PowerAces = j.powerAces;
+        keys.push_back(Module1::Rules_Key());
+        Window_Main::add_batchlist();
+    }
+    for (const bool switchNow : {false, true}) {
+        for (Integer k = 1; k <= Module1::n_BatchJobs; ++k) {
+            const Job& j = jobs[k - 1];
+            SCOPED_TRACE("job " + std::to_string(k) + " of game " + std::to_string(j.game) + ", switch now " +
+                         std::to_string(switchNow));
+            Load(1);
+            Module2::F_PowerAces = switchNow;
+            Window2::Read_BatchData(k);
+            EXPECT_EQ(Module2::F_PowerAces, j.powerAces);
+            EXPECT_EQ(Module1::Rules_Key(), keys[static_cast<std::size_t>(k - 1)]);
+        }
+    }
+}
+
+// One multiplier for both methods: the job's one-joker multiplier becomes
+// J_PayMulti(1) and every row multiplier, whether the job's game is loaded
+// afresh or already in force.
+TEST_F(BatchJobRules, AJobPutsItsJokerMultiplierInForceForBothMethods) {
+    for (const Integer game : {14, 15, 16, 17}) {
+        Load(game);
+        Module1::J_PayMulti(1) = 2;  // as a chart header's "Single Joker Multiplier:" once left it
+        Window_Main::add_batchlist();
+        for (const Integer before : {1, game}) {
+            SCOPED_TRACE("game " + std::to_string(game) + " restored over game " + std::to_string(before));
+            Load(before);
+            Window2::Read_BatchData(Module1::n_BatchJobs);
+            EXPECT_EQ(Module1::J_PayMulti(1), 2);
+            for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 2) << "row " << r;
+        }
+    }
 }
 
 }  // namespace

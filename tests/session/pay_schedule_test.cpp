@@ -1,8 +1,17 @@
 // The wild-card rank order the pay schedule derives from the pays of the
-// ranked three and four of a kind, in the plain and the full paytable layout.
+// ranked three and four of a kind, in the plain and the full paytable layout;
+// the full layout lists and keeps the pays in force.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "rules/catalogue.h"
+#include "rules/game_table.h"
 #include "rules/rule_loading.h"
+#include "session/game.h"
+#include "session/options.h"
 #include "session/pay_schedule.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -79,6 +88,79 @@ TEST_F(PayRankOrder, FullLayoutReadsTheRankedRowsOfTheirBlock) {
     Window_Main::Set_RHO_Order();
     EXPECT_EQ(Module1::RHO_Order_3K(1), 3);
     EXPECT_EQ(Module1::RHO_Order_3K(4), 4);
+}
+
+// The full layout shows the pays in force and keeps them: block 0 lists the
+// natural pays as they are, never times the joker multiplier (which no
+// natural hand gets); a pay typed into any block changes that pay alone, the
+// multiplier staying in force; the layout switched off again gives the plain
+// rules with what was typed into block 0.
+class FullLayoutPays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Module1::Set_Hands();  // the schedule's captions
+        Module2::F_SetFullPayTable = false;
+    }
+    void TearDown() override {
+        Module2::F_SetFullPayTable = false;
+        ASSERT_EQ(Session::SelectGame(1), std::nullopt);
+    }
+    // Every pay and multiplier a pay edit could touch.
+    struct Paytable {
+        Arr<Double, Module1::kMaxRow> rho, rhom;
+        Arr<Double, 4> jokerMulti;
+        bool operator==(const Paytable&) const = default;
+    };
+    static Paytable Now() { return {Module1::RHO, Module1::RHOM, Module1::J_PayMulti}; }
+    static std::vector<Double> Pays() {
+        std::vector<Double> pays;
+        for (const Session::PayLine& line : Session::PaySchedule()) pays.push_back(line.pay);
+        return pays;
+    }
+    TestSupport::RecordingHost host;
+};
+
+TEST_F(FullLayoutPays, EveryJokerGameListsAndKeepsThePaysInForceUnderAMultiplierOf2) {
+    for (const Module1::GameMenuEntry* game : Module1::GameTable()) {
+        if (game->jokers == 0) continue;
+        SCOPED_TRACE(game->gamekind);
+        ASSERT_EQ(Session::SetFullPaytable(false), std::nullopt);
+        ASSERT_EQ(Session::SelectGame(game->gamekind), std::nullopt);
+        std::array<String, 3> fields = Session::JokerMultiFields();
+        fields[0] = "2";
+        ASSERT_EQ(Session::StoreJokerMulti(fields), std::nullopt);
+        const Integer n = Module1::N_HandswithReturn;
+        const std::vector<Double> plain = Pays();
+        ASSERT_EQ(plain.size(), static_cast<std::size_t>(n - 1));
+
+        ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
+        std::vector<Double> full = Pays();
+        ASSERT_EQ(full.size(), static_cast<std::size_t>((game->jokers + 1) * (n - 1)));
+        for (Integer j = 1; j <= n - 1; ++j) {
+            const std::size_t r = static_cast<std::size_t>(j - 1);
+            EXPECT_EQ(full[r], plain[r]) << "block 0, row " << j;
+            EXPECT_EQ(full[r + static_cast<std::size_t>(n - 1)], 2 * plain[r]) << "block 1, row " << j;
+        }
+
+        // One pay typed into block 0 and one into the last block: each
+        // changes that pay alone.
+        for (const Integer listRow : {Integer{0}, static_cast<Integer>(full.size()) - 1}) {
+            const Window_Main::PayRow at = Window_Main::PayRowOf(listRow);
+            Paytable expected = Now();
+            expected.rho(at.index) = full[static_cast<std::size_t>(listRow)] + 1;
+            ASSERT_EQ(Session::SetPay(listRow, Fmt::StrExact(expected.rho(at.index))), std::nullopt);
+            EXPECT_EQ(Now(), expected) << "typed into block " << at.block << ", row " << at.row;
+            full[static_cast<std::size_t>(listRow)] = expected.rho(at.index);
+            EXPECT_EQ(Pays(), full);
+        }
+        for (Integer j = 1; j <= n; ++j) EXPECT_EQ(Module1::RHOM(j), 2) << "row " << j;
+
+        ASSERT_EQ(Session::SetFullPaytable(false), std::nullopt);
+        std::vector<Double> typed = plain;
+        typed[0] += 1;
+        EXPECT_EQ(Pays(), typed);
+        EXPECT_EQ(Module1::J_PayMulti(1), 2);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The multiplier of a hand made with one joker, and the pay of a final hand
+// that holds the joker as the ordinary method prices it.
+//
+// Two variables hold that multiplier: the array method reads J_PayMulti(1),
+// the ordinary method the row multipliers RHOM(1..N). They are one rule, so
+// every road that sets it (its dialog, a chart header, a batch job) goes
+// through SetJokerMultiplier, and a rule load writes both from the game's
+// defaults.
+#include "platform/types.h"
+
+namespace Module1 {
+
+// J_PayMulti(1) and RHOM(1..N) := value. The joker blocks of the full
+// paytable keep the pays entered in them.
+void SetJokerMultiplier(Double value);
+
+// The pay of paytable row `row` (1..N) for a final hand that holds the
+// joker, in a one-joker game: the row's pay times its joker multiplier, or,
+// in the full paytable layout, the pay entered in joker block 1 (as the
+// array method pays its block 1). The ordinary method asks this wherever it
+// prices such a hand: hold values, returns, the payout list, the charts'
+// wild tables and the detail file.
+Double JokerRowPay(Integer row);
+
+}  // namespace Module1
