@@ -12,6 +12,7 @@
 #include "platform/app_version.h"
 #include "rules/catalogue.h"
 #include "state/game_state.h"
+#include "state/module2_state.h"
 #include "state/rule_maps.h"
 #include "state/strategy_state.h"
 #include "state/totals.h"
@@ -120,8 +121,16 @@ TEST_F(ChartFixture, OneJokerLayout) {
     hand_Strategy_J(1, 1) = "53\t2\t3\t4\t5\tW 2s3s4s5s";
     count_J(1, 1) = 5;
     lastEV_J(1, 1) = 0.5;
+    Record_Totals(false);
+    // The detail file's return, as the chart's.
+    const auto detailTotal = [] {
+        for (const std::string& line : TextFiles::Lines(Detail_Text()))
+            if (line.rfind("Total\t", 0) == 0) return line;
+        return std::string();
+    };
     for (double multi : {1.0, 2.0}) {
         for (int r = 0; r <= 3; ++r) Module1::RHOM(r) = multi;
+        EXPECT_EQ(detailTotal(), multi == 1.0 ? "Total\t \t1000\t \t \t1.3" : "Total\t \t1000\t \t \t1.8");
         const auto lines = TextFiles::Lines(Chart_Full_Text());
         const std::size_t m = multi == 1.0 ? 0 : 1;
         ASSERT_EQ(lines.size(), 4 * 3 + m + 3 + 1 + 13) << multi;  // 4N + m + E + EJ + 13
@@ -143,6 +152,18 @@ TEST_F(ChartFixture, OneJokerLayout) {
         EXPECT_EQ(lines[27 + m], "53\t2\t3\t4\t5\tW 2s3s4s5s\t5\t1\t5.e-1");
         EXPECT_EQ(lines.back(), "//end");
     }
+    // The full paytable: the wild rows are paid what joker block 1 pays,
+    // whatever the multiplier.
+    Module2::F_SetFullPayTable = true;
+    Module1::RHO(4) = 8;  // "Big" with the joker
+    const auto lines = TextFiles::Lines(Chart_Full_Text());
+    const std::string total = detailTotal();
+    Module2::F_SetFullPayTable = false;
+    Totals_Record = {};
+    EXPECT_EQ(lines[3], "Big\t10\t50.\t5%\t20\t50%");
+    EXPECT_EQ(lines[7], "Big\t8\t50.\t5%\t20\t40%");
+    EXPECT_EQ(lines[10], "Total\t \t1000.\t \t \t1.2e+0");
+    EXPECT_EQ(total, "Total\t \t1000\t \t \t1.2");
 }
 
 TEST_F(ChartFixture, CheckWriteGolden) {
