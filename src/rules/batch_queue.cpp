@@ -32,6 +32,7 @@ void add_batchlist() {
     job.gamerulename = Rule_Name;
     job.highpairrank = HighPair;
     for (Integer i = 1; i <= 3; ++i) job.joker_multiplier(i) = J_PayMulti(i);
+    job.row_multiplier = RHOM(1);
     for (Integer i = 1; i <= 3; ++i) job.qualifiedrank(i) = Module_Count::qualifiedquads(i);
     job.pa_4A = B_PayAdd(4);
     job.pa_3A = B_PayAdd(19);

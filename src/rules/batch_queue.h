@@ -16,7 +16,8 @@ String FileNameFromGameName(std::string_view name);
 namespace Window_Main {
 
 // Appends a job built from the current globals: game, long name, high-pair
-// rank, qualified ranks, joker multipliers, the power-ace constants and
+// rank, qualified ranks, joker multipliers (and the row multipliers, which
+// every road sets to the one-joker multiplier), the power-ace constants and
 // multipliers, the qualified cards, the full-paytable and power-aces
 // switches, the pays (every
 // joker block when the switch is on), the paytable's row count and the two

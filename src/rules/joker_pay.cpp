@@ -12,7 +12,7 @@ void SetJokerMultiplier(Double value) {
 
 Double JokerRowPay(Integer row) {
     if (Module2::F_SetFullPayTable) return RHO(row + N_HandswithReturn);
-    return RHO(row) * RHOM(row);
+    return RHO(row) * J_PayMulti(1);
 }
 
 }  // namespace Module1

@@ -16,11 +16,12 @@ namespace Module1 {
 void SetJokerMultiplier(Double value);
 
 // The pay of paytable row `row` (1..N) for a final hand that holds the
-// joker, in a one-joker game: the row's pay times its joker multiplier, or,
-// in the full paytable layout, the pay entered in joker block 1 (as the
-// array method pays its block 1). The ordinary method asks this wherever it
-// prices such a hand: hold values, returns, the payout list, the charts'
-// wild tables and the detail file.
+// joker, in a one-joker game, as the array method pays its block 1: the
+// row's pay times the one-joker multiplier J_PayMulti(1), or, in the full
+// paytable layout, the pay entered in joker block 1. The ordinary method
+// asks this wherever it prices such a hand: hold values, returns, the payout
+// list, the charts' wild tables and the detail file. (The row multipliers
+// hold the same multiplier; the charts write it from them.)
 Double JokerRowPay(Integer row);
 
 }  // namespace Module1

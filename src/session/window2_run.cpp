@@ -301,10 +301,9 @@ void Read_BatchData(Integer k) {
     }
     Module1::HighPair = job.highpairrank;
     for (Integer i = 1; i <= 3; ++i) Module1::J_PayMulti(i) = job.joker_multiplier(i);
-    // The one-joker multiplier is the ordinary method's row multiplier too.
-    // A deck without jokers has none: its rows keep the multipliers its
-    // rules load.
-    if (Module1::N_Jokers > 0) Module1::SetJokerMultiplier(job.joker_multiplier(1));
+    // The row multipliers as the job was queued with them: the one-joker
+    // multiplier wherever a road set it, which the charts write from them.
+    for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module1::RHOM(r) = job.row_multiplier;
     for (Integer i = 1; i <= 3; ++i) Module_Count::qualifiedquads(i) = job.qualifiedrank(i);
     Module1::B_PayAdd(4) = job.pa_4A;
     Module1::B_PayAdd(5) = job.pa_4A;

@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "session/game.h"
+#include "session/options.h"
+#include "session/pay_schedule.h"
 
 namespace App {
 namespace {
@@ -200,6 +202,10 @@ void Menu::Update() {
     }
     if (MenuWindow* front = Frontmost()) front->EnableMenuItems();
     for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) StandardEdit(name, false);
+    // The two switches show the rules in force, whichever road set them last
+    // (a batch job restores its own).
+    if (QAction* a = FindItem("Option_SetFullPayTable")) a->setChecked(Session::FullPaytable());
+    if (QAction* a = FindItem("Option_PowerAces")) a->setChecked(Session::PowerAces());
 }
 
 // The standard editing commands act on the focused text field; they are

@@ -9,6 +9,7 @@ struct C_GameAnalysis {
     Integer highpairrank = 0;
     Arr<Integer, 3> qualifiedrank;
     Arr<Double, 3> joker_multiplier;
+    Double row_multiplier = 1.0;      // Module1::RHOM(1..N), the multiplier the charts carry
     Integer pa_4A = 0;
     Integer pa_3A = 0;
     Integer pa_2bA = 0;

@@ -11,6 +11,7 @@
 #include "counting/phase_weights.h"
 #include "platform/app_version.h"
 #include "rules/catalogue.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -34,6 +35,11 @@ protected:
         AddElement(0, "10\t20\t30\t40\t50\tTs7d4cAhJh", 12, 0.3);
         AddElement(31, "1\t2\t3\t4\t5\tAs2s3s4s5s", 4, 10);
         AddElement(31, "14\t15\t16\t17\t18\tAd2d3d4d5d", 8, 1.25);
+    }
+    void TearDown() override {
+        Module2::F_SetFullPayTable = false;
+        Totals_Record = {};
+        Module1::SetJokerMultiplier(1);
     }
     static void AddElement(int h, const std::string& hand, int weight, double ev) {
         const Integer j = ++N_Strategy_lastEV(h);
@@ -129,7 +135,8 @@ TEST_F(ChartFixture, OneJokerLayout) {
         return std::string();
     };
     for (double multi : {1.0, 2.0}) {
-        for (int r = 0; r <= 3; ++r) Module1::RHOM(r) = multi;
+        Module1::SetJokerMultiplier(multi);
+        Module1::RHOM(0) = multi;  // the rows' product, as a run leaves it
         EXPECT_EQ(detailTotal(), multi == 1.0 ? "Total\t \t1000\t \t \t1.3" : "Total\t \t1000\t \t \t1.8");
         const auto lines = TextFiles::Lines(Chart_Full_Text());
         const std::size_t m = multi == 1.0 ? 0 : 1;
@@ -156,10 +163,10 @@ TEST_F(ChartFixture, OneJokerLayout) {
     // whatever the multiplier.
     Module2::F_SetFullPayTable = true;
     Module1::RHO(4) = 8;  // "Big" with the joker
+    Module1::RHO(5) = 1;
+    Module1::RHO(6) = 0;
     const auto lines = TextFiles::Lines(Chart_Full_Text());
     const std::string total = detailTotal();
-    Module2::F_SetFullPayTable = false;
-    Totals_Record = {};
     EXPECT_EQ(lines[3], "Big\t10\t50.\t5%\t20\t50%");
     EXPECT_EQ(lines[7], "Big\t8\t50.\t5%\t20\t40%");
     EXPECT_EQ(lines[10], "Total\t \t1000.\t \t \t1.2e+0");

@@ -17,6 +17,7 @@
 #include "counting/phase_weights.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
+#include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "session/startup.h"
 #include "state/game_state.h"
@@ -66,7 +67,7 @@ TEST(JokerExpertHeavy, ReadReRateAndAdoptTheBuiltChart) {
     Window2::F_AllowBackgroundJobs = false;
     Module_Count_J::V_Showstatus = 0;
     const Integer rows = Module1::N_HandswithReturn;
-    for (Integer r = 1; r <= rows; ++r) Module1::RHOM(r) = 1;
+    Module1::SetJokerMultiplier(1);
     Analyze_GameChart_JW();
     const double analysed = JokerReturn();
     const std::vector<double> analysedTotals = FourTotals();
@@ -119,9 +120,9 @@ TEST(JokerExpertHeavy, ReadReRateAndAdoptTheBuiltChart) {
         EXPECT_NEAR(rerated[i + 1], analysedTotals[i + 1], 1e-6 * (1 + analysedTotals[i + 1])) << i;
     }
 
-    // Every row multiplier 2: the adopted holds make the same final hands,
+    // A joker multiplier of 2: the adopted holds make the same final hands,
     // the wild ones paid double; the re-rating finds holds at least as good.
-    for (Integer r = 1; r <= rows; ++r) Module1::RHOM(r) = 2;
+    Module1::SetJokerMultiplier(2);
     double doubled = 0, deck = 0;
     for (Integer r = 1; r <= rows; ++r) deck += rerated[static_cast<std::size_t>(14 * (r - 1))];
     for (Integer r = 1; r <= rows; ++r) {

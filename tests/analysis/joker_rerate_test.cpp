@@ -22,6 +22,7 @@
 #include "joker/joker_tables.h"
 #include "platform/format.h"
 #include "rules/cards.h"
+#include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "session/startup.h"
 #include "state/game_state.h"
@@ -280,7 +281,7 @@ TEST_F(JokerRerate, SamePaysReRatingAndAdoptionAgreeBitForBit) {
     for (double multiplier : {1.0, 2.0}) {
         SCOPED_TRACE(multiplier);
         Load(14);
-        for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) Module1::RHOM(r) = multiplier;
+        Module1::SetJokerMultiplier(multiplier);
         PlantAll(2869685);
         const Store filed = TakeStore();
         Build_Strategy_Refurbish_JW(Joker_Wild_Driver(), false);

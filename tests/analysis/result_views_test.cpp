@@ -43,6 +43,7 @@ protected:
         Module1::N_Jokers = 0;
         Module2::F_PowerAces = false;
         Module2::F_SetFullPayTable = false;
+        Module1::SetJokerMultiplier(1);
         Totals_Record = {};
     }
     static void Rows(Integer n) {

@@ -13,6 +13,7 @@
 #include "platform/app_version.h"
 #include "platform/format.h"
 #include "rules/catalogue.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -273,10 +274,8 @@ TEST_F(StrategyChartFixture, OneJokerOrdinaryWithMultiplier) {
     Module1::N_Jokers = 1;
     Record_Totals(false);
     const double wild[] = {50, 100, 100};
-    for (int r = 1; r <= 3; ++r) {
-        Total_Count_J(r) = wild[r - 1];
-        Module1::RHOM(r) = 2;
-    }
+    for (int r = 1; r <= 3; ++r) Total_Count_J(r) = wild[r - 1];
+    Module1::SetJokerMultiplier(2);
     Module1::RHOM(0) = 8;
     Total_Count_d.Clear();
     Total_Count_d(1, 5) = 40;

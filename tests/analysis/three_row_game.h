@@ -40,6 +40,7 @@ public:
             Total_Count(r) = totals[r - 1];
         }
         Module1::RHOM(0) = 1;
+        Module1::J_PayMulti(1) = 1;  // the one-joker multiplier, in step with the rows
         Total_Count_d.Clear();
         Total_Count_d(1, 5) = 40;
         Total_Count_d(1, 4) = 60;

@@ -275,8 +275,11 @@ TEST_F(RuleLoading, EveryGameLoadsAndAnnouncesItself) {
 // variables: J_PayMulti(1) (array method) and the row multipliers (ordinary
 // method). A load writes both, whatever either held before. Games 39 and 40
 // load a one-joker multiplier of 2 over row multipliers of 1, as their rules
-// give them: no ordinary road prices their hands.
+// give them: hands made with the joker are priced by J_PayMulti(1) on both
+// roads, and the row multipliers only decide whether a chart writes them.
 TEST_F(RuleLoading, EveryJokerGameLoadsOneJokerMultiplierForBothMethods) {
+    const auto rowMultipliers = Module1::RHOM;
+    const auto jokerMultipliers = Module1::J_PayMulti;
     for (const GameMenuEntry* game : Module1::GameTable()) {
         if (game->jokers == 0 || game->gamekind == 39 || game->gamekind == 40) continue;
         SCOPED_TRACE(game->gamekind);
@@ -287,6 +290,10 @@ TEST_F(RuleLoading, EveryJokerGameLoadsOneJokerMultiplierForBothMethods) {
         for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r)
             EXPECT_EQ(Module1::RHOM(r), Module1::J_PayMulti(1)) << "row " << r;
     }
+    // A load writes rows 1..N only: the rows above and the product in row 0
+    // go back as they were.
+    Module1::RHOM = rowMultipliers;
+    Module1::J_PayMulti = jokerMultipliers;
 }
 
 TEST_F(RuleLoading, JokerGamesLeaveTheOtherOptionItemsAsTheyWere) {

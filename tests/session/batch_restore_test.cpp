@@ -4,7 +4,10 @@
 // joker multiplier for both methods and the power-aces switch.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "rules/batch_queue.h"
+#include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "rules/rules_key.h"
 #include "session/window2_run.h"
@@ -141,20 +144,29 @@ TEST_F(BatchJobRules, AJobRunsWithThePowerAcesSwitchItWasQueuedWith) {
     }
 }
 
-// One multiplier for both methods: the job's one-joker multiplier becomes
-// J_PayMulti(1) and every row multiplier, whether the job's game is loaded
-// afresh or already in force.
-TEST_F(BatchJobRules, AJobPutsItsJokerMultiplierInForceForBothMethods) {
-    for (const Integer game : {14, 15, 16, 17}) {
-        Load(game);
-        Module1::J_PayMulti(1) = 2;  // as a chart header's "Single Joker Multiplier:" once left it
+// A job keeps the joker multipliers in force when it was queued, for both
+// methods: J_PayMulti(1), which prices the hands made with one joker, and
+// the row multipliers, which the charts carry (the same value wherever a
+// road set it; games 39 and 40 load them apart). Restored over game 1 or
+// over its own game with other multipliers in force.
+TEST_F(BatchJobRules, AJobRestoresTheJokerMultipliersItWasQueuedWith) {
+    struct Case {
+        Integer game;
+        std::optional<Double> multiplier;  // set as the dialog sets it; none: as loaded
+    };
+    const Case cases[] = {{14, 2.0}, {15, 0.5}, {16, 3.0}, {17, 2.0}, {39, std::nullopt}};
+    for (const Case& c : cases) {
+        Load(c.game);
+        if (c.multiplier) Module1::SetJokerMultiplier(*c.multiplier);
+        const Double jokerMulti = Module1::J_PayMulti(1), rowMulti = Module1::RHOM(1);
         Window_Main::add_batchlist();
-        for (const Integer before : {1, game}) {
-            SCOPED_TRACE("game " + std::to_string(game) + " restored over game " + std::to_string(before));
+        for (const Integer before : {1, c.game}) {
+            SCOPED_TRACE("game " + std::to_string(c.game) + " restored over game " + std::to_string(before));
             Load(before);
+            Module1::SetJokerMultiplier(7);
             Window2::Read_BatchData(Module1::n_BatchJobs);
-            EXPECT_EQ(Module1::J_PayMulti(1), 2);
-            for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 2) << "row " << r;
+            EXPECT_EQ(Module1::J_PayMulti(1), jokerMulti);
+            for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), rowMulti) << "row " << r;
         }
     }
 }

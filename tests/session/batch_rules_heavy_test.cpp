@@ -3,6 +3,7 @@
 // runs; each job's return against the same rules run alone.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "state/module2_state.h"
 #include "state/settings_state.h"
 #include "support/recording_host.h"
+#include "run_fixture.h"
 
 namespace {
 
@@ -27,10 +29,13 @@ protected:
         Session::ResetRunOptions();
     }
     void TearDown() override {
-        Session::DeleteAllBatchJobs();
-        ASSERT_EQ(Session::SetPowerAces(false), std::nullopt);
-        Module2::F_ArrayMethod = false;
-        Session::ResetRunOptions();
+        // A run a failed assertion left on is ended; the queue, the method,
+        // the totals and the run options go back as a new window finds them.
+        std::atomic<bool> release{true};
+        RunTest::WindUpRun(release);
+        Module2::F_PowerAces = false;
+        Module2::fname_str_elem = elem;  // a batch job names the charts after itself
+        Module2::fname_str_genius = genius;
         Session::SelectGame(1);
     }
     // A whole run by the array method, in the foreground: the rules in force
@@ -45,6 +50,8 @@ protected:
         EXPECT_TRUE(result.counted);
         return result.totalReturn;
     }
+    const String elem = Module2::fname_str_elem;
+    const String genius = Module2::fname_str_genius;
     TestSupport::RecordingHost host;
 };
 

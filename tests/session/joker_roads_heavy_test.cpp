@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -89,13 +90,15 @@ protected:
         Window2::RegisterArrayStrategyBuild(Module2::Build_Strategy_Genius);
     }
     void TearDown() override {
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
+        // A run a failed assertion left on is ended; the queue, the method,
+        // the totals and the run options go back as a new window finds them.
+        std::atomic<bool> release{true};
+        RunTest::WindUpRun(release);
         Module2::F_SetFullPayTable = false;
-        Module2::F_ArrayMethod = false;
-        Session::ResetRunOptions();
         Window2::RegisterStrategyBuild(nullptr);
         Window2::RegisterArrayStrategyBuild(nullptr);
+        Module2::fname_str_elem = elem;  // a batch job names the charts after itself
+        Module2::fname_str_genius = genius;
         Session::SelectGame(1);
     }
 
@@ -227,6 +230,8 @@ protected:
                     << what << ", hand " << d << ", hold " << h;
     }
 
+    const String elem = Module2::fname_str_elem;
+    const String genius = Module2::fname_str_genius;
     TestSupport::RecordingHost host;
 };
 

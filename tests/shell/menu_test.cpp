@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/shell_fixture.h"
+#include "state/module2_state.h"
 #include "state/rule_maps.h"
 
 namespace {
@@ -142,6 +143,19 @@ TEST_F(Shell, WithNoWindowEnablingOnlyOpenQuitAndSettingsAreOn) {
         }
     }
     EXPECT_EQ(enabled, (QStringList{"File_Open", "File_Quit", "Option_Settings"}));
+}
+
+// "Set Full Paytable" and "Power Aces..." are marked as the rules in force
+// have them each time the menus are brought up to date: a batch job restores
+// both switches without a press of either item.
+TEST_F(Shell, TheSwitchItemsAreMarkedAsTheRulesInForceHaveThem) {
+    for (const bool on : {true, false}) {
+        Module2::F_SetFullPayTable = on;
+        Module2::F_PowerAces = on;
+        menu().Update();
+        EXPECT_EQ(item("Option_SetFullPayTable")->isChecked(), on);
+        EXPECT_EQ(item("Option_PowerAces")->isChecked(), on);
+    }
 }
 
 // The Game menu as a list of (parent caption, name, caption, kind).
