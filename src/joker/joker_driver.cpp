@@ -203,8 +203,8 @@ void Compose_Results_JW(Integer show) {
         }
     }
     // A final hand with the joker is paid what the rules pay such a hand
-    // (the full paytable's joker block, else the row's pay times its joker
-    // multiplier); it is a hit when that pay is positive.
+    // (the full paytable's joker block, else the row's pay times the
+    // one-joker multiplier); it is a hit when that pay is positive.
     double jokerPay[Module1::kMaxRow + 1];
     for (Integer j = 1; j <= n; ++j) jokerPay[j] = Module1::JokerRowPay(j);
     for (Integer h = 0; h <= 31; ++h) {

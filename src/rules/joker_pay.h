@@ -2,11 +2,13 @@
 // The multiplier of a hand made with one joker, and the pay of a final hand
 // that holds the joker as the ordinary method prices it.
 //
-// Two variables hold that multiplier: the array method reads J_PayMulti(1),
-// the ordinary method the row multipliers RHOM(1..N). They are one rule, so
-// every road that sets it (its dialog, a chart header, a batch job) goes
-// through SetJokerMultiplier, and a rule load writes both from the game's
-// defaults.
+// Two variables hold that multiplier: J_PayMulti(1), by which both methods
+// price a hand made with one joker, and the row multipliers RHOM(1..N), which
+// the charts write ("Joker Multiplier:", and whether the multiplier lines are
+// written at all). They are one rule, so every road that sets it (its
+// dialog, a chart header) goes through SetJokerMultiplier, a batch job
+// restores both as it was queued with them, and a rule load writes both
+// from the game's defaults.
 #include "platform/types.h"
 
 namespace Module1 {
