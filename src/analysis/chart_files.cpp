@@ -51,6 +51,22 @@ void ElementSection(Writer& w, const Arr<Integer, 32>& n, const DynRows<String>&
             w.Line({hand(h, j), Fmt::Str(weight(h, j)), Fmt::Str(h), Fmt::FormatMask(ev(h, j), kReturnMask)});
 }
 
+// The return of the ordinary one-joker totals over `total` final hands, in
+// its two parts: the natural final hands at the natural pays, and those with
+// the joker at the pays the rules give them (JokerRowPay). The full chart,
+// the strategy chart and the detail file all add them up this way.
+struct JokerReturnParts {
+    double natural = 0, wild = 0;
+};
+
+JokerReturnParts OrdinaryJokerReturn(double total) {
+    using Module1::RHO;
+    const Integer n = Module1::N_HandswithReturn;
+    JokerReturnParts r;
+    for (Integer row = 1; row <= n; ++row) r.natural = r.natural + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total;
+    for (Integer row = 1; row <= n; ++row) r.wild = r.wild + (Total_Count_J(row) * Module1::JokerRowPay(row)) / total;
+    return r;
+}
 
 // ---- the strategy chart ----
 
@@ -176,9 +192,9 @@ private:
         using Module1::JokerRowPay;
         using Module1::RHO;
         using Module1::RHOM;
-        for (Integer row = 1; row <= n_; ++row)
-            base_ = base_ + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total_;
-        for (Integer row = 1; row <= n_; ++row) wild_ = wild_ + (Total_Count_J(row) * JokerRowPay(row)) / total_;
+        const JokerReturnParts parts = OrdinaryJokerReturn(total_);
+        base_ = parts.natural;
+        wild_ = parts.wild;
         w_.Line({"(natural hand)"});
         for (Integer row = 1; row <= n_; ++row) {
             const double f = Total_Count(row) - Total_Count_J(row);
@@ -354,10 +370,8 @@ String Chart_Full_Text() {
             ResultRow(w, row, f, RHO(row), ((f * 100) * RHO(row)) / total, total, true);
         }
     } else {
-        double natural = 0, wild = 0;
-        for (Integer row = 1; row <= n; ++row) natural = natural + ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total;
-        for (Integer row = 1; row <= n; ++row) wild = wild + (Total_Count_J(row) * JokerRowPay(row)) / total;
-        ret = natural + wild;
+        const JokerReturnParts parts = OrdinaryJokerReturn(total);
+        ret = parts.natural + parts.wild;
         w.Line({"(natural hand)"});
         for (Integer row = 1; row <= n; ++row) {
             const double f = Total_Count(row) - Total_Count_J(row);
@@ -450,11 +464,9 @@ String Detail_Text() {
     double ret = 0;
     if (Totals_Record.jokers > 0 && !Totals_Record.arrayMethod) {
         // The ordinary one-joker totals: the final hands with the joker are
-        // paid as such, as in the charts' wild tables.
-        double natural = 0, wild = 0;
-        for (Integer row = 1; row <= n; ++row) natural += ((Total_Count(row) - Total_Count_J(row)) * RHO(row)) / total;
-        for (Integer row = 1; row <= n; ++row) wild += (Total_Count_J(row) * Module1::JokerRowPay(row)) / total;
-        ret = natural + wild;
+        // paid as such, as in the charts.
+        const JokerReturnParts parts = OrdinaryJokerReturn(total);
+        ret = parts.natural + parts.wild;
     } else {
         for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row) * RHO(row)) / total;
     }
