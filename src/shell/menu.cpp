@@ -203,7 +203,9 @@ void Menu::Update() {
     if (MenuWindow* front = Frontmost()) front->EnableMenuItems();
     for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) StandardEdit(name, false);
     // The two switches show the rules in force, whichever road set them last
-    // (a batch job restores its own).
+    // (a batch job restores its own). While a run is on they stay as they
+    // were: the batch runner writes the switches on its worker.
+    if (Session::GameAnalysisRunning()) return;
     if (QAction* a = FindItem("Option_SetFullPayTable")) a->setChecked(Session::FullPaytable());
     if (QAction* a = FindItem("Option_PowerAces")) a->setChecked(Session::PowerAces());
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/shell_fixture.h"
+#include "session/run_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
 
@@ -147,7 +148,9 @@ TEST_F(Shell, WithNoWindowEnablingOnlyOpenQuitAndSettingsAreOn) {
 
 // "Set Full Paytable" and "Power Aces..." are marked as the rules in force
 // have them each time the menus are brought up to date: a batch job restores
-// both switches without a press of either item.
+// both switches without a press of either item. While a run is on the marks
+// stay (the batch runner writes the switches on its worker); once it is
+// over they follow.
 TEST_F(Shell, TheSwitchItemsAreMarkedAsTheRulesInForceHaveThem) {
     for (const bool on : {true, false}) {
         Module2::F_SetFullPayTable = on;
@@ -156,6 +159,19 @@ TEST_F(Shell, TheSwitchItemsAreMarkedAsTheRulesInForceHaveThem) {
         EXPECT_EQ(item("Option_SetFullPayTable")->isChecked(), on);
         EXPECT_EQ(item("Option_PowerAces")->isChecked(), on);
     }
+    {
+        Session::RunGuard run;
+        Module2::F_SetFullPayTable = true;
+        Module2::F_PowerAces = true;
+        menu().Update();
+        EXPECT_FALSE(item("Option_SetFullPayTable")->isChecked());
+        EXPECT_FALSE(item("Option_PowerAces")->isChecked());
+    }
+    menu().Update();
+    EXPECT_TRUE(item("Option_SetFullPayTable")->isChecked());
+    EXPECT_TRUE(item("Option_PowerAces")->isChecked());
+    Module2::F_SetFullPayTable = false;
+    Module2::F_PowerAces = false;
 }
 
 // The Game menu as a list of (parent caption, name, caption, kind).
