@@ -104,12 +104,7 @@ public:
         switch (layout_) {
             case Layout::NaturalWild: NaturalWildTables(); break;
             case Layout::JokerBlocks: JokerBlockTables(); break;
-            case Layout::PowerCards:
-                if (!window_) {
-                    PowerCardTables();
-                    break;
-                }
-                [[fallthrough]];
+            case Layout::PowerCards: PowerCardTables(); break;
             case Layout::Natural: NaturalTable(); break;
         }
         Details();
@@ -125,9 +120,9 @@ private:
     bool Masked() const { return !window_; }
 
     void SetUp() {
-        // The window text counts the joker blocks only; its power-card games
-        // show block 0 alone.
-        const Integer last = !record_.arrayMethod ? 0 : window_ ? record_.jokers : record_.lastBlock;
+        // Every block the totals hold, in both forms: the Total is the run's
+        // return.
+        const Integer last = record_.arrayMethod ? record_.lastBlock : 0;
         for (Integer k = 0; k <= last; ++k)
             for (Integer row = 1; row <= n_; ++row) total_ = total_ + F(k, row);
     }
@@ -172,7 +167,6 @@ private:
             w_.Line({"Y:", Fmt::Str(qualifiedquads(2))});
             w_.Line({"Z:", Fmt::Str(qualifiedquads(3))});
         }
-        if (window_) return;
         if (record_.blocks == ResultBlocks::PowerAces) {
             w_.Line({"4 Aces Constant: ", Fmt::Str(Module1::B_PayAdd(4))});
             w_.Line({"3 Aces Constant: ", Fmt::Str(Module1::B_PayAdd(19))});
@@ -191,7 +185,6 @@ private:
     void NaturalWildTables() {
         using Module1::JokerRowPay;
         using Module1::RHO;
-        using Module1::RHOM;
         const JokerReturnParts parts = OrdinaryJokerReturn(total_);
         base_ = parts.natural;
         wild_ = parts.wild;
@@ -207,7 +200,9 @@ private:
             ResultRow(w_, row, f, pay, ((f * 100) * pay) / total_, total_, Masked());
         }
         TotalRow();
-        if (RHOM(0) != 1) w_.Line({"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
+        // Always written: the chart opened again puts the multiplier it was
+        // counted under in force, whatever the game's default.
+        w_.Line({"Joker Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(1))});
     }
 
     void JokerBlockTables() {
@@ -226,24 +221,24 @@ private:
             BlockRows(k, true);
         }
         TotalRow();
-        if (Module1::RHOM(0) != 1) {
-            w_.Line({"Single Joker Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(1))});
-            w_.Line({"2 Jokers Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(2))});
-            w_.Line({"3 Jokers Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(3))});
-        }
+        w_.Line({"Single Joker Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(1))});
+        w_.Line({"2 Jokers Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(2))});
+        w_.Line({"3 Jokers Multiplier: ", Fmt::StrExact(Module1::J_PayMulti(3))});
     }
 
     void Details() {
         const Integer jokers = record_.jokers;
         w_.Line({"Detail:"});
-        if (!window_ && record_.blocks == ResultBlocks::PowerAces) {
+        if (record_.blocks == ResultBlocks::PowerAces) {
             w_.Line({"Hand Rank", "5 Cards", "4 Cards", "3 Cards", "2 Cards", "1 Card", "Redraw"});
             for (Integer k = 0; k <= 2; ++k) {
                 w_.Line({"(w/ " + Fmt::Str(k) + " Power Ace(s) hand)"});
                 for (Integer row = 1; row <= n_; ++row) {
                     String line = HandName(row);
-                    for (Integer d = 5; d >= 0; --d)
-                        line += "\t" + Fmt::FormatMask(Total_Count_d(row + 100 * k, d), kFreqMask);
+                    for (Integer d = 5; d >= 0; --d) {
+                        const double v = Total_Count_d(row + 100 * k, d);
+                        line += "\t" + (Masked() ? Fmt::FormatMask(v, kFreqMask) : Fmt::Str(v));
+                    }
                     w_.Line({line});
                 }
             }
@@ -386,7 +381,7 @@ String Chart_Full_Text() {
     }
     w.Line({"Total", " ", Fmt::FormatMask(total, kFreqMask), " ", " ", Fmt::FormatMask(ret, kReturnMask)});
     if (joker) {
-        if (RHOM(0) != 1) w.Line({"Joker Multiplier: ", Fmt::StrExact(RHOM(1))});
+        w.Line({"Joker Multiplier: ", Fmt::StrExact(J_PayMulti(1))});
     } else {
         const GameTraits& game = TraitsOf(gamekind);
         if (game.FullChartHighPairLine()) w.Line({"HighPair H:", Fmt::Str(HighPair)});
@@ -459,8 +454,12 @@ bool Save_Text(const String& name, const String& text) {
 String Detail_Text() {
     using Module1::RHO;
     const Integer n = Module1::N_HandswithReturn;
+    // The array method's totals hold every result block (jokers, power
+    // cards): the Total counts them all at their block pays, as the charts do.
+    const Integer last = Totals_Record.arrayMethod ? Totals_Record.lastBlock : 0;
     double total = 0;
-    for (Integer row = 1; row <= n; ++row) total += Total_Count(row);
+    for (Integer k = 0; k <= last; ++k)
+        for (Integer row = 1; row <= n; ++row) total += Total_Count(row + 100 * k);
     double ret = 0;
     if (Totals_Record.jokers > 0 && !Totals_Record.arrayMethod) {
         // The ordinary one-joker totals: the final hands with the joker are
@@ -468,7 +467,8 @@ String Detail_Text() {
         const JokerReturnParts parts = OrdinaryJokerReturn(total);
         ret = parts.natural + parts.wild;
     } else {
-        for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row) * RHO(row)) / total;
+        for (Integer k = 0; k <= last; ++k)
+            for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row + 100 * k) * RHO(row + n * k)) / total;
     }
     Writer w('\n');
     w.Line({Module1::Rule_Name});

@@ -31,8 +31,8 @@ private:
 };
 
 // The full chart text from the module state: header line, column headings,
-// result table(s), Total row, multiplier or rule lines, "Detail:" tables by
-// cards kept, the strategy elements after "---" (with one joker a second
+// result table(s), Total row, rule lines (in a joker game the joker
+// multiplier, always), "Detail:" tables by cards kept, the strategy elements after "---" (with one joker a second
 // "---" section of joker elements) and "//end".
 String Chart_Full_Text();
 // Writes Chart_Full_Text under `name` (a bare name lies in the application's
@@ -48,12 +48,16 @@ bool Write_Chart_Full(const String& name);
 // sorted strategy list after "---" (in games with jokers a second "---" and
 // the joker list) and "//end".
 //
+// Both forms list every block the totals hold, state their return as the
+// Total and write the rule lines that return depends on (the joker
+// multipliers always, in games with jokers), so that a chart opened again
+// puts those rules in force.
+//
 // The window form is the game analysis window's chart text: every line ends
-// with a CR, numbers are unmasked except the joker blocks' frequencies, one
-// table of block 0 in games without jokers (no power-card blocks or their
-// option lines), blocks headed "<k>Joker(s):", the lists thinned
-// (Strategy_Thinning) and without weights, the joker list straight after the
-// first one, and no end line.
+// with a CR, numbers are unmasked except the block tables' frequencies,
+// joker blocks headed "<k>Joker(s):", the lists thinned (Strategy_Thinning)
+// and without weights, the joker list straight after the first one, and no
+// end line.
 enum class ChartForm { File, Window };
 // The text; the game's return the Total row shows into gameReturn.
 String Strategy_Chart_Text(ChartForm form, double* gameReturn = nullptr);
@@ -65,8 +69,8 @@ bool Write_Chart(const String& name);
 // The detail file after a re-rating or adoption: the game's name, the
 // detail table by cards kept with plain numbers (with jokers a second one
 // headed "<name> (w/ Wild)" from Total_Count_d_J), the Total line with the
-// chart total and the return (pays without joker multipliers), "---" and
-// "//end".
+// final hands and the return of every result block the totals hold, at the
+// pays the run priced them (as the charts' Total), "---" and "//end".
 String Detail_Text();
 bool Write_Detail(const String& name);
 

@@ -139,7 +139,8 @@ TEST_F(ChartFixture, OneJokerLayout) {
         Module1::RHOM(0) = multi;  // the rows' product, as a run leaves it
         EXPECT_EQ(detailTotal(), multi == 1.0 ? "Total\t \t1000\t \t \t1.3" : "Total\t \t1000\t \t \t1.8");
         const auto lines = TextFiles::Lines(Chart_Full_Text());
-        const std::size_t m = multi == 1.0 ? 0 : 1;
+        // The multiplier line is always there, 1 included.
+        const std::size_t m = 1;
         ASSERT_EQ(lines.size(), 4 * 3 + m + 3 + 1 + 13) << multi;  // 4N + m + E + EJ + 13
         EXPECT_EQ(lines[2], "(natural hand)");
         EXPECT_EQ(lines[3], "Big\t10\t50.\t5%\t20\t50%");
@@ -147,9 +148,7 @@ TEST_F(ChartFixture, OneJokerLayout) {
         // The wild rows are paid with the multiplier; both tables share one total.
         EXPECT_EQ(lines[7], multi == 1.0 ? "Big\t10\t50.\t5%\t20\t50%" : "Big\t20\t50.\t5%\t20\t100%");
         EXPECT_EQ(lines[10], multi == 1.0 ? "Total\t \t1000.\t \t \t1.3e+0" : "Total\t \t1000.\t \t \t1.8e+0");
-        if (m) {
-            EXPECT_EQ(lines[11], "Joker Multiplier: \t2");
-        }
+        EXPECT_EQ(lines[11], multi == 1.0 ? "Joker Multiplier: \t1" : "Joker Multiplier: \t2");
         EXPECT_EQ(lines[11 + m], "Detail:");
         EXPECT_EQ(lines[12 + m], "(natural hand)");
         EXPECT_EQ(lines[17 + m], "(w/ wild hand)");

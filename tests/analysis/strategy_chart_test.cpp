@@ -232,15 +232,30 @@ TEST_F(StrategyChartFixture, PowerAcesBlocks) {
                           "Garbage\t.\t.\t.\t.\t10.\t.\n" +
                           kList + "//end\n");
     EXPECT_NEAR(Window2::r_totalpayout, 1.76, 1e-12);
-    // The window shows block 0 alone, its own total and return, no block
-    // headings and no power-ace lines.
-    EXPECT_EQ(Window(), Cr(header +
-                           "Big\t10\t100\t10.86957%\t9.2\t108.6957%\n"
-                           "Small\t1\t300\t32.6087%\t3.066667\t32.6087%\n"
-                           "Garbage\t0\t520\t56.52174%\t1.769231\t0%\n"
-                           "Total\t \t920\t \t \t1.413043\n"
+    // The window lists every block as the file does, states the same
+    // return and carries the same power-ace lines, so it opens under them.
+    EXPECT_EQ(Window(), Cr(header + "0 Power Ace(s):\n" + kPowerBlock0 + "1 Power Ace(s):\n" + kPowerBlock1 +
+                           "2 Power Ace(s):\n" + kPowerBlock2 +
+                           "Total\t \t1000\t \t \t1.76\n"
+                           "4 Aces Constant: \t3\n"
+                           "3 Aces Constant: \t2\n"
+                           "As,Ac Constant: \t1\n"
+                           "1 Power Ace Multiplier: \t2\n"
+                           "2 Power Aces Multiplier: \t4\n"
                            "Detail:\n" +
-                           kWindowDetail + kWindowList));
+                           kDetailHeading + "(w/ 0 Power Ace(s) hand)\n" +
+                           "Big\t40\t60\t0\t0\t0\t0\n"
+                           "Small\t0\t0\t299.5\t0\t0.5\t0\n"
+                           "Garbage\t0\t0\t0\t0\t0\t600\n"
+                           "(w/ 1 Power Ace(s) hand)\n"
+                           "Big\t10\t0\t0\t0\t0\t0\n"
+                           "Small\t0\t20\t0\t0\t0\t0\n"
+                           "Garbage\t0\t0\t0\t0\t0\t30\n"
+                           "(w/ 2 Power Ace(s) hand)\n"
+                           "Big\t0\t0\t5\t0\t0\t0\n"
+                           "Small\t0\t0\t0\t5\t0\t0\n"
+                           "Garbage\t0\t0\t0\t0\t10\t0\n" +
+                           kWindowList));
 }
 
 TEST_F(StrategyChartFixture, QualifiedCardBlocks) {
@@ -263,10 +278,19 @@ TEST_F(StrategyChartFixture, QualifiedCardBlocks) {
                         "Small\t.\t.\t299.5\t.\t.5\t.\n"
                         "Garbage\t.\t.\t.\t.\t.\t600.\n" +
                         kList + "//end\n");
-    // The window: one table of block 0, the high-pair line only.
+    // The window: every block, the file's return and rule lines.
     const std::string window = Window();
-    EXPECT_NE(window.find("\rTotal\t \t920\t \t \t1.413043\rHighPair H:\t11\rDetail:\r"), std::string::npos);
-    EXPECT_EQ(window.find("Qualified"), std::string::npos);
+    EXPECT_NE(window.find(Cr("\n0Qualified Card(s):\n" + kPowerBlock0 + "1Qualified Card(s):\n" + kPowerBlock1 +
+                             "2Qualified Card(s):\n" + kPowerBlock2 +
+                             "Total\t \t1000\t \t \t1.76\n"
+                             "HighPair H:\t11\n"
+                             "Qualified Power Card (1): \t12\n"
+                             "Qualified Power Card (2): \t38\n"
+                             "1 Qualified Power Card Multiplier: \t2\n"
+                             "2 Qualified Power Cards Multiplier: \t4\n"
+                             "Detail:\n")),
+              std::string::npos)
+        << window;
 }
 
 TEST_F(StrategyChartFixture, OneJokerOrdinaryWithMultiplier) {
@@ -349,11 +373,16 @@ TEST_F(StrategyChartFixture, OneJokerOrdinaryWithMultiplier) {
                            "KsKd7c4h2s\tKK---\tHigh Pair\t1.5\n"
                            "AsKd7c7h2s\t--77-\tLow Pair\t0.8\n"
                            "W As2s3s4s\tWA234\tWild + 4SF\t3.5\n"));
-    // Without multipliers no multiplier line: "Detail:" follows the Total row.
-    Module1::RHOM(0) = 1;
-    const auto lines = TextFiles::Lines(File());
-    EXPECT_EQ(lines[11], "Detail:");
-    EXPECT_EQ(lines.size(), 2 + (2 * 3 + 2) + 1 + (2 * 3 + 5) + 4 + 2 + 1u);  // detail section 2N + 5
+    // A multiplier of 1, or one of -1 whose row product is 1, is written
+    // too: a chart opened again puts it in force, whatever the game's
+    // default. The line is the multiplier both methods price with.
+    for (const Double multi : {1.0, -1.0}) {
+        Module1::SetJokerMultiplier(multi);
+        Module1::RHOM(0) = 1;
+        const auto lines = TextFiles::Lines(File());
+        EXPECT_EQ(lines[11], "Joker Multiplier: \t" + Fmt::StrExact(multi));
+        EXPECT_EQ(lines[12], "Detail:");
+    }
 }
 
 TEST_F(StrategyChartFixture, ThreeJokersArrayMethodBlocks) {
