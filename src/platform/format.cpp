@@ -196,6 +196,12 @@ double Val(std::string_view text) {
 }
 
 std::optional<double> ReadSetting(std::string_view text) {
+    const std::optional<double> v = ReadNumber(text);
+    if (!v || std::fabs(*v) > kMaxSettingMagnitude) return std::nullopt;
+    return v;
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -220,7 +226,7 @@ std::optional<double> ReadSetting(std::string_view text) {
     }
     if (i != text.size()) return std::nullopt;
     const double v = Val(text);
-    if (!std::isfinite(v) || std::fabs(v) > kMaxSettingMagnitude) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -52,6 +52,11 @@ inline constexpr double kMaxSettingMagnitude = 1e9;
 // "1e999", "1e308") gives no value.
 std::optional<double> ReadSetting(std::string_view text);
 
+// ReadSetting without the limit on size: any finite number written in that
+// form. For values a program derives from settings (a pay times a
+// multiplier), which may pass the limit.
+std::optional<double> ReadNumber(std::string_view text);
+
 // ReadSetting for a whole-number field: the fraction is dropped ("12.9"
 // gives 12).
 std::optional<std::int32_t> ReadWholeSetting(std::string_view text);

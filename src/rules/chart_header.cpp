@@ -16,6 +16,7 @@
 #include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "state/game_state.h"
+#include "state/module2_state.h"
 #include "state/rule_maps.h"
 
 namespace Module1 {
@@ -161,6 +162,62 @@ void Apply(const ChartOptionValue& o) {
     }
 }
 
+// A line of the result tables after block 0's: a caption (no Tab) opens a
+// table, a row adds its pay to the table open.
+void TableLine(std::string_view line, ChartHeader& h) {
+    if (line.empty()) return;
+    if (line.find('\t') == std::string_view::npos) {
+        h.blockPays.emplace_back();
+        return;
+    }
+    if (h.blockPays.empty() || h.blockPays.back().size() >= static_cast<std::size_t>(kMaxRow)) return;
+    const std::string_view pay = Field(line, 2);
+    const std::optional<Double> value = Fmt::ReadNumber(pay);
+    if (!value) h.badPays.push_back({String(Field(line, 1)), String(pay)});
+    h.blockPays.back().push_back(value.value_or(0.0));
+}
+
+bool IsJokerMultiplier(ChartOption target) {
+    return target == ChartOption::JokerMulti1 || target == ChartOption::JokerMulti2 ||
+           target == ChartOption::JokerMulti3 || target == ChartOption::RowMulti;
+}
+
+bool IsPowerAcesLine(ChartOption target) {
+    return target == ChartOption::PayAdd4Aces || target == ChartOption::PayAdd3Aces ||
+           target == ChartOption::PayAddBlackAces || target == ChartOption::PowerMulti1 ||
+           target == ChartOption::PowerMulti2;
+}
+
+bool Carries(const ChartHeader& header, bool (*kind)(ChartOption)) {
+    return std::any_of(header.options.begin(), header.options.end(),
+                       [&](const ChartOptionValue& o) { return kind(o.target); });
+}
+
+// The joker blocks the chart lists, put in force where they are not the
+// derived ones; whether they were.
+bool PutListedJokerBlocks(const ChartHeader& header) {
+    const Integer n = N_HandswithReturn;
+    const Integer jokers = N_Jokers;
+    if (jokers < 1 || !Carries(header, IsJokerMultiplier)) return false;
+    if (header.blockPays.size() != static_cast<std::size_t>(jokers)) return false;
+    for (const std::vector<Double>& table : header.blockPays)
+        if (table.size() < static_cast<std::size_t>(n - 1)) return false;
+    bool derived = true;
+    for (Integer k = 1; k <= jokers; ++k)
+        for (Integer j = 1; j <= n - 1; ++j)
+            if (header.blockPays[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)] !=
+                RHO(j) * J_PayMulti(k))
+                derived = false;
+    if (derived) return false;
+    Module2::F_SetFullPayTable = true;
+    for (Integer k = 1; k <= jokers; ++k) {
+        for (Integer j = 1; j <= n - 1; ++j)
+            RHO(j + k * n) = header.blockPays[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)];
+        RHO((k + 1) * n) = 0.0;
+    }
+    return true;
+}
+
 }  // namespace
 
 ChartHeader ParseChartHeader(std::istream& in) {
@@ -189,8 +246,13 @@ ChartHeader ParseChartHeader(std::istream& in) {
     if (!h.hasGarbageRow) return h;
 
     // Option section, up to the first "---"; other lines are passed over.
+    // Up to the "Total" row it holds the further result tables, whose pays
+    // are kept apart.
+    bool inTables = true;
     while (reader.Next(line)) {
         if (StartsWithNoCase(line, "---")) break;
+        if (inTables && StartsWithNoCase(line, "Total")) inTables = false;
+        if (inTables) TableLine(line, h);
         // The headings of result blocks 1 and 2 of a qualified-card chart
         // ("1 Qualified Card(s):") begin like its multiplier lines but carry
         // no value: no option lines.
@@ -273,7 +335,7 @@ bool CheckChartHeader(ChartHeader& header) {
     return true;
 }
 
-void ApplyChartHeader(const ChartHeader& header) {
+bool ApplyChartHeader(const ChartHeader& header) {
     const Integer n = N_HandswithReturn;
     for (Integer r = 1; r <= n - 1; ++r) {
         const auto i = static_cast<std::size_t>(r);
@@ -282,9 +344,15 @@ void ApplyChartHeader(const ChartHeader& header) {
     for (const ChartOptionValue& o : header.options) {
         if (ChartOptionApplies(o.target, header.gamekind)) Apply(o);
     }
+    // The power-aces form is a switch, not a value: the chart's lines say
+    // which form its return was counted in.
+    if (TraitsOf(header.gamekind).resultBlocks == Module_Count::ResultBlocks::PowerAces)
+        Module2::F_PowerAces = Carries(header, IsPowerAcesLine);
+    return PutListedJokerBlocks(header);
 }
 
-bool ImportChartHeader(const std::filesystem::path& file, const std::function<void()>& loadGame) {
+bool ImportChartHeader(const std::filesystem::path& file, const std::function<void()>& loadGame, bool* jokerBlocks) {
+    if (jokerBlocks) *jokerBlocks = false;
     ChartHeader header;
     if (!ReadChartHeader(file, header)) return false;
     if (!CheckChartHeader(header)) return false;
@@ -296,7 +364,8 @@ bool ImportChartHeader(const std::filesystem::path& file, const std::function<vo
     }
     // The pays belong to the chart's game only.
     if (LoadedGameKind != header.gamekind) return false;
-    ApplyChartHeader(header);
+    const bool blocks = ApplyChartHeader(header);
+    if (jokerBlocks) *jokerBlocks = blocks;
     return true;
 }
 

@@ -57,6 +57,14 @@ struct ChartHeader {
     // element n the pay of paytable row n. Lines past the largest paytable
     // row are counted but not kept.
     std::vector<Double> pays;
+    // The pay column of each further result table between the "Garbage" row
+    // and the "Total" row, in file order: the joker blocks 1.. of a joker
+    // game's chart, the power-card blocks 1 and 2 of a power-card chart. A
+    // line without a Tab opens a table; element j - 1 of a table is the pay
+    // of its row j. Pays are any finite numbers (Fmt::ReadNumber): a joker
+    // block's pay is block 0's times a multiplier, which may pass the limit
+    // of a typed pay. One that is no number is a bad pay too.
+    std::vector<std::vector<Double>> blockPays;
     std::vector<ChartOptionValue> options;  // in file order; the later of two wins
     // Pay lines whose pay is there but is no number or too large
     // (Fmt::ReadSetting): the hand name and the pay text; such a pay, and an
@@ -86,14 +94,28 @@ bool CheckChartHeader(ChartHeader& header);
 
 // With the chart's game loaded: the pays of rows 1..N - 1 (a row without a
 // counted line pays 0; row N keeps paying 0), then the option values that
-// apply to the game, in file order. Block 0 of the paytable only.
-void ApplyChartHeader(const ChartHeader& header);
+// apply to the game, in file order. Then the rules the chart's return was
+// counted under that no option line sets alone:
+//  - games 12 and 13: "Power Aces" (Module2::F_PowerAces) is on exactly when
+//    the chart carries the power-aces lines (constants or multipliers);
+//  - a joker game whose chart carries its multiplier lines and lists a table
+//    for every joker block: where those tables' pays are not the ones block
+//    0 and the multipliers derive (RHO(j) x J_PayMulti(k), as the array
+//    method derives them), the chart was counted under the full paytable:
+//    its layout goes on (Module2::F_SetFullPayTable) and the listed pays of
+//    blocks 1..N_Jokers are put in force, each block's row N paying 0.
+//    A chart without multiplier lines (written before they were always
+//    written) takes the game's multipliers and derived blocks, as it did.
+// Returns whether the joker blocks were put in force so.
+bool ApplyChartHeader(const ChartHeader& header);
 
 // Read, check, load the chart's game with `loadGame` (Set_Rule when empty),
 // apply. Returns whether the header was applied; a file that is not there
 // changes nothing and shows nothing, one that cannot be read changes
-// nothing and shows kNotAChartHeader.
-bool ImportChartHeader(const std::filesystem::path& file, const std::function<void()>& loadGame = {});
+// nothing and shows kNotAChartHeader. `jokerBlocks`, when given, receives
+// what ApplyChartHeader returned (false when nothing was applied).
+bool ImportChartHeader(const std::filesystem::path& file, const std::function<void()>& loadGame = {},
+                       bool* jokerBlocks = nullptr);
 
 // The message shown for a file that is no chart header.
 inline constexpr const char* kNotAChartHeader = "This file is not a chart header.";

@@ -8,6 +8,7 @@
 #include "rules/game_table.h"
 #include "rules/rule_events.h"
 #include "rules/rule_loading.h"
+#include "session/game_events.h"
 #include "session/pay_schedule.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
@@ -111,11 +112,11 @@ public:
 
 RuleEvents g_ruleEvents;
 
+}  // namespace
+
 void TellPaytableChanged() {
     Tell([](GameListener& l) { l.PaytableChanged(); });
 }
-
-}  // namespace
 
 void Subscribe(GameListener* listener) {
     if (!listener) return;
@@ -177,10 +178,17 @@ bool ImportChart(const std::filesystem::path& file) {
         Platform::MsgBox(kImportDuringRun);
         return false;
     }
-    if (!Module1::ImportChartHeader(file, [] { Reload(); })) return false;
-    // The joker blocks of the full paytable follow the imported pays, not
-    // the defaults the game change put there; the rank orders follow them.
-    Window_Main::ResetFullPayBlocks();
+    bool listedBlocks = false;
+    if (!Module1::ImportChartHeader(file, [] { Reload(); }, &listedBlocks)) return false;
+    // A chart counted under the full paytable has put its joker blocks in
+    // force, with the layout on; otherwise the blocks follow the imported
+    // pays and multipliers, not the defaults the game change put there. The
+    // rank orders follow the pays.
+    if (listedBlocks) {
+        Window_Main::FullPayBlocksRestored();
+    } else {
+        Window_Main::ResetFullPayBlocks();
+    }
     Window_Main::PaysChanged();
     TellPaytableChanged();
     return true;

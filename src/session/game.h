@@ -96,9 +96,11 @@ std::optional<Refusal> ReloadGame();
 std::optional<Refusal> RestoreDefaultPays();
 
 // File > Open and dropped files: reads a chart header from the file and,
-// when it is one, loads its game as ReloadGame does, then writes its pays and
-// option values, initialises the joker blocks afresh from the imported pays,
-// derives the rank orders and tells the listeners PaytableChanged. Returns
+// when it is one, loads its game as ReloadGame does, then writes its pays,
+// option values and switches (Module1::ApplyChartHeader); the joker blocks
+// are those the chart lists when it was counted under the full paytable
+// (the layout on), else derived afresh from the imported pays; then derives
+// the rank orders and tells the listeners PaytableChanged. Returns
 // whether the header was applied. The reader shows its own messages (a file
 // that is no chart header, values it drops); a file that cannot be opened
 // changes and shows nothing. While a run is on nothing is read: the message

@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "rules/catalogue.h"
 #include "rules/chart_header.h"
+#include "rules/joker_pay.h"
 #include "rules/rule_loading.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -59,7 +60,7 @@ TEST(ChartRoundTrip, AWrittenFullChartRestoresItsGamePaysAndOptions) {
     };
     const Case cases[] = {
         {3, [] {}, [] {}},
-        {14, [] { Module1::RHOM.Fill(1.5); },
+        {14, [] { Module1::SetJokerMultiplier(1.5); },
          [] {
              for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 1.5) << r;
          }},
@@ -99,7 +100,7 @@ TEST(ChartRoundTrip, PaysWithManyDigitsComeBackUnchanged) {
         Load(game);
         const Integer n = Module1::N_HandswithReturn;
         for (Integer r = 1; r < n; ++r) Module1::RHO(r) = pays[(r - 1) % std::size(pays)];
-        if (game == 14) Module1::RHOM.Fill(1.23456789);
+        if (game == 14) Module1::SetJokerMultiplier(1.23456789);
         Module_Count::Total_Count.Fill(1.0);
         Module_Count::Total_Count_J.Fill(0.5);
         Window2::k_Strategies = 50000;
@@ -112,13 +113,15 @@ TEST(ChartRoundTrip, PaysWithManyDigitsComeBackUnchanged) {
         for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r), pays[(r - 1) % std::size(pays)]) << r;
         if (game == 14) {
             EXPECT_EQ(Module1::RHOM(1), 1.23456789);
+            EXPECT_EQ(Module1::J_PayMulti(1), 1.23456789);
         }
         EXPECT_TRUE(host.messages.empty());
     }
 }
 
 // The strategy chart and the window chart text read back the same way, in
-// every layout: the record of the totals picks the layout.
+// every layout, with every option the chart's return depends on: the record
+// of the totals picks the layout.
 TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions) {
     TestSupport::RecordingHost host;
     Module1::Set_Hands();
@@ -126,11 +129,10 @@ TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions)
         Integer game;
         bool arrayMethod, powerAces;
         std::function<void()> setOptions, expectOptions;
-        bool windowCarriesOptions;
     };
     const Case cases[] = {
-        {3, false, false, [] {}, [] {}, true},
-        {43, false, false, [] { Module1::HighPair = 8; }, [] { EXPECT_EQ(Module1::HighPair, 8); }, true},
+        {3, false, false, [] {}, [] {}},
+        {43, false, false, [] { Module1::HighPair = 8; }, [] { EXPECT_EQ(Module1::HighPair, 8); }},
         {57, false, false,
          [] {
              Module1::HighPair = 7;
@@ -142,8 +144,7 @@ TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions)
              EXPECT_EQ(Module1::HighPair, 7);
              EXPECT_EQ(Module_Count::qualifiedquads(1), 4);
              EXPECT_EQ(Module_Count::qualifiedquads(3), 12);
-         },
-         true},
+         }},
         {12, true, true,
          [] {
              Module1::B_PayAdd(4) = 7;
@@ -153,13 +154,13 @@ TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions)
              Module1::A_PayMulti(2) = 5;
          },
          [] {
+             EXPECT_TRUE(Module2::F_PowerAces);
              EXPECT_EQ(Module1::B_PayAdd(5), 7);
              EXPECT_EQ(Module1::B_PayAdd(23), 3);
              EXPECT_EQ(Module1::B_PayAdd(0), 2);
              EXPECT_EQ(Module1::A_PayMulti(1), 2.5);
              EXPECT_EQ(Module1::A_PayMulti(2), 5.0);
-         },
-         false},
+         }},
         {45, true, false,
          [] {
              Module1::HighPair = 9;
@@ -170,25 +171,27 @@ TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions)
              EXPECT_EQ(Module1::HighPair, 9);
              EXPECT_EQ(Module_Count::qualifiedpowercard(1), 25);
              EXPECT_EQ(Module_Count::qualifiedpowercard(2), 51);
-         },
-         false},
-        {14, false, false, [] { Module1::RHOM.Fill(1.5); },
+         }},
+        {14, false, false, [] { Module1::SetJokerMultiplier(1.5); },
          [] {
              for (Integer r = 1; r <= Module1::N_HandswithReturn; ++r) EXPECT_EQ(Module1::RHOM(r), 1.5) << r;
-         },
-         true},
+         }},
         {28, true, false,
          [] {
              Module1::J_PayMulti(1) = 2;
              Module1::J_PayMulti(2) = 3;
              Module1::J_PayMulti(3) = 4;
-             Module1::RHOM(0) = 24;
+             // The joker blocks as the array method derives them for a run.
+             const Integer n = Module1::N_HandswithReturn;
+             for (Integer k = 1; k <= 3; ++k)
+                 for (Integer j = 1; j <= n; ++j) Module1::RHO(j + k * n) = Module1::RHO(j) * Module1::J_PayMulti(k);
          },
          [] {
              EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
              EXPECT_EQ(Module1::J_PayMulti(3), 4.0);
-         },
-         true},
+             // The blocks it lists are the derived ones: the plain layout.
+             EXPECT_FALSE(Module2::F_SetFullPayTable);
+         }},
     };
     for (const Case& c : cases) {
         for (const bool window : {false, true}) {
@@ -210,7 +213,7 @@ TEST(ChartRoundTrip, StrategyChartsAndWindowTextsRestoreTheirGamePaysAndOptions)
                     c.setOptions();
                 },
                 write, host.folder / "Elem_Strategy");
-            if (!window || c.windowCarriesOptions) c.expectOptions();
+            c.expectOptions();
             EXPECT_TRUE(host.messages.empty());
         }
     }

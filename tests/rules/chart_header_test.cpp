@@ -16,6 +16,7 @@
 #include "rules/chart_header.h"
 #include "rules/rule_loading.h"
 #include "state/game_state.h"
+#include "state/module2_state.h"
 #include "state/rule_maps.h"
 #include "support/recording_host.h"
 
@@ -30,6 +31,7 @@ struct State {
     Arr<Integer, 4> qq, qc;
     Arr<Double, 4> j, a;
     Arr<Integer, 60> b;
+    bool powerAces = false, fullLayout = false;
     bool operator==(const State&) const = default;
 };
 
@@ -45,6 +47,8 @@ State Now() {
     s.j = Module1::J_PayMulti;
     s.a = Module1::A_PayMulti;
     s.b = Module1::B_PayAdd;
+    s.powerAces = Module2::F_PowerAces;
+    s.fullLayout = Module2::F_SetFullPayTable;
     return s;
 }
 
@@ -67,6 +71,11 @@ Double ChartPay(Integer r) { return 10.0 * r + 0.5; }
 class ChartImport : public ::testing::Test {
 protected:
     void SetUp() override { Load(1); }
+    void TearDown() override {
+        // The two switches a chart can set are left as other tests find them.
+        Module2::F_PowerAces = false;
+        Module2::F_SetFullPayTable = false;
+    }
 
     // The game's own values after a fresh load; game 1 is loaded afterwards.
     State DefaultsOf(Integer game) {
@@ -437,6 +446,123 @@ TEST_F(ChartImport, APayThatIsNoSaneNumberRefusesTheHeader) {
         EXPECT_FALSE(Module1::ImportChartHeader(Write(lines)));
         EXPECT_EQ(Now(), before);
         EXPECT_EQ(host.messages, std::vector<std::string>{std::string("Value out of range, not imported: Hand 2 ") + pay});
+    }
+}
+
+// The further result tables of a chart, after block 0's "Garbage" row and
+// before its "Total" row: one per joker block, each with a caption line,
+// rows 1..N - 1 paying pay(k, row) and a "Garbage" row.
+std::vector<std::string> WithBlockTables(std::vector<std::string> lines, Integer n, std::size_t tables,
+                                         Double (*pay)(Integer k, Integer row)) {
+    std::vector<std::string> block;
+    for (std::size_t t = 1; t <= tables; ++t) {
+        const Integer k = static_cast<Integer>(t);
+        block.push_back("(w/ " + std::to_string(k) + " wild(s) hand)");
+        for (Integer r = 1; r < n; ++r)
+            block.push_back("Hand " + std::to_string(r) + "\t" + std::to_string(pay(k, r)) + "\t0.0123");
+        block.push_back("Garbage\t0\t0.5");
+    }
+    block.push_back("Total\t \t1000.\t \t \t1.e+0");
+    const auto garbage = std::find(lines.begin(), lines.end(), "Garbage\t0\t0.5");
+    lines.insert(garbage + 1, block.begin(), block.end());
+    return lines;
+}
+
+// A chart counted under the full paytable lists joker blocks whose pays
+// block 0 and its multipliers do not derive: opening it puts those pays in
+// force and the layout on, so that a run gives the chart's return. Blocks
+// that are the derived ones open in the plain layout, and so does a chart
+// without multiplier lines: it was written before they were always written,
+// and opens with the game's multipliers as it did.
+TEST_F(ChartImport, ListedJokerBlocksThatAreNotDerivedPutTheFullPaytableInForce) {
+    const std::vector<std::string> ordinaryLine{"Joker Multiplier: \t2"};
+    const std::vector<std::string> arrayLines{"Single Joker Multiplier: \t2", "2 Jokers Multiplier: \t3",
+                                              "3 Jokers Multiplier: \t4"};
+    // Block 0 pays ChartPay; block k pays it times 2 (one joker) or 3 (two).
+    auto derived = [](Integer k, Integer r) { return ChartPay(r) * (k == 1 ? 2.0 : 3.0); };
+    auto typed = [](Integer k, Integer r) { return r == 3 && k == 1 ? 77.0 : ChartPay(r) * (k == 1 ? 2.0 : 3.0); };
+    auto typedInBlock2 = [](Integer k, Integer r) { return r == 1 && k == 2 ? 5.25 : ChartPay(r) * (k == 1 ? 2.0 : 3.0); };
+    auto huge = [](Integer, Integer r) { return ChartPay(r) * 1e9; };
+    struct Case {
+        const char* what;
+        Integer game;
+        std::vector<std::string> options;
+        std::size_t tables;
+        Double (*pay)(Integer k, Integer row);
+        bool fullLayout;
+    };
+    const Case cases[] = {
+        {"ordinary chart, derived wild block", 14, ordinaryLine, 1, derived, false},
+        {"ordinary chart, a wild pay typed", 14, ordinaryLine, 1, typed, true},
+        {"array chart, derived blocks", 21, arrayLines, 2, derived, false},
+        {"array chart, a pay typed in block 1", 21, arrayLines, 2, typed, true},
+        {"array chart, a pay typed in block 2", 21, arrayLines, 2, typedInBlock2, true},
+        {"a chart without multiplier lines", 21, {}, 2, typed, false},
+        {"a table missing", 21, arrayLines, 1, typed, false},
+        // A derived pay may pass the limit of a typed one.
+        {"derived pays past the limit", 14, {"Joker Multiplier: \t1000000000"}, 1, huge, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(1);
+        const Integer n = RowsOf(c.game);
+        const fs::path file = Write(WithBlockTables(Chart(c.game, c.options, "(natural hand)"), n, c.tables, c.pay));
+        Scramble();
+        Module2::F_SetFullPayTable = false;
+        bool blocks = !c.fullLayout;
+        ASSERT_TRUE(Module1::ImportChartHeader(file, {}, &blocks));
+        EXPECT_TRUE(host.messages.empty());
+        ExpectChartPays();
+        EXPECT_EQ(blocks, c.fullLayout);
+        EXPECT_EQ(Module2::F_SetFullPayTable, c.fullLayout);
+        if (!c.fullLayout) continue;
+        for (Integer k = 1; k <= Module1::N_Jokers; ++k) {
+            for (Integer r = 1; r < n; ++r) EXPECT_EQ(Module1::RHO(r + k * n), c.pay(k, r)) << k << " " << r;
+            EXPECT_EQ(Module1::RHO((k + 1) * n), 0.0) << k;
+        }
+    }
+}
+
+// A joker block's pay that is no number refuses the header as one of block
+// 0 does; the derived pays are not put in force in its place unsaid.
+TEST_F(ChartImport, AJokerBlockPayThatIsNoNumberRefusesTheHeader) {
+    const Integer n = RowsOf(21);
+    std::vector<std::string> lines = WithBlockTables(
+        Chart(21, {"Single Joker Multiplier: \t2"}, "0 Joker(s):"), n, 2, [](Integer, Integer r) { return ChartPay(r); });
+    const auto row = std::find(lines.begin(), lines.end(), "Hand 4\t" + std::to_string(ChartPay(4)) + "\t0.0123");
+    ASSERT_NE(row, lines.end());
+    *row = "Hand 4\tabc\t0.0123";
+    Load(3);
+    const State before = Now();
+    host.messages.clear();
+    EXPECT_FALSE(Module1::ImportChartHeader(Write(lines)));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Value out of range, not imported: Hand 4 abc"});
+}
+
+// "Power Aces" is a switch, not a value: a chart of game 12 or 13 carries the
+// power-aces lines exactly when its return was counted with it on, and
+// opening it sets the switch so. Other games' charts leave it alone.
+TEST_F(ChartImport, ThePowerAcesGamesTakeTheSwitchFromTheChart) {
+    const std::vector<std::string> powerAces{"4 Aces Constant: \t3", "3 Aces Constant: \t2", "As,Ac Constant: \t1",
+                                             "1 Power Ace Multiplier: \t2", "2 Power Aces Multiplier: \t4"};
+    struct Case {
+        Integer game;
+        std::vector<std::string> options;
+        bool before, after;
+    };
+    const Case cases[] = {
+        {12, powerAces, false, true}, {13, powerAces, false, true}, {12, {}, true, false}, {13, {}, true, false},
+        {12, {"As,Ac Constant: \t1"}, false, true}, {45, powerAces, false, false}, {45, {}, true, true},
+        {1, {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.game) + (c.options.empty() ? " without" : " with") + " power-aces lines");
+        Load(1);
+        Module2::F_PowerAces = c.before;
+        ASSERT_TRUE(Module1::ImportChartHeader(Write(Chart(c.game, c.options))));
+        EXPECT_EQ(Module2::F_PowerAces, c.after);
+        ExpectChartPays();
     }
 }
 
