@@ -2,6 +2,8 @@
 
 #include "rules/rule_options.h"
 #include "session/game.h"
+#include "session/game_events.h"
+#include "session/pay_schedule.h"
 #include "state/module2_state.h"
 
 namespace Session {
@@ -29,7 +31,16 @@ std::optional<Refusal> StoreQualifiedQuads(const std::array<String, 3>& texts) {
 
 std::array<String, 3> JokerMultiFields() { return Module1::Fields_JokerMulti(); }
 std::optional<Refusal> StoreJokerMulti(const std::array<String, 3>& texts) {
-    return Store(Module1::Apply_JokerMulti, texts);
+    std::optional<Refusal> refusal = Store(Module1::Apply_JokerMulti, texts);
+    // Stored while the full paytable shows: its joker blocks become those
+    // the new multipliers derive, so the multipliers are in force, and the
+    // schedule shows them.
+    if (!refusal && FullPaytable()) {
+        Window_Main::ResetFullPayBlocks();
+        Window_Main::PaysChanged();
+        TellPaytableChanged();
+    }
+    return refusal;
 }
 
 std::array<String, 5> PowerAcesFields() { return Module1::Fields_PowerAces(); }

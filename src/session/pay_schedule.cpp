@@ -174,8 +174,11 @@ bool FullPaytable() { return Module2::F_SetFullPayTable; }
 
 std::optional<Refusal> SetFullPaytable(bool on) {
     if (std::optional<Refusal> busy = RuleChangeRefusal()) return busy;
+    const bool switchedOn = on && !Module2::F_SetFullPayTable;
     Module2::F_SetFullPayTable = on;
-    if (on) Window_Main::InitialiseFullPayBlocks();
+    // The blocks left from an earlier time in the layout are not the pays
+    // the plain layout has been pricing since.
+    if (switchedOn) Window_Main::ResetFullPayBlocks();
     // In the full layout the rank orders read the joker blocks.
     Window_Main::PaysChanged();
     return std::nullopt;

@@ -18,9 +18,10 @@
 namespace Window_Main {
 
 // Blocks 1..N_Jokers of the full paytable hold pays that belong to the rules
-// in force. Cleared by every rule load and by "Set Default"; set once the
+// in force. Cleared by every rule load, by "Set Default", by the layout
+// switched on and by joker multipliers stored while it shows; set once the
 // blocks have been initialised or stored from the list, or restored from a
-// batch job (FullPayBlocksRestored).
+// batch job or a chart (FullPayBlocksRestored).
 inline Boolean F_FullPayBlocksSet = false;
 
 // A pay cell left with text that is no number, or one too large to compute
@@ -50,9 +51,9 @@ void InitialiseFullPayBlocks();
 // when the full layout is switched on.
 void ResetFullPayBlocks();
 
-// A restored batch job has written every block's pays of the full layout:
-// the blocks' row multipliers and hand ids follow as when the list stores
-// them, and the blocks count as set.
+// A restored batch job, or a chart opened, has written every block's pays
+// of the full layout: the blocks' row multipliers and hand ids follow as when
+// the list stores them, and the blocks count as set.
 void FullPayBlocksRestored();
 
 // Writes the pays read from the list (one value per list row, in list order)
@@ -92,9 +93,11 @@ struct PayLine {
 };
 
 // "Set Full Paytable": every joker block listed, or block 0 only. Switched
-// on, blocks the rules in force have not set get their derived pays; either
-// way the rank orders are derived again from the pays now in force. Refused
-// while a run is on (RuleChangeRefusal).
+// on, the joker blocks get the pays the plain layout prices them at (block
+// 0's pays times the multipliers in force, as the array method derives
+// them), so switching changes no pay; either way the rank orders are derived
+// again from the pays now in force. Refused while a run is on
+// (RuleChangeRefusal).
 bool FullPaytable();
 std::optional<Refusal> SetFullPaytable(bool on);
 

@@ -3,6 +3,7 @@
 // the full layout lists and keeps the pays in force.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,63 @@ TEST_F(FullLayoutPays, EveryJokerGameListsAndKeepsThePaysInForceUnderAMultiplier
         EXPECT_EQ(Pays(), typed);
         EXPECT_EQ(Module1::J_PayMulti(1), 2);
     }
+}
+
+// Switching the full layout on changes no pay, and joker multipliers stored
+// while it shows are in force: either way the joker blocks are block 0's
+// pays times the multipliers then in force, the pays the plain layout prices
+// with, whether the multipliers were stored before the layout went on, while
+// it shows, or while it was off after pays had been typed into it.
+TEST_F(FullLayoutPays, TheJokerBlocksAreThoseTheMultipliersInForceDerive) {
+    struct Listener : Session::GameListener {
+        int told = 0;
+        void PaytableChanged() override { ++told; }
+    } listener;
+    Session::Subscribe(&listener);
+    const std::array<String, 3> multipliers{"3", "-1", "0.5"};
+    const auto store = [&] { ASSERT_EQ(Session::StoreJokerMulti(multipliers), std::nullopt); };
+    enum class Road { StoredBefore, StoredWhileShown, StoredWhileOffAfterTyping };
+    for (const Module1::GameMenuEntry* game : Module1::GameTable()) {
+        if (game->jokers == 0) continue;
+        for (const Road road : {Road::StoredBefore, Road::StoredWhileShown, Road::StoredWhileOffAfterTyping}) {
+            SCOPED_TRACE(std::to_string(game->gamekind) + ", road " + std::to_string(static_cast<int>(road)));
+            ASSERT_EQ(Session::SetFullPaytable(false), std::nullopt);
+            ASSERT_EQ(Session::SelectGame(game->gamekind), std::nullopt);
+            const Integer n = Module1::N_HandswithReturn;
+            switch (road) {
+                case Road::StoredBefore:
+                    store();
+                    ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
+                    break;
+                case Road::StoredWhileShown:
+                    ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
+                    listener.told = 0;
+                    store();
+                    EXPECT_EQ(listener.told, 1) << "the schedule is told to show the new pays";
+                    break;
+                case Road::StoredWhileOffAfterTyping:
+                    ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
+                    ASSERT_EQ(Session::SetPay(static_cast<Integer>(Pays().size()) - 1, "12345"), std::nullopt);
+                    ASSERT_EQ(Session::SetFullPaytable(false), std::nullopt);
+                    store();
+                    ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
+                    break;
+            }
+            const std::vector<Double> pays = Pays();
+            ASSERT_EQ(pays.size(), static_cast<std::size_t>((game->jokers + 1) * (n - 1)));
+            for (Integer k = 1; k <= game->jokers; ++k)
+                for (Integer j = 1; j <= n - 1; ++j)
+                    EXPECT_EQ(pays[static_cast<std::size_t>(k * (n - 1) + j - 1)], Module1::RHO(j) * Module1::J_PayMulti(k))
+                        << "block " << k << ", row " << j;
+            EXPECT_EQ(Module1::J_PayMulti(1), 3.0);
+            // A press that fails stores nothing and leaves the blocks.
+            listener.told = 0;
+            EXPECT_TRUE(Session::StoreJokerMulti({"2", "x", "2"}).has_value());
+            EXPECT_EQ(Pays(), pays);
+            EXPECT_EQ(listener.told, 0);
+        }
+    }
+    Session::Unsubscribe(&listener);
 }
 
 }  // namespace

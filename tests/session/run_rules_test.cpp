@@ -287,11 +287,14 @@ TEST_F(RunRules, AfterABatchTheJobsJokerBlocksAreInForceAndShown) {
     Rules after = RulesNow();
     after.batchJobs = job.batchJobs;  // the queue holds the job now
     EXPECT_EQ(after, job);
-    // The blocks count as the job's: the full layout off and on again keeps
-    // them.
+    // The full layout off prices the joker blocks from block 0; on again it
+    // lists those pays, so switching changes no pay: the job's typed pay is
+    // gone.
     ASSERT_EQ(Session::SetFullPaytable(false), std::nullopt);
     ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
-    EXPECT_EQ(Module1::Rules_Key(), job.key);
+    const Integer row = Window_Main::PayRowOf(straight1J).row;
+    EXPECT_EQ(Session::PayOf(straight1J), Module1::RHO(row) * Module1::J_PayMulti(1));
+    EXPECT_NE(Session::PayOf(straight1J), 9.0);
 }
 
 // A main window opened during a run looks for the results folder but keeps
