@@ -123,3 +123,21 @@ void Make_Chart_JW() {
 }
 
 }  // namespace Module_Count
+
+namespace Module_Count {
+namespace {
+
+Int64 Weights(const Arr<Integer, 32>& n, const DynRows<Integer>& weight) {
+    Int64 sum = 0;
+    for (Integer h = 0; h <= 32 && h <= weight.UBound1(); ++h)
+        for (Integer e = 1; e <= std::min<long>(n(h), weight.UBound2(h)); ++e) sum += weight(h, e);
+    return sum;
+}
+
+}  // namespace
+
+Int64 Element_Weights(bool joker) {
+    return Weights(N_Strategy_lastEV, count) + (joker ? Weights(N_Strategy_lastEV_J, count_J) : 0);
+}
+
+}  // namespace Module_Count

@@ -24,6 +24,11 @@ void Make_Chart();
 // Strategies in Make_Chart". A left-out deal still counts in every total.
 void Make_Chart_JW();
 
+// The deals the elements in the store stand for: the sum of their weights
+// (with `joker`, the joker elements' too). Equal to the deck's deals when no
+// deal was left out, by a full hold or by a chart read short.
+Int64 Element_Weights(bool joker);
+
 // Forgets the lookup indexes and the cap messages shown: the next Make_Chart
 // or Make_Chart_JW rebuilds its index from the element arrays.
 // Analyze_Initialize calls it.

@@ -10,7 +10,8 @@ namespace Window2 {
 // number). Otherwise prepares the tables (a preparation that fails, such as
 // pays the exact scale cannot hold, ends the action with its message and
 // changes nothing), reads the chart (a chart that cannot be read ends the
-// action with its message and changes nothing), re-rates
+// action with its message and changes nothing; so does a chart whose
+// elements miss deals, after kStrategyMissesDeals), re-rates
 // (Module2::Build_Strategy_Refurbish_Genius, which writes
 // "Strategy_Genius_R", "Elem_Strategy_R" and the log when asked), then stores
 // the elapsed time, the game's return and writes "Detail_R". Returns whether

@@ -10,6 +10,7 @@
 #include "analysis/game_analysis.h"
 #include "analysis/simulation.h"
 #include "analysis/strategy_build.h"
+#include "analysis/strategy_elements.h"
 #include "analysis/strategy_rerate.h"
 #include "arraymethod/fill.h"
 #include "platform/format.h"
@@ -223,6 +224,11 @@ bool Expert(ExpertAction action) {
     }
     if (action == ExpertAction::Refurbish) Start_Refurbish_Time();
     if (action != ExpertAction::BuildDetail && !(joker ? Read_Chart_JW() : Read_Chart())) return false;
+    if (action != ExpertAction::ReadStrategy &&
+        Element_Weights(joker) != (joker ? kDealsOf53 : kDealsOf52)) {
+        Platform::MsgBox(kStrategyMissesDeals);
+        return false;
+    }
     switch (action) {
         case ExpertAction::ReadStrategy: return true;
         case ExpertAction::Refurbish:

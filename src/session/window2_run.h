@@ -59,13 +59,22 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
 
 // The buttons of the "Expert Features" tab.
 using ExpertAction = Session::ExpertAction;
+// Why an expert action on a strategy that misses deals shows no return.
+inline constexpr const char* kStrategyMissesDeals =
+    "This strategy does not cover every deal (a hold needed more room than \"Strategies\" gave it), so no "
+    "return is shown. Raise \"Strategies\" and build the strategy again.";
 // Runs one expert action on the current game with the options in force and
 // the route's driver (the one-joker games read, re-rate and adopt both their
 // sections). "Refurbish" with the array method takes the array road
 // (Refurbish_Genius). Otherwise a game the route serves with no strategy
 // driver and two or three jokers get the route's refusal text; "Build
 // Detail" refuses elements not collected or read for
-// this game; a chart that cannot be read ends the action. Returns whether
+// this game; a chart that cannot be read ends the action. An action that
+// re-rates or adopts a strategy whose elements do not stand for every deal
+// of the deck (a hold's room was full when it was built, or the chart read
+// was short: "This Strategy File maybe Corrupt.") would price part of the
+// deals as the game: it shows kStrategyMissesDeals and ends, nothing
+// re-rated or written and no return claimed. Returns whether
 // the action ran to its end. Ends with the end signal (when it ran) and
 // Module1::D_cards as it was; held by a Session::RunGuard as the simulation is.
 bool run_expert_action(ExpertAction action);

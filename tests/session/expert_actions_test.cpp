@@ -242,6 +242,72 @@ TEST_F(ExpertActions, RefurbishKeepsItsRunningTimeTheOtherActionsKeepNone) {
     }
 }
 
+// A strategy whose elements miss deals (a hold was full when it was built,
+// so its chart is short) would be re-rated or adopted to a return over part
+// of the deals, which may lie above the game's optimum: every action that
+// prices it says why and ends, nothing written and no return claimed. Read
+// alone, such a chart is only warned about.
+TEST_F(ExpertActions, AStrategyThatMissesDealsGivesNoReturn) {
+    // Game 1 with a deal missing; game 14 with one missing from the joker
+    // section.
+    const std::string shortChart =
+        "JACKS OR BETTER\t1\n---\n"
+        "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+        "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598955\t0\t3.e-1\n"
+        "//end\n";
+    const std::string shortJokerChart =
+        "JOKER WILD\t14\n---\n"
+        "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+        "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598956\t0\t3.e-1\n"
+        "---\n"
+        "53\t1\t13\t12\t11\tW AsKsQsJs\t5\t31\t8.e+2\n"
+        "3\t17\t32\t47\t53\t3s4d6c8hW \t270719\t1\t3.e-1\n"
+        "//end\n";
+    const std::string shortArrayChart =
+        "JACKS OR BETTER\t1\n---\n"
+        "1\t10\t11\t12\t13\tAsTsJsQsKs\t4\t31\t0\n"
+        "3\t10\t17\t32\t47\t3sTs4d6c8h\t2598000\t0\t0\n"
+        "//end\n";
+    const std::string corrupt = "This Strategy File maybe Corrupt.";
+    struct Case {
+        const char* what;
+        Integer game;
+        bool array;
+        ExpertAction action;
+        bool readFirst;  // "Read Strategy" before the action ("Build Detail" re-rates what it read)
+    };
+    const Case cases[] = {
+        {"Refurbish", 1, false, ExpertAction::Refurbish, false},
+        {"Adopt Strategy", 1, false, ExpertAction::AdoptStrategy, false},
+        {"Build Detail", 1, false, ExpertAction::BuildDetail, true},
+        {"Refurbish, one joker", 14, false, ExpertAction::Refurbish, false},
+        {"Adopt Strategy, one joker", 14, false, ExpertAction::AdoptStrategy, false},
+        {"Refurbish, array method", 1, true, ExpertAction::Refurbish, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* f : kWritten) std::filesystem::remove(host.folder / f);
+        Load(c.game);
+        std::ofstream(host.folder / (c.array ? "Strategy_Genius" : "Strategy_F"), std::ios::binary)
+            << (c.array ? shortArrayChart : c.game == 14 ? shortJokerChart : shortChart);
+        Module2::F_ArrayMethod = c.array;
+        host.messages.clear();
+        if (c.readFirst) {
+            EXPECT_TRUE(Window2::run_expert_action(ExpertAction::ReadStrategy));
+            EXPECT_EQ(host.messages, std::vector<std::string>{corrupt});
+            host.messages.clear();
+        }
+        EXPECT_FALSE(Window2::run_expert_action(c.action));
+        std::vector<std::string> said;
+        if (!c.readFirst) said.push_back(corrupt);
+        said.push_back(Window2::kStrategyMissesDeals);
+        EXPECT_EQ(host.messages, said);
+        EXPECT_FALSE(Window2::LastRunCounted());
+        EXPECT_EQ(Written(), std::vector<std::string>{});
+        EXPECT_EQ(Window2::k_Progress, -1);
+    }
+}
+
 TEST_F(ExpertActions, ABadChartOrTheArrayMethodEndsTheActionWithNothingWritten) {
     std::ofstream(host.folder / "Strategy_F", std::ios::binary) << "x\n---\n1\t2\t3\n";
     EXPECT_FALSE(Window2::run_expert_action(ExpertAction::AdoptStrategy));
