@@ -5,14 +5,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/format.h"
 #include "rules/catalogue.h"
+#include "session/options.h"
 #include "session/pay_schedule.h"
 #include "shell_fixture.h"
 #include "state/game_state.h"
 #include "state/rule_maps.h"
 #include "state/settings_state.h"
 #include "windows/list_cells.h"
+#include "windows/main_commands.h"
 #include "windows/window_main.h"
 
 namespace {
@@ -314,6 +320,44 @@ TEST_F(PaySchedule, FullPaytableEditStoresEveryBlock) {
     choose("Edit_ToOne10th");
     EXPECT_EQ(cell(n - 1, 1), "4.2");
     EXPECT_EQ(Module1::RHO(1 + n), 4.2);
+}
+
+// Joker multipliers stored while the full layout shows are put in force in
+// its joker blocks, and the list shows them at once.
+TEST_F(PaySchedule, JokerMultipliersStoredWhileTheFullLayoutShowsAreListedAtOnce) {
+    selectGame(14);
+    choose("Option_SetFullPayTable");
+    const Integer n = Module1::N_HandswithReturn;
+    type(n - 1, "42");  // block 1, row 1
+    ASSERT_EQ(Session::StoreJokerMulti({"3", "1", "1"}), std::nullopt);  // the dialog's "Done"
+    for (int j = 1; j <= n - 1; ++j)
+        EXPECT_EQ(Fmt::Val(cell(j - 1 + (n - 1), 1).toStdString()), Module1::RHO(j) * 3) << j;
+    choose("Option_SetFullPayTable");
+}
+
+// A chart counted under the full paytable, dropped on the window: the list
+// shows every block with the chart's joker pays.
+TEST_F(PaySchedule, AChartOfTheFullLayoutOpensInIt) {
+    selectGame(14);
+    const Integer n = Module1::N_HandswithReturn;
+    selectGame(1);
+    std::string text = "JOKER WILD\t14\tQUIL\t1\tsec.\nHand Rank\tPay\tFrequency\n(natural hand)\n";
+    for (Integer j = 1; j < n; ++j) text += "Hand\t" + std::to_string(j) + "\t1.\n";
+    text += "Garbage\t0\t1.\n(w/ wild hand)\n";
+    for (Integer j = 1; j < n; ++j) text += "Hand\t" + std::to_string(100 + j) + "\t1.\n";
+    text += "Garbage\t0\t1.\nTotal\t \t1.\t \t \t1.\nJoker Multiplier: \t1\n---\n//end\n";
+    const std::filesystem::path chart = host.folder / "full.z7t";
+    std::ofstream(chart, std::ios::binary) << text;
+    Window_Main::Drop_File(QString::fromStdString(chart.string()));
+    ASSERT_EQ(Module1::N_HandswithReturn, n);
+    ASSERT_EQ(form->Listbox1->rowCount(), 2 * (n - 1));
+    for (Integer j = 1; j < n; ++j) {
+        EXPECT_EQ(cell(j - 1, 1).toStdString(), std::to_string(j));
+        EXPECT_EQ(cell(j - 1 + (n - 1), 1).toStdString(), std::to_string(100 + j));
+    }
+    menu().Update();
+    EXPECT_TRUE(item("Option_SetFullPayTable")->isChecked());
+    choose("Option_SetFullPayTable");
 }
 
 TEST_F(PaySchedule, ThreeJokerGameShowsFourBlocks) {
