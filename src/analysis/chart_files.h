@@ -32,8 +32,9 @@ private:
 
 // The full chart text from the module state: header line, column headings,
 // result table(s), Total row, rule lines (in a joker game the joker
-// multiplier, always), "Detail:" tables by cards kept, the strategy elements after "---" (with one joker a second
-// "---" section of joker elements) and "//end".
+// multiplier, always), "Detail:" tables by cards kept, the strategy elements
+// after "---" (with one joker a second "---" section of joker elements) and
+// "//end".
 String Chart_Full_Text();
 // Writes Chart_Full_Text under `name` (a bare name lies in the application's
 // folder). A file that cannot be written shows "<name> could not be saved."

@@ -122,9 +122,6 @@ void Make_Chart_JW() {
     Joker().Record([](Integer) { return String("Over1000 Strategies in Make_Chart"); });
 }
 
-}  // namespace Module_Count
-
-namespace Module_Count {
 namespace {
 
 Int64 Weights(const Arr<Integer, 32>& n, const DynRows<Integer>& weight) {

@@ -246,23 +246,24 @@ ChartHeader ParseChartHeader(std::istream& in) {
     if (!h.hasGarbageRow) return h;
 
     // Option section, up to the first "---"; other lines are passed over.
-    // Up to the "Total" row it holds the further result tables, whose pays
-    // are kept apart.
+    // Until the "Total" row (or an option line) it holds the further result
+    // tables, whose pays are kept apart.
     bool inTables = true;
     while (reader.Next(line)) {
         if (StartsWithNoCase(line, "---")) break;
-        if (inTables && StartsWithNoCase(line, "Total")) inTables = false;
-        if (inTables) TableLine(line, h);
         // The headings of result blocks 1 and 2 of a qualified-card chart
         // ("1 Qualified Card(s):") begin like its multiplier lines but carry
         // no value: no option lines.
-        if (IsQualifiedBlockHeading(line)) continue;
-        for (const OptionLabel& l : kOptionLabels) {
-            if (StartsWithNoCase(line, l.label)) {
-                h.options.push_back({l.target, String(Field(line, 1)), String(Field(line, 2))});
-                break;
-            }
+        if (IsQualifiedBlockHeading(line)) {
+            if (inTables) TableLine(line, h);
+            continue;
         }
+        const auto label = std::find_if(kOptionLabels.begin(), kOptionLabels.end(),
+                                        [&](const OptionLabel& l) { return StartsWithNoCase(line, l.label); });
+        if (label != kOptionLabels.end() || StartsWithNoCase(line, "Total")) inTables = false;
+        if (inTables) TableLine(line, h);
+        if (label != kOptionLabels.end())
+            h.options.push_back({label->target, String(Field(line, 1)), String(Field(line, 2))});
     }
     return h;
 }

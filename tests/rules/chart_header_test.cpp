@@ -523,6 +523,22 @@ TEST_F(ChartImport, ListedJokerBlocksThatAreNotDerivedPutTheFullPaytableInForce)
     }
 }
 
+// A header written by hand may leave out the "Total" row: its first option
+// line ends the tables, and is read as an option.
+TEST_F(ChartImport, AnOptionLineEndsTheJokerBlockTables) {
+    const Integer n = RowsOf(21);
+    std::vector<std::string> lines = WithBlockTables(
+        Chart(21, {"Single Joker Multiplier: \t2", "2 Jokers Multiplier: \t3"}, "0 Joker(s):"), n, 2,
+        [](Integer k, Integer r) { return r == 2 && k == 2 ? 1.25 : ChartPay(r) * (k == 1 ? 2.0 : 3.0); });
+    lines.erase(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Total", 0) == 0; }));
+    ASSERT_TRUE(Import(lines));
+    EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
+    EXPECT_EQ(Module1::J_PayMulti(2), 3.0);
+    EXPECT_TRUE(Module2::F_SetFullPayTable);
+    EXPECT_EQ(Module1::RHO(2 + 2 * n), 1.25);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 // A joker block's pay that is no number refuses the header as one of block
 // 0 does; the derived pays are not put in force in its place unsaid.
 TEST_F(ChartImport, AJokerBlockPayThatIsNoNumberRefusesTheHeader) {

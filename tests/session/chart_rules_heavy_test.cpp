@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,21 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "arraymethod/strategy_build_genius.h"
 #include "platform/format.h"
 #include "session/game.h"
 #include "session/game_run.h"
-#include "session/hand.h"
 #include "session/options.h"
 #include "session/pay_schedule.h"
 #include "session/routes.h"
-#include "session/startup.h"
 #include "session/window2_run.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
-#include "state/settings_state.h"
-#include "support/recording_host.h"
-#include "run_fixture.h"
+#include "whole_run_fixture.h"
 
 namespace {
 
@@ -92,33 +86,8 @@ struct SavedChart {
     fs::path file;
 };
 
-class ChartRulesHeavy : public ::testing::TestWithParam<Road> {
+class ChartRulesHeavy : public RunTest::WholeRunFixture<Road> {
 protected:
-    void SetUp() override {
-        Module1::Main_Steps();
-        host.messages.clear();  // no preferences file in the test folder
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
-        Module2::F_SetFullPayTable = false;
-        Module2::F_PowerAces = false;
-        Session::ResetRunOptions();
-        Session::ShowJokerDraws(Session::JokerDraws::All);
-        // The strategy builds, as the program registers them at start-up.
-        Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
-        Window2::RegisterArrayStrategyBuild(Module2::Build_Strategy_Genius);
-    }
-    void TearDown() override {
-        std::atomic<bool> release{true};
-        RunTest::WindUpRun(release);
-        Module2::F_SetFullPayTable = false;
-        Module2::F_PowerAces = false;
-        Window2::RegisterStrategyBuild(nullptr);
-        Window2::RegisterArrayStrategyBuild(nullptr);
-        Session::SelectGame(1);
-    }
-
-    static void Select(Integer game) { ASSERT_EQ(Session::SelectGame(game), std::nullopt); }
-
     static void Apply(Setting s) {
         switch (s) {
             case Setting::JokerMultipliersOf1:
@@ -170,34 +139,15 @@ protected:
         }
     }
 
-    struct Run {
-        Double gameReturn = 0;
-        String payoutTotal;
-        String windowChart;
-        bool elementsLeftOut = false;  // the build said "Over N Strategies in Make_Chart"
+    // A whole run with the strategy built; whether the build left deals
+    // out of the strategy ("Over N Strategies in Make_Chart").
+    struct Run : WholeRun {
+        bool elementsLeftOut = false;
     };
-    // A whole run of the rules in force in the foreground, by one method,
-    // with the strategy built.
     void RunWhole(bool arrayMethod, Run& out) {
-        Session::RunRequest request;
-        request.allowBackgroundJobs = false;
-        request.arrayMethod = arrayMethod;
-        request.buildStrategyAndDetail = true;
-        Session::TakeRunOptions(request);
-        const std::size_t shown = host.messages.size();
-        ASSERT_EQ(Session::RunInForeground(), Session::RunEnd::Ended);
-        const Session::RunResult result = Session::EndOfRun(false);
-        String said;
-        for (std::size_t m = shown; m < host.messages.size(); ++m) {
-            said += host.messages[m] + "\n";
-            if (host.messages[m].rfind("Over", 0) == 0) out.elementsLeftOut = true;
-        }
-        ASSERT_TRUE(result.counted) << said;
-        out.gameReturn = result.totalReturn;
-        ASSERT_FALSE(result.views.payout.empty());
-        out.payoutTotal = result.views.payout.back()[5];
-        ASSERT_TRUE(result.views.chart.has_value());
-        out.windowChart = result.views.chart->text;
+        RunWholeGame(arrayMethod, true, out);
+        for (const std::string& m : out.said)
+            if (m.rfind("Over", 0) == 0) out.elementsLeftOut = true;
     }
 
     fs::path Keep(const String& text, const String& name) {
@@ -256,8 +206,6 @@ protected:
         // deals), never far from it as a part of the blocks would.
         EXPECT_NEAR(result.totalReturn, built.gameReturn, 1e-3 * std::fabs(built.gameReturn) + 1e-3);
     }
-
-    TestSupport::RecordingHost host;
 };
 
 TEST_P(ChartRulesHeavy, EveryChartStatesTheRunsReturnAndOpensUnderItsRules) {
@@ -277,7 +225,7 @@ TEST_P(ChartRulesHeavy, EveryChartStatesTheRunsReturnAndOpensUnderItsRules) {
         Run run;
         RunWhole(byArray, run);
         const String m = byArray ? "array" : "ordinary";
-        charts.push_back({byArray, "window chart", Keep(run.windowChart, m + "-window.z7t")});
+        charts.push_back({byArray, "window chart", Keep(run.chart, m + "-window.z7t")});
         charts.push_back({byArray, "strategy chart", Keep(Read(host.folder / "Elem_Strategy"), m + "-elem.z7t")});
         charts.push_back(
             {byArray, "full chart", Keep(Read(host.folder / (byArray ? "Strategy_Genius" : "Strategy_F")), m + "-full.z7t")});

@@ -36,7 +36,7 @@
 #include "state/results.h"
 #include "state/settings_state.h"
 #include "support/recording_host.h"
-#include "run_fixture.h"
+#include "whole_run_fixture.h"
 
 namespace {
 
@@ -75,34 +75,8 @@ const char* Name(Road r) {
     return "";
 }
 
-class JokerRoadsHeavy : public ::testing::TestWithParam<Integer> {
+class JokerRoadsHeavy : public RunTest::WholeRunFixture<Integer> {
 protected:
-    void SetUp() override {
-        Module1::Main_Steps();
-        host.messages.clear();  // no preferences file in the test folder
-        Module1::n_BatchJobs = 0;
-        Module1::batchjoblist.resize(1);
-        Module2::F_SetFullPayTable = false;
-        Session::ResetRunOptions();
-        Session::ShowJokerDraws(Session::JokerDraws::All);
-        // The strategy builds, as the program registers them at start-up.
-        Window2::RegisterStrategyBuild(Window2::Ordinary_Strategy_Build);
-        Window2::RegisterArrayStrategyBuild(Module2::Build_Strategy_Genius);
-    }
-    void TearDown() override {
-        // A run a failed assertion left on is ended; the queue, the method,
-        // the totals and the run options go back as a new window finds them.
-        std::atomic<bool> release{true};
-        RunTest::WindUpRun(release);
-        Module2::F_SetFullPayTable = false;
-        Window2::RegisterStrategyBuild(nullptr);
-        Window2::RegisterArrayStrategyBuild(nullptr);
-        Module2::fname_str_elem = elem;  // a batch job names the charts after itself
-        Module2::fname_str_genius = genius;
-        Session::SelectGame(1);
-    }
-
-    static void Select(Integer game) { ASSERT_EQ(Session::SelectGame(game), std::nullopt); }
     static void MultiplierOf2() {
         std::array<String, 3> fields = Session::JokerMultiFields();
         fields[0] = "2";
@@ -128,23 +102,11 @@ protected:
     // foreground, by one method; with the strategy built, its chart text as
     // File > Save writes it.
     void RunWhole(bool arrayMethod, Priced& out, bool chart = false) {
-        Session::RunRequest request;
-        request.allowBackgroundJobs = false;
-        request.arrayMethod = arrayMethod;
-        request.buildStrategyAndDetail = chart;
-        Session::TakeRunOptions(request);
-        const std::size_t shown = host.messages.size();
-        ASSERT_EQ(Session::RunInForeground(), Session::RunEnd::Ended);
-        const Session::RunResult result = Session::EndOfRun(false);
-        String said;
-        for (std::size_t m = shown; m < host.messages.size(); ++m) said += host.messages[m] + "\n";
-        ASSERT_TRUE(result.counted) << said;
-        out.gameReturn = result.totalReturn;
-        ASSERT_FALSE(result.views.payout.empty());
-        out.payoutTotal = result.views.payout.back()[5];
-        if (!chart) return;
-        ASSERT_TRUE(result.views.chart.has_value());
-        out.chart = result.views.chart->text;
+        WholeRun run;
+        RunWholeGame(arrayMethod, chart, run);
+        out.gameReturn = run.gameReturn;
+        out.payoutTotal = run.payoutTotal;
+        out.chart = run.chart;
     }
     // An expert action of the ordinary method, run as its button runs it.
     Double RunExpert(Session::ExpertAction action) {
@@ -230,9 +192,6 @@ protected:
                     << what << ", hand " << d << ", hold " << h;
     }
 
-    const String elem = Module2::fname_str_elem;
-    const String genius = Module2::fname_str_genius;
-    TestSupport::RecordingHost host;
 };
 
 TEST_P(JokerRoadsHeavy, EveryRoadGivesBothMethodsTheReturnOfTheRulesInForce) {

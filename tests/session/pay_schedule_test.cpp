@@ -170,11 +170,13 @@ TEST_F(FullLayoutPays, EveryJokerGameListsAndKeepsThePaysInForceUnderAMultiplier
 // with, whether the multipliers were stored before the layout went on, while
 // it shows, or while it was off after pays had been typed into it.
 TEST_F(FullLayoutPays, TheJokerBlocksAreThoseTheMultipliersInForceDerive) {
+    // Subscribed for the test's life, whichever way it ends.
     struct Listener : Session::GameListener {
+        Listener() { Session::Subscribe(this); }
+        ~Listener() override { Session::Unsubscribe(this); }
         int told = 0;
         void PaytableChanged() override { ++told; }
     } listener;
-    Session::Subscribe(&listener);
     const std::array<String, 3> multipliers{"3", "-1", "0.5"};
     const auto store = [&] { ASSERT_EQ(Session::StoreJokerMulti(multipliers), std::nullopt); };
     enum class Road { StoredBefore, StoredWhileShown, StoredWhileOffAfterTyping };
@@ -218,7 +220,6 @@ TEST_F(FullLayoutPays, TheJokerBlocksAreThoseTheMultipliersInForceDerive) {
             EXPECT_EQ(listener.told, 0);
         }
     }
-    Session::Unsubscribe(&listener);
 }
 
 }  // namespace
