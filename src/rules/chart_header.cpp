@@ -194,21 +194,29 @@ bool Carries(const ChartHeader& header, bool (*kind)(ChartOption)) {
 }
 
 // The joker blocks the chart lists, put in force where they are not the
-// derived ones; whether they were.
+// derived ones; whether they were. Listed pays that cannot be put in force
+// (no multiplier lines to say what they were counted under, or tables
+// missing) are not replaced by the derived ones unsaid.
 bool PutListedJokerBlocks(const ChartHeader& header) {
     const Integer n = N_HandswithReturn;
     const Integer jokers = N_Jokers;
-    if (jokers < 1 || !Carries(header, IsJokerMultiplier)) return false;
-    if (header.blockPays.size() != static_cast<std::size_t>(jokers)) return false;
-    for (const std::vector<Double>& table : header.blockPays)
-        if (table.size() < static_cast<std::size_t>(n - 1)) return false;
+    if (jokers < 1) return false;
+    const std::size_t listed = std::min(header.blockPays.size(), static_cast<std::size_t>(jokers));
     bool derived = true;
-    for (Integer k = 1; k <= jokers; ++k)
-        for (Integer j = 1; j <= n - 1; ++j)
-            if (header.blockPays[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)] !=
-                RHO(j) * J_PayMulti(k))
-                derived = false;
+    for (std::size_t t = 0; t < listed; ++t) {
+        const std::vector<Double>& table = header.blockPays[t];
+        const auto k = static_cast<Integer>(t + 1);
+        for (Integer j = 1; j <= n - 1 && static_cast<std::size_t>(j) <= table.size(); ++j)
+            if (table[static_cast<std::size_t>(j - 1)] != RHO(j) * J_PayMulti(k)) derived = false;
+    }
     if (derived) return false;
+    bool whole = header.blockPays.size() == static_cast<std::size_t>(jokers);
+    for (const std::vector<Double>& table : header.blockPays)
+        if (table.size() < static_cast<std::size_t>(n - 1)) whole = false;
+    if (!whole || !Carries(header, IsJokerMultiplier)) {
+        Platform::MsgBox(kJokerPaysNotImported);
+        return false;
+    }
     Module2::F_SetFullPayTable = true;
     for (Integer k = 1; k <= jokers; ++k) {
         for (Integer j = 1; j <= n - 1; ++j)

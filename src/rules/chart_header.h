@@ -105,7 +105,9 @@ bool CheckChartHeader(ChartHeader& header);
 //    its layout goes on (Module2::F_SetFullPayTable) and the listed pays of
 //    blocks 1..N_Jokers are put in force, each block's row N paying 0.
 //    A chart without multiplier lines (written before they were always
-//    written) takes the game's multipliers and derived blocks, as it did.
+//    written) takes the game's multipliers and derived blocks, as it did;
+//    where its tables list other pays, or tables are missing, the message
+//    kJokerPaysNotImported says that the listed pays are not in force.
 // Returns whether the joker blocks were put in force so.
 bool ApplyChartHeader(const ChartHeader& header);
 
@@ -119,5 +121,9 @@ bool ImportChartHeader(const std::filesystem::path& file, const std::function<vo
 
 // The message shown for a file that is no chart header.
 inline constexpr const char* kNotAChartHeader = "This file is not a chart header.";
+// The message shown when a chart lists joker pays that opening it cannot put
+// in force.
+inline constexpr const char* kJokerPaysNotImported =
+    "The joker pays this chart lists were not imported: the joker pays follow the multipliers in force.";
 
 }  // namespace Module1

@@ -145,6 +145,9 @@ protected:
     int files_ = 0;
 };
 
+// A chart written before the multiplier lines were always written: it opens
+// with the game's multiplier, and says that the wild pays it lists, which
+// that multiplier does not give, are not in force.
 TEST_F(ChartImport, JokerWildFullChartReadsTheNaturalBlockOnly) {
     const State defaults = DefaultsOf(14);
     const Integer n = RowsOf(14);
@@ -163,7 +166,8 @@ TEST_F(ChartImport, JokerWildFullChartReadsTheNaturalBlockOnly) {
     // No joker multiplier line: every row keeps the game's multiplier.
     for (Integer r = 1; r <= n; ++r) EXPECT_EQ(Module1::RHOM(r), defaults.rhom(r)) << r;
     EXPECT_EQ(Module1::HighPair, defaults.highPair);  // the line after "---" is not read
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(Module2::F_SetFullPayTable);
+    EXPECT_EQ(host.messages, std::vector<std::string>{Module1::kJokerPaysNotImported});
 }
 
 // "Single Joker Multiplier:" (array charts) and "Joker Multiplier:"
@@ -490,17 +494,19 @@ TEST_F(ChartImport, ListedJokerBlocksThatAreNotDerivedPutTheFullPaytableInForce)
         std::size_t tables;
         Double (*pay)(Integer k, Integer row);
         bool fullLayout;
+        bool notImported;  // the listed pays cannot be put in force: the message says so
     };
     const Case cases[] = {
-        {"ordinary chart, derived wild block", 14, ordinaryLine, 1, derived, false},
-        {"ordinary chart, a wild pay typed", 14, ordinaryLine, 1, typed, true},
-        {"array chart, derived blocks", 21, arrayLines, 2, derived, false},
-        {"array chart, a pay typed in block 1", 21, arrayLines, 2, typed, true},
-        {"array chart, a pay typed in block 2", 21, arrayLines, 2, typedInBlock2, true},
-        {"a chart without multiplier lines", 21, {}, 2, typed, false},
-        {"a table missing", 21, arrayLines, 1, typed, false},
+        {"ordinary chart, derived wild block", 14, ordinaryLine, 1, derived, false, false},
+        {"ordinary chart, a wild pay typed", 14, ordinaryLine, 1, typed, true, false},
+        {"array chart, derived blocks", 21, arrayLines, 2, derived, false, false},
+        {"array chart, a pay typed in block 1", 21, arrayLines, 2, typed, true, false},
+        {"array chart, a pay typed in block 2", 21, arrayLines, 2, typedInBlock2, true, false},
+        {"a chart without multiplier lines", 21, {}, 2, typed, false, true},
+        {"a table missing", 21, arrayLines, 1, typed, false, true},
+        {"a table missing, the other derived", 21, arrayLines, 1, derived, false, false},
         // A derived pay may pass the limit of a typed one.
-        {"derived pays past the limit", 14, {"Joker Multiplier: \t1000000000"}, 1, huge, false},
+        {"derived pays past the limit", 14, {"Joker Multiplier: \t1000000000"}, 1, huge, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -510,8 +516,10 @@ TEST_F(ChartImport, ListedJokerBlocksThatAreNotDerivedPutTheFullPaytableInForce)
         Scramble();
         Module2::F_SetFullPayTable = false;
         bool blocks = !c.fullLayout;
+        host.messages.clear();
         ASSERT_TRUE(Module1::ImportChartHeader(file, {}, &blocks));
-        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(host.messages,
+                  c.notImported ? std::vector<std::string>{Module1::kJokerPaysNotImported} : std::vector<std::string>{});
         ExpectChartPays();
         EXPECT_EQ(blocks, c.fullLayout);
         EXPECT_EQ(Module2::F_SetFullPayTable, c.fullLayout);
