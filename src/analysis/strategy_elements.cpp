@@ -124,17 +124,19 @@ void Make_Chart_JW() {
 
 namespace {
 
+// Holds 0..31 only: the re-rating and the adoption play those, and pass
+// over elements filed under hold 32.
 Int64 Weights(const Arr<Integer, 32>& n, const DynRows<Integer>& weight) {
     Int64 sum = 0;
-    for (Integer h = 0; h <= 32 && h <= weight.UBound1(); ++h)
+    for (Integer h = 0; h <= 31 && h <= weight.UBound1(); ++h)
         for (Integer e = 1; e <= std::min<long>(n(h), weight.UBound2(h)); ++e) sum += weight(h, e);
     return sum;
 }
 
 }  // namespace
 
-Int64 Element_Weights(bool joker) {
-    return Weights(N_Strategy_lastEV, count) + (joker ? Weights(N_Strategy_lastEV_J, count_J) : 0);
-}
+Int64 Element_Weights() { return Weights(N_Strategy_lastEV, count); }
+
+Int64 Element_Weights_J() { return Weights(N_Strategy_lastEV_J, count_J); }
 
 }  // namespace Module_Count

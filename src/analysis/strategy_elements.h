@@ -24,10 +24,12 @@ void Make_Chart();
 // Strategies in Make_Chart". A left-out deal still counts in every total.
 void Make_Chart_JW();
 
-// The deals the elements in the store stand for: the sum of their weights
-// (with `joker`, the joker elements' too). Equal to the deck's deals when no
-// deal was left out, by a full hold or by a chart read short.
-Int64 Element_Weights(bool joker);
+// The deals the elements of holds 0..31 stand for, the sum of their
+// weights: of the natural elements, and of the joker elements. Equal to the
+// deals without the joker (and, in a one-joker game, with it) when no deal
+// was left out, by a full hold or by a chart read short.
+Int64 Element_Weights();
+Int64 Element_Weights_J();
 
 // Forgets the lookup indexes and the cap messages shown: the next Make_Chart
 // or Make_Chart_JW rebuilds its index from the element arrays.

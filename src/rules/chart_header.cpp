@@ -162,19 +162,36 @@ void Apply(const ChartOptionValue& o) {
     }
 }
 
+// More result tables after block 0's than any chart lists (three joker
+// blocks at most): a text with more is read as far as this.
+constexpr std::size_t kMaxBlockTables = 8;
+
+// The largest joker pay a chart may list: block 0's pay times a multiplier,
+// each at most Fmt::kMaxSettingMagnitude in size.
+constexpr Double kMaxBlockPay = Fmt::kMaxSettingMagnitude * Fmt::kMaxSettingMagnitude;
+
 // A line of the result tables after block 0's: a caption (no Tab) opens a
 // table, a row adds its pay to the table open.
 void TableLine(std::string_view line, ChartHeader& h) {
     if (line.empty()) return;
     if (line.find('\t') == std::string_view::npos) {
-        h.blockPays.emplace_back();
+        if (h.blockPays.size() < kMaxBlockTables) h.blockPays.emplace_back();
         return;
     }
     if (h.blockPays.empty() || h.blockPays.back().size() >= static_cast<std::size_t>(kMaxRow)) return;
     const std::string_view pay = Field(line, 2);
-    const std::optional<Double> value = Fmt::ReadNumber(pay);
-    if (!value) h.badPays.push_back({String(Field(line, 1)), String(pay)});
+    std::optional<Double> value = Fmt::ReadNumber(pay);
+    if (value && std::fabs(*value) > kMaxBlockPay) value.reset();
+    if (!value) h.badBlockPays.push_back({String(Field(line, 1)), String(pay)});
     h.blockPays.back().push_back(value.value_or(0.0));
+}
+
+// Where the result tables end: the "Total" row, the "Detail:" section or its
+// column heading (a header written by hand may lack the "Total" row).
+bool EndsTables(std::string_view line) {
+    for (std::string_view start : {"Total", "Detail:", "Hand Rank"})
+        if (StartsWithNoCase(line, start)) return true;
+    return false;
 }
 
 bool IsJokerMultiplier(ChartOption target) {
@@ -268,7 +285,7 @@ ChartHeader ParseChartHeader(std::istream& in) {
         }
         const auto label = std::find_if(kOptionLabels.begin(), kOptionLabels.end(),
                                         [&](const OptionLabel& l) { return StartsWithNoCase(line, l.label); });
-        if (label != kOptionLabels.end() || StartsWithNoCase(line, "Total")) inTables = false;
+        if (label != kOptionLabels.end() || EndsTables(line)) inTables = false;
         if (inTables) TableLine(line, h);
         if (label != kOptionLabels.end())
             h.options.push_back({label->target, String(Field(line, 1)), String(Field(line, 2))});
@@ -325,9 +342,13 @@ bool CheckChartHeader(ChartHeader& header) {
         return false;
     }
     // A pay that is no number, or one too large to compute with, would
-    // leave the paytable wrong: the header is not imported at all.
-    if (!header.badPays.empty()) {
-        for (const auto& [label, text] : header.badPays) Platform::MsgBox(kOutOfRange + label + " " + text);
+    // leave the paytable wrong: the header is not imported at all. So would
+    // one of the joker blocks, which a joker game may put in force; the
+    // other games read no block table.
+    std::vector<std::pair<String, String>> bad = header.badPays;
+    if (TraitsOf(header.gamekind).jokers > 0) bad.insert(bad.end(), header.badBlockPays.begin(), header.badBlockPays.end());
+    if (!bad.empty()) {
+        for (const auto& [label, text] : bad) Platform::MsgBox(kOutOfRange + label + " " + text);
         return false;
     }
     std::erase_if(header.options, [&](const ChartOptionValue& o) {

@@ -61,10 +61,14 @@ struct ChartHeader {
     // and the "Total" row, in file order: the joker blocks 1.. of a joker
     // game's chart, the power-card blocks 1 and 2 of a power-card chart. A
     // line without a Tab opens a table; element j - 1 of a table is the pay
-    // of its row j. Pays are any finite numbers (Fmt::ReadNumber): a joker
-    // block's pay is block 0's times a multiplier, which may pass the limit
-    // of a typed pay. One that is no number is a bad pay too.
+    // of its row j. Pays are finite numbers (Fmt::ReadNumber) up to the
+    // square of the limit of a typed pay: a joker block's pay is block 0's
+    // times a multiplier. The tables end at the "Total" row, an option line,
+    // "Detail:" or a "Hand Rank" heading; at most 8 are kept.
     std::vector<std::vector<Double>> blockPays;
+    // Rows of those tables whose pay is no number or too large, as badPays;
+    // such a pay is kept as 0. They refuse the header in a joker game only.
+    std::vector<std::pair<String, String>> badBlockPays;
     std::vector<ChartOptionValue> options;  // in file order; the later of two wins
     // Pay lines whose pay is there but is no number or too large
     // (Fmt::ReadSetting): the hand name and the pay text; such a pay, and an
@@ -85,7 +89,8 @@ bool ChartOptionApplies(ChartOption target, Integer gamekind);
 
 // Refuses a text that is no chart header with a message (false), and one
 // with a pay that is no number or lies beyond Fmt::kMaxSettingMagnitude
-// ("Value out of range, not imported: " with the row and its text, false).
+// ("Value out of range, not imported: " with the row and its text, false),
+// or, in a joker game, a joker block's pay that is no number or too large.
 // Otherwise removes each option value that the chart's game would apply but
 // that is no number, is too large, or lies outside the range its dialog
 // accepts (high-pair rank 0..13, ranks X, Y, Z 1..13, qualified cards 1..52),

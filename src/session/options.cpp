@@ -4,6 +4,7 @@
 #include "session/game.h"
 #include "session/game_events.h"
 #include "session/pay_schedule.h"
+#include "state/game_state.h"
 #include "state/module2_state.h"
 
 namespace Session {
@@ -31,11 +32,13 @@ std::optional<Refusal> StoreQualifiedQuads(const std::array<String, 3>& texts) {
 
 std::array<String, 3> JokerMultiFields() { return Module1::Fields_JokerMulti(); }
 std::optional<Refusal> StoreJokerMulti(const std::array<String, 3>& texts) {
+    const Arr<Double, 4> before = Module1::J_PayMulti;
     std::optional<Refusal> refusal = Store(Module1::Apply_JokerMulti, texts);
-    // Stored while the full paytable shows: its joker blocks become those
-    // the new multipliers derive, so the multipliers are in force, and the
-    // schedule shows them.
-    if (!refusal && FullPaytable()) {
+    // New multipliers stored while the full paytable shows: its joker blocks
+    // become those they derive, so the multipliers are in force, and the
+    // schedule shows them. A "Done" that changes none keeps the pays typed
+    // into the blocks.
+    if (!refusal && FullPaytable() && !(Module1::J_PayMulti == before)) {
         Window_Main::ResetFullPayBlocks();
         Window_Main::PaysChanged();
         TellPaytableChanged();

@@ -30,9 +30,10 @@ std::array<String, 3> QualifiedQuadsFields();
 std::optional<Refusal> StoreQualifiedQuads(const std::array<String, 3>& texts);
 
 // "Joker Multiplier": the multipliers of hands made with 1, 2 and 3 jokers;
-// a failing field stores none of them. Stored while the full paytable
+// a failing field stores none of them. Changed while the full paytable
 // shows, they are put in force there too: the joker blocks become block 0's
-// pays times them, and the listeners hear PaytableChanged.
+// pays times them, and the listeners hear PaytableChanged (stored unchanged,
+// the pays typed into the blocks stay).
 std::array<String, 3> JokerMultiFields();
 std::optional<Refusal> StoreJokerMulti(const std::array<String, 3>& texts);
 

@@ -224,8 +224,11 @@ bool Expert(ExpertAction action) {
     }
     if (action == ExpertAction::Refurbish) Start_Refurbish_Time();
     if (action != ExpertAction::BuildDetail && !(joker ? Read_Chart_JW() : Read_Chart())) return false;
-    if (action != ExpertAction::ReadStrategy &&
-        Element_Weights(joker) != (joker ? kDealsOf53 : kDealsOf52)) {
+    // Re-rated or adopted, a strategy that misses deals would price part of
+    // them as the game.
+    const bool whole =
+        Element_Weights() == kDealsOf52 && (!joker || Element_Weights_J() == kDealsOf53 - kDealsOf52);
+    if (action != ExpertAction::ReadStrategy && !whole) {
         Platform::MsgBox(kStrategyMissesDeals);
         return false;
     }

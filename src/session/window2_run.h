@@ -61,8 +61,8 @@ void run_batchjobs(const std::function<void(int)>& setTimerPeriod = {});
 using ExpertAction = Session::ExpertAction;
 // Why an expert action on a strategy that misses deals shows no return.
 inline constexpr const char* kStrategyMissesDeals =
-    "This strategy does not cover every deal (a hold needed more room than \"Strategies\" gave it), so no "
-    "return is shown. Raise \"Strategies\" and build the strategy again.";
+    "The elements of this strategy do not stand for every deal (a hold needed more room than \"Strategies\" "
+    "gave it, or its file is short), so no return is shown. Raise \"Strategies\" and build the strategy again.";
 // Runs one expert action on the current game with the options in force and
 // the route's driver (the one-joker games read, re-rate and adopt both their
 // sections). "Refurbish" with the array method takes the array road

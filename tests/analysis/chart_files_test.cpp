@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/analysis_setup.h"
 #include "analysis/chart_files.h"
 #include "counting/phase_weights.h"
 #include "platform/app_version.h"
+#include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/joker_pay.h"
 #include "state/game_state.h"
@@ -136,7 +138,6 @@ TEST_F(ChartFixture, OneJokerLayout) {
     };
     for (double multi : {1.0, 2.0}) {
         Module1::SetJokerMultiplier(multi);
-        Module1::RHOM(0) = multi;  // the rows' product, as a run leaves it
         EXPECT_EQ(detailTotal(), multi == 1.0 ? "Total\t \t1000\t \t \t1.3" : "Total\t \t1000\t \t \t1.8");
         const auto lines = TextFiles::Lines(Chart_Full_Text());
         // The multiplier line is always there, 1 included.
@@ -170,6 +171,35 @@ TEST_F(ChartFixture, OneJokerLayout) {
     EXPECT_EQ(lines[7], "Big\t8\t50.\t5%\t20\t40%");
     EXPECT_EQ(lines[10], "Total\t \t1000.\t \t \t1.2e+0");
     EXPECT_EQ(total, "Total\t \t1000\t \t \t1.2");
+}
+
+// The array method's totals in blocks (two jokers, or the power cards): the
+// detail file's Total counts every block at its own pays, as the chart's.
+TEST_F(ChartFixture, TheDetailTotalOfTheArrayMethodCountsEveryBlock) {
+    const double counts[] = {10, 20, 70, 5, 5, 90};
+    const double pays[] = {20, 2, 0, 40, 4, 0};
+    for (Integer k = 1; k <= 2; ++k)
+        for (Integer r = 1; r <= 3; ++r) {
+            Total_Count(r + 100 * k) = counts[(k - 1) * 3 + r - 1];
+            Module1::RHO(r + 3 * k) = pays[(k - 1) * 3 + r - 1];
+        }
+    for (const auto& [game, jokers, blocks] :
+         {std::tuple{28, 2, ResultBlocks::Jokers}, std::tuple{45, 0, ResultBlocks::QualifiedCards}}) {
+        SCOPED_TRACE(game);
+        gamekind = game;
+        Module1::N_Jokers = jokers;
+        Totals_Record = {game, true, jokers, blocks, 2};
+        double chartReturn = 0;
+        Strategy_Chart_Text(ChartForm::File, &chartReturn);
+        String total;
+        for (const std::string& line : TextFiles::Lines(Detail_Text()))
+            if (line.rfind("Total\t", 0) == 0) total = line;
+        // 1300 + 240 + 220 paid over 1200 final hands.
+        EXPECT_NEAR(chartReturn, 1760.0 / 1200.0, 1e-12);
+        EXPECT_EQ(total, "Total\t \t1200\t \t \t" + Fmt::Str(chartReturn));
+    }
+    gamekind = 1;
+    Module1::N_Jokers = 0;
 }
 
 TEST_F(ChartFixture, CheckWriteGolden) {

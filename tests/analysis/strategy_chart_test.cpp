@@ -3,6 +3,7 @@
 // filled the totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -300,7 +301,6 @@ TEST_F(StrategyChartFixture, OneJokerOrdinaryWithMultiplier) {
     const double wild[] = {50, 100, 100};
     for (int r = 1; r <= 3; ++r) Total_Count_J(r) = wild[r - 1];
     Module1::SetJokerMultiplier(2);
-    Module1::RHOM(0) = 8;
     Total_Count_d.Clear();
     Total_Count_d(1, 5) = 40;
     Total_Count_d(1, 4) = 10;
@@ -375,13 +375,20 @@ TEST_F(StrategyChartFixture, OneJokerOrdinaryWithMultiplier) {
                            "W As2s3s4s\tWA234\tWild + 4SF\t3.5\n"));
     // A multiplier of 1, or one of -1 whose row product is 1, is written
     // too: a chart opened again puts it in force, whatever the game's
-    // default. The line is the multiplier both methods price with.
-    for (const Double multi : {1.0, -1.0}) {
+    // default. The line is the multiplier both methods price with, whatever
+    // the row multipliers hold (games 39 and 40 load 1 there under 2).
+    for (const Double multi : {1.0, -1.0, 2.5}) {
         Module1::SetJokerMultiplier(multi);
+        Module1::RHOM.Fill(multi == 2.5 ? 1.0 : multi);
         Module1::RHOM(0) = 1;
-        const auto lines = TextFiles::Lines(File());
-        EXPECT_EQ(lines[11], "Joker Multiplier: \t" + Fmt::StrExact(multi));
-        EXPECT_EQ(lines[12], "Detail:");
+        String window = Window();
+        std::replace(window.begin(), window.end(), '\r', '\n');
+        for (const String& text : {File(), window}) {
+            const auto lines = TextFiles::Lines(text);
+            ASSERT_GT(lines.size(), 12u);
+            EXPECT_EQ(lines[11], "Joker Multiplier: \t" + Fmt::StrExact(multi));
+            EXPECT_EQ(lines[12], "Detail:");
+        }
     }
 }
 
@@ -409,7 +416,6 @@ TEST_F(StrategyChartFixture, ThreeJokersArrayMethodBlocks) {
     Total_Count_d(301, 1) = 5;
     Total_Count_d(302, 1) = 5;
     Total_Count_d(303, 0) = 40;
-    Module1::RHOM(0) = 6;
     Module1::J_PayMulti(1) = 1;
     Module1::J_PayMulti(2) = 2;
     Module1::J_PayMulti(3) = 3;

@@ -532,36 +532,62 @@ TEST_F(ChartImport, ListedJokerBlocksThatAreNotDerivedPutTheFullPaytableInForce)
 }
 
 // A header written by hand may leave out the "Total" row: its first option
-// line ends the tables, and is read as an option.
-TEST_F(ChartImport, AnOptionLineEndsTheJokerBlockTables) {
+// line, or the "Detail:" section, ends the tables.
+TEST_F(ChartImport, AnOptionLineOrTheDetailEndsTheJokerBlockTables) {
     const Integer n = RowsOf(21);
-    std::vector<std::string> lines = WithBlockTables(
-        Chart(21, {"Single Joker Multiplier: \t2", "2 Jokers Multiplier: \t3"}, "0 Joker(s):"), n, 2,
-        [](Integer k, Integer r) { return r == 2 && k == 2 ? 1.25 : ChartPay(r) * (k == 1 ? 2.0 : 3.0); });
-    lines.erase(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Total", 0) == 0; }));
-    ASSERT_TRUE(Import(lines));
-    EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
-    EXPECT_EQ(Module1::J_PayMulti(2), 3.0);
-    EXPECT_TRUE(Module2::F_SetFullPayTable);
-    EXPECT_EQ(Module1::RHO(2 + 2 * n), 1.25);
-    EXPECT_TRUE(host.messages.empty());
+    const std::vector<std::string> detail{"Detail:", "Hand Rank\t5 Cards\t4 Cards", "Hand 1\tabc\t1"};
+    for (const bool optionsFirst : {true, false}) {
+        SCOPED_TRACE(optionsFirst ? "options first" : "the detail first");
+        std::vector<std::string> lines = WithBlockTables(
+            Chart(21, {"Single Joker Multiplier: \t2", "2 Jokers Multiplier: \t3"}, "0 Joker(s):"), n, 2,
+            [](Integer k, Integer r) { return r == 2 && k == 2 ? 1.25 : ChartPay(r) * (k == 1 ? 2.0 : 3.0); });
+        const auto total =
+            std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Total", 0) == 0; });
+        ASSERT_NE(total, lines.end());
+        const auto after = lines.erase(total);
+        if (!optionsFirst) lines.insert(after, detail.begin(), detail.end());
+        Load(1);
+        host.messages.clear();
+        ASSERT_TRUE(Import(lines));
+        EXPECT_EQ(Module1::J_PayMulti(1), 2.0);
+        EXPECT_EQ(Module1::J_PayMulti(2), 3.0);
+        EXPECT_TRUE(Module2::F_SetFullPayTable);
+        EXPECT_EQ(Module1::RHO(2 + 2 * n), 1.25);
+        EXPECT_TRUE(host.messages.empty());
+        Module2::F_SetFullPayTable = false;
+    }
 }
 
-// A joker block's pay that is no number refuses the header as one of block
-// 0 does; the derived pays are not put in force in its place unsaid.
-TEST_F(ChartImport, AJokerBlockPayThatIsNoNumberRefusesTheHeader) {
-    const Integer n = RowsOf(21);
-    std::vector<std::string> lines = WithBlockTables(
-        Chart(21, {"Single Joker Multiplier: \t2"}, "0 Joker(s):"), n, 2, [](Integer, Integer r) { return ChartPay(r); });
-    const auto row = std::find(lines.begin(), lines.end(), "Hand 4\t" + std::to_string(ChartPay(4)) + "\t0.0123");
-    ASSERT_NE(row, lines.end());
-    *row = "Hand 4\tabc\t0.0123";
-    Load(3);
-    const State before = Now();
-    host.messages.clear();
-    EXPECT_FALSE(Module1::ImportChartHeader(Write(lines)));
-    EXPECT_EQ(Now(), before);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Value out of range, not imported: Hand 4 abc"});
+// A joker block's pay that is no number, or larger than a pay times a
+// multiplier can be, refuses a joker game's header as one of block 0 does:
+// the derived pays are not put in force in its place unsaid. A game without
+// jokers reads no block table.
+TEST_F(ChartImport, AJokerBlockPayThatIsNoSaneNumberRefusesAJokerGamesHeader) {
+    for (const Integer game : {21, 12}) {
+        for (const char* pay : {"abc", "1e19"}) {
+            SCOPED_TRACE(std::to_string(game) + ", " + pay);
+            const Integer n = RowsOf(game);
+            std::vector<std::string> lines =
+                WithBlockTables(Chart(game, {"Single Joker Multiplier: \t2"}, "0 Joker(s):"), n, 2,
+                                [](Integer k, Integer r) { return ChartPay(r) + 1000 * k; });
+            // Row 4 of block 2.
+            const auto row =
+                std::find(lines.begin(), lines.end(), "Hand 4\t" + std::to_string(ChartPay(4) + 2000) + "\t0.0123");
+            ASSERT_NE(row, lines.end());
+            *row = std::string("Hand 4\t") + pay + "\t0.0123";
+            Load(3);
+            const State before = Now();
+            host.messages.clear();
+            if (game == 12) {
+                EXPECT_TRUE(Module1::ImportChartHeader(Write(lines)));
+                EXPECT_TRUE(host.messages.empty());
+                continue;
+            }
+            EXPECT_FALSE(Module1::ImportChartHeader(Write(lines)));
+            EXPECT_EQ(Now(), before);
+            EXPECT_EQ(host.messages, std::vector<std::string>{std::string("Value out of range, not imported: Hand 4 ") + pay});
+        }
+    }
 }
 
 // "Power Aces" is a switch, not a value: a chart of game 12 or 13 carries the

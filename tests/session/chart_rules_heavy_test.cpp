@@ -121,9 +121,11 @@ protected:
             }
             case Setting::FullLayoutJokerPayTyped: {
                 ASSERT_EQ(Session::SetFullPaytable(true), std::nullopt);
-                // The first row of joker block 1.
-                const Integer row = Module1::N_HandswithReturn - 1;
-                ASSERT_EQ(Session::SetPay(row, Fmt::StrExact(Session::PayOf(row) + 1)), std::nullopt);
+                // The second row of joker block 1 (the top pay of block 0 is
+                // raised afterwards: block 1's first row could come back to
+                // the derived pay then).
+                const Integer row = Module1::N_HandswithReturn;
+                ASSERT_EQ(Session::SetPay(row, Fmt::StrExact(Session::PayOf(row) + 7)), std::nullopt);
                 break;
             }
         }
@@ -246,6 +248,13 @@ TEST_P(ChartRulesHeavy, EveryChartStatesTheRunsReturnAndOpensUnderItsRules) {
         host.messages.clear();
         ASSERT_TRUE(Session::ImportChart(chart.file));
         EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+        // The layout the chart was counted in is back, its typed pay with it.
+        if (road.setting == Setting::FullLayoutJokerPayTyped) {
+            EXPECT_TRUE(Session::FullPaytable());
+        }
+        if (road.setting == Setting::PowerAcesOn) {
+            EXPECT_TRUE(Session::PowerAces());
+        }
         for (std::size_t m = 0; m < methods.size(); ++m) {
             SCOPED_TRACE(methods[m] ? "run again by the array method" : "run again by the ordinary method");
             Run again;

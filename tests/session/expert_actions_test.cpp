@@ -268,6 +268,14 @@ TEST_F(ExpertActions, AStrategyThatMissesDealsGivesNoReturn) {
         "1\t10\t11\t12\t13\tAsTsJsQsKs\t4\t31\t0\n"
         "3\t10\t17\t32\t47\t3sTs4d6c8h\t2598000\t0\t0\n"
         "//end\n";
+    // The deck's deals, one of them filed under hold 32, which no action
+    // plays: the reader sees every weight, the actions do not.
+    const std::string hold32Chart =
+        "JACKS OR BETTER\t1\n---\n"
+        "10\t11\t12\t13\t1\tTsJsQsKsAs\t4\t31\t8.e+2\n"
+        "3\t17\t32\t47\t10\t3s4d6c8hTs\t2598955\t0\t3.e-1\n"
+        "3\t17\t32\t47\t11\t3s4d6c8hJs\t1\t32\t3.e-1\n"
+        "//end\n";
     const std::string corrupt = "This Strategy File maybe Corrupt.";
     struct Case {
         const char* what;
@@ -275,21 +283,23 @@ TEST_F(ExpertActions, AStrategyThatMissesDealsGivesNoReturn) {
         bool array;
         ExpertAction action;
         bool readFirst;  // "Read Strategy" before the action ("Build Detail" re-rates what it read)
+        const std::string& chart;
+        bool warned;  // the reader warns of the chart
     };
     const Case cases[] = {
-        {"Refurbish", 1, false, ExpertAction::Refurbish, false},
-        {"Adopt Strategy", 1, false, ExpertAction::AdoptStrategy, false},
-        {"Build Detail", 1, false, ExpertAction::BuildDetail, true},
-        {"Refurbish, one joker", 14, false, ExpertAction::Refurbish, false},
-        {"Adopt Strategy, one joker", 14, false, ExpertAction::AdoptStrategy, false},
-        {"Refurbish, array method", 1, true, ExpertAction::Refurbish, false},
+        {"Refurbish", 1, false, ExpertAction::Refurbish, false, shortChart, true},
+        {"Adopt Strategy", 1, false, ExpertAction::AdoptStrategy, false, shortChart, true},
+        {"Build Detail", 1, false, ExpertAction::BuildDetail, true, shortChart, true},
+        {"Refurbish, one joker", 14, false, ExpertAction::Refurbish, false, shortJokerChart, true},
+        {"Adopt Strategy, one joker", 14, false, ExpertAction::AdoptStrategy, false, shortJokerChart, true},
+        {"Refurbish, array method", 1, true, ExpertAction::Refurbish, false, shortArrayChart, true},
+        {"Refurbish, a deal under hold 32", 1, false, ExpertAction::Refurbish, false, hold32Chart, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* f : kWritten) std::filesystem::remove(host.folder / f);
         Load(c.game);
-        std::ofstream(host.folder / (c.array ? "Strategy_Genius" : "Strategy_F"), std::ios::binary)
-            << (c.array ? shortArrayChart : c.game == 14 ? shortJokerChart : shortChart);
+        std::ofstream(host.folder / (c.array ? "Strategy_Genius" : "Strategy_F"), std::ios::binary) << c.chart;
         Module2::F_ArrayMethod = c.array;
         host.messages.clear();
         if (c.readFirst) {
@@ -299,7 +309,7 @@ TEST_F(ExpertActions, AStrategyThatMissesDealsGivesNoReturn) {
         }
         EXPECT_FALSE(Window2::run_expert_action(c.action));
         std::vector<std::string> said;
-        if (!c.readFirst) said.push_back(corrupt);
+        if (!c.readFirst && c.warned) said.push_back(corrupt);
         said.push_back(Window2::kStrategyMissesDeals);
         EXPECT_EQ(host.messages, said);
         EXPECT_FALSE(Window2::LastRunCounted());

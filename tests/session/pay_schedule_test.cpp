@@ -213,10 +213,15 @@ TEST_F(FullLayoutPays, TheJokerBlocksAreThoseTheMultipliersInForceDerive) {
                     EXPECT_EQ(pays[static_cast<std::size_t>(k * (n - 1) + j - 1)], Module1::RHO(j) * Module1::J_PayMulti(k))
                         << "block " << k << ", row " << j;
             EXPECT_EQ(Module1::J_PayMulti(1), 3.0);
-            // A press that fails stores nothing and leaves the blocks.
+            // A press that fails stores nothing and leaves the blocks; so
+            // does one that changes no multiplier, whatever was typed.
             listener.told = 0;
             EXPECT_TRUE(Session::StoreJokerMulti({"2", "x", "2"}).has_value());
             EXPECT_EQ(Pays(), pays);
+            const Integer last = static_cast<Integer>(pays.size()) - 1;
+            ASSERT_EQ(Session::SetPay(last, "4321"), std::nullopt);
+            ASSERT_EQ(Session::StoreJokerMulti(Session::JokerMultiFields()), std::nullopt);
+            EXPECT_EQ(Session::PayOf(last), 4321.0);
             EXPECT_EQ(listener.told, 0);
         }
     }
