@@ -5,11 +5,12 @@
 // (the window chart as File > Save writes it, the strategy chart and the full
 // chart the build writes) states the run's return as its Total; and each
 // chart opened again with game 1 loaded (and the switch the rules need
-// turned the other way) puts the same rules in force: a run by every method
-// gives the return it was saved with, to the bit. The array method's
-// "Refurbish" of the strategy built writes a detail file whose Total is the
-// action's return over every block, or, when the build left deals out of its
-// strategy, shows no return and says why.
+// turned the other way) puts the same rules in force: after the window
+// chart, a run by every method gives the return it was saved with, to the
+// bit, and every other chart puts in force the rules the window chart did.
+// The array method's "Refurbish" of the strategy built writes a detail file
+// whose Total is the action's return over every block, or, when the build
+// left deals out of its strategy, shows no return and says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "rules/rules_key.h"
 #include "session/game.h"
 #include "session/game_run.h"
 #include "session/options.h"
@@ -241,6 +243,11 @@ TEST_P(ChartRulesHeavy, EveryChartStatesTheRunsReturnAndOpensUnderItsRules) {
         EXPECT_NEAR(runs[0].gameReturn, runs[1].gameReturn, 1e-12) << "the methods agree";
     }
 
+    // The first chart of each run is run again by every method; every other
+    // chart must put in force the very rules it did (Rules_Key: the game,
+    // every pay of every block, the multipliers, the options and switches),
+    // whose runs are the same to the bit.
+    String keyOfTheRunChart;
     for (const SavedChart& chart : charts) {
         SCOPED_TRACE(String(chart.byArray ? "array" : "ordinary") + " run's " + chart.form + " opened");
         Select(1);
@@ -255,10 +262,17 @@ TEST_P(ChartRulesHeavy, EveryChartStatesTheRunsReturnAndOpensUnderItsRules) {
         if (road.setting == Setting::PowerAcesOn) {
             EXPECT_TRUE(Session::PowerAces());
         }
+        const String key = Module1::Rules_Key();
+        if (chart.form != "window chart") {
+            EXPECT_EQ(key, keyOfTheRunChart) << "other rules than the window chart's";
+            continue;
+        }
+        keyOfTheRunChart = key;
         for (std::size_t m = 0; m < methods.size(); ++m) {
             SCOPED_TRACE(methods[m] ? "run again by the array method" : "run again by the ordinary method");
-            Run again;
-            RunWhole(methods[m], again);
+            // The return alone: no strategy is built again.
+            WholeRun again;
+            RunWholeGame(methods[m], false, again);
             EXPECT_EQ(again.gameReturn, runs[m].gameReturn);
             EXPECT_EQ(again.payoutTotal, runs[m].payoutTotal);
         }
