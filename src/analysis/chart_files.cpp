@@ -452,14 +452,10 @@ bool Save_Text(const String& name, const String& text) {
 }
 
 String Detail_Text() {
-    using Module1::RHO;
-    const Integer n = Module1::N_HandswithReturn;
     // The array method's totals hold every result block (jokers, power
     // cards): the Total counts them all at their block pays, as the charts do.
     const Integer last = Totals_Record.arrayMethod ? Totals_Record.lastBlock : 0;
-    double total = 0;
-    for (Integer k = 0; k <= last; ++k)
-        for (Integer row = 1; row <= n; ++row) total += Total_Count(row + 100 * k);
+    const double total = Blocks_Total(last);
     double ret = 0;
     if (Totals_Record.jokers > 0 && !Totals_Record.arrayMethod) {
         // The ordinary one-joker totals: the final hands with the joker are
@@ -467,8 +463,7 @@ String Detail_Text() {
         const JokerReturnParts parts = OrdinaryJokerReturn(total);
         ret = parts.natural + parts.wild;
     } else {
-        for (Integer k = 0; k <= last; ++k)
-            for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row + 100 * k) * RHO(row + n * k)) / total;
+        ret = Blocks_Return(last, total);
     }
     Writer w('\n');
     w.Line({Module1::Rule_Name});
@@ -484,5 +479,21 @@ String Detail_Text() {
 }
 
 bool Write_Detail(const String& name) { return Save_Text(name, Detail_Text()); }
+
+double Blocks_Total(Integer lastBlock) {
+    const Integer n = Module1::N_HandswithReturn;
+    double total = 0;
+    for (Integer k = 0; k <= lastBlock; ++k)
+        for (Integer row = 1; row <= n; ++row) total += Total_Count(row + 100 * k);
+    return total;
+}
+
+double Blocks_Return(Integer lastBlock, double total) {
+    const Integer n = Module1::N_HandswithReturn;
+    double ret = 0;
+    for (Integer k = 0; k <= lastBlock; ++k)
+        for (Integer row = 1; row <= n; ++row) ret += (Total_Count(row + 100 * k) * Module1::RHO(row + n * k)) / total;
+    return ret;
+}
 
 }  // namespace Module_Count

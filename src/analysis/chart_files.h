@@ -75,6 +75,13 @@ bool Write_Chart(const String& name);
 String Detail_Text();
 bool Write_Detail(const String& name);
 
+// The final hands of blocks 0..lastBlock of Total_Count, and their return
+// over `total` final hands at each block's pays RHO(row + N x block), added
+// in block and row order. The detail file and the game window's return take
+// these (an ordinary one-joker run prices its wild hands apart).
+double Blocks_Total(Integer lastBlock);
+double Blocks_Return(Integer lastBlock, double total);
+
 // Replaces the file `name` (a bare name lies in the application's folder)
 // with `text`; a file that cannot be written shows "<name> could not be
 // saved." and returns false.

@@ -4,6 +4,7 @@
 
 #include "arraymethod/tables.h"
 #include "rules/game_table.h"
+#include "rules/joker_pay.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
 #include "state/rule_maps.h"
@@ -34,7 +35,7 @@ void JokerBlocks(const GameTraits& game) {
     if (!F_SetFullPayTable) {
         CopyRowIds(n, game.jokers + 1);
         for (Integer j = 1; j <= n; ++j)
-            for (Integer k = 1; k <= game.jokers; ++k) RHO(j + k * n) = RHO(j) * J_PayMulti(k);
+            for (Integer k = 1; k <= game.jokers; ++k) RHO(j + k * n) = DerivedJokerPay(j, k);
     }
     MapBlockIds(game.jokers + 1);
 }

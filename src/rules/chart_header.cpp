@@ -224,7 +224,7 @@ bool PutListedJokerBlocks(const ChartHeader& header) {
         const std::vector<Double>& table = header.blockPays[t];
         const auto k = static_cast<Integer>(t + 1);
         for (Integer j = 1; j <= n - 1 && static_cast<std::size_t>(j) <= table.size(); ++j)
-            if (table[static_cast<std::size_t>(j - 1)] != RHO(j) * J_PayMulti(k)) derived = false;
+            if (table[static_cast<std::size_t>(j - 1)] != DerivedJokerPay(j, k)) derived = false;
     }
     if (derived) return false;
     bool whole = header.blockPays.size() == static_cast<std::size_t>(jokers);

@@ -10,9 +10,11 @@ void SetJokerMultiplier(Double value) {
     for (Integer row = 1; row <= N_HandswithReturn; ++row) RHOM(row) = value;
 }
 
+Double DerivedJokerPay(Integer row, Integer k) { return RHO(row) * J_PayMulti(k); }
+
 Double JokerRowPay(Integer row) {
     if (Module2::F_SetFullPayTable) return RHO(row + N_HandswithReturn);
-    return RHO(row) * J_PayMulti(1);
+    return DerivedJokerPay(row, 1);
 }
 
 }  // namespace Module1

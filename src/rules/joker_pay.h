@@ -13,6 +13,12 @@
 
 namespace Module1 {
 
+// The pay of paytable row `row` (1..N) in joker block k (1..3) as the plain
+// layout prices it: the row's pay times J_PayMulti(k). The array method's
+// block rules, the full layout switched on and a chart's check of the joker
+// blocks it lists all take this one product, so their pays compare exactly.
+Double DerivedJokerPay(Integer row, Integer k);
+
 // J_PayMulti(1) and RHOM(1..N) := value. The joker blocks of the full
 // paytable keep the pays entered in them.
 void SetJokerMultiplier(Double value);

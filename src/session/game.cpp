@@ -97,8 +97,6 @@ void Tell(Call call) {
 class RuleEvents final : public Module1::RuleListener {
 public:
     void GameChecked(Integer gamekind) override {
-        // New rules: the full paytable's joker blocks no longer fit them.
-        Window_Main::F_FullPayBlocksSet = false;
         Tell([&](GameListener& l) { l.GameChecked(gamekind); });
     }
     void OptionItemsEnabled(const Module1::OptionItemStates& states) override {

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "rules/catalogue.h"
 #include "rules/game_table.h"
+#include "rules/joker_pay.h"
 #include "session/game.h"
 #include "state/game_state.h"
 #include "state/module2_state.h"
@@ -48,22 +49,16 @@ Double PayRowValue(Integer listRow) {
     return Module1::RHO(PayRowOf(listRow).index);
 }
 
-void InitialiseFullPayBlocks() {
-    if (F_FullPayBlocksSet) return;
+void ResetFullPayBlocks() {
+    if (!FullLayout()) return;
     const Integer n = N();
     for (Integer k = 1; k <= Module1::N_Jokers; ++k) {
         for (Integer j = 1; j <= n; ++j) {
-            Module1::RHO(j + k * n) = j == n ? 0.0 : Module1::RHO(j) * Module1::J_PayMulti(k);
+            Module1::RHO(j + k * n) = j == n ? 0.0 : Module1::DerivedJokerPay(j, k);
             Module1::RHOM(j + k * n) = 1.0;
             Module1::RH(j + 100 * k) = Module1::RH(j);
         }
     }
-    F_FullPayBlocksSet = true;
-}
-
-void ResetFullPayBlocks() {
-    F_FullPayBlocksSet = false;
-    if (FullLayout()) InitialiseFullPayBlocks();
 }
 
 void FullPayBlocksRestored() {
@@ -74,7 +69,6 @@ void FullPayBlocksRestored() {
             Module1::RH(j + 100 * k) = Module1::RH(j);
         }
     }
-    F_FullPayBlocksSet = true;
 }
 
 void StorePays(const std::vector<Double>& listValues) {
@@ -97,7 +91,6 @@ void StorePays(const std::vector<Double>& listValues) {
             }
         }
     }
-    F_FullPayBlocksSet = true;
 }
 
 namespace {

@@ -17,13 +17,6 @@
 
 namespace Window_Main {
 
-// Blocks 1..N_Jokers of the full paytable hold pays that belong to the rules
-// in force. Cleared by every rule load, by "Set Default", by the layout
-// switched on and by joker multipliers stored while it shows; set once the
-// blocks have been initialised or stored from the list, or restored from a
-// batch job or a chart (FullPayBlocksRestored).
-inline Boolean F_FullPayBlocksSet = false;
-
 // A pay cell left with text that is no number, or one too large to compute
 // with; the typed text follows.
 inline constexpr const char* kInvalidPay = "Invalid value for a pay: ";
@@ -39,21 +32,18 @@ PayRow PayRowOf(Integer listRow);
 String PayRowCaption(Integer listRow);  // hand name, plus k and "J" in the full layout
 Double PayRowValue(Integer listRow);    // the pay shown: RHO of the row's index, as in force
 
-// Full layout: gives blocks that the current rules have not set the pays the
-// array method derives (the natural pay times J_PayMulti(k), multiplier 1),
-// so the list never shows another game's leftovers.
-void InitialiseFullPayBlocks();
-
-// The rules or block 0's pays have been put in place as a whole (a rule
-// load, the default pays, an import): the joker blocks are derived from them
-// afresh, at once in the full layout (so a run, the hand window and the
-// schedule all see the same pays, whether a schedule is shown or not), else
-// when the full layout is switched on.
+// The rules, block 0's pays or the multipliers have been put in place as a
+// whole (a rule load, the default pays, an import, the full layout switched
+// on, new joker multipliers): in the full layout the joker blocks get the
+// pays the plain layout prices them at (Module1::DerivedJokerPay, row
+// multipliers 1), so a run, the hand window and the schedule all see the
+// same pays, whether a schedule is shown or not. The plain layout derives
+// them at every use.
 void ResetFullPayBlocks();
 
 // A restored batch job, or a chart opened, has written every block's pays
 // of the full layout: the blocks' row multipliers and hand ids follow as when
-// the list stores them, and the blocks count as set.
+// the list stores them.
 void FullPayBlocksRestored();
 
 // Writes the pays read from the list (one value per list row, in list order)

@@ -305,8 +305,6 @@ void Read_BatchData(Integer k) {
     if (job.gamekind != Module_Count::gamekind) {
         Module_Count::gamekind = job.gamekind;
         Module1::Set_Rule_Batch();
-        // New rules: the joker blocks left are another game's.
-        Window_Main::F_FullPayBlocksSet = false;
     }
     Module1::HighPair = job.highpairrank;
     for (Integer i = 1; i <= 3; ++i) Module1::J_PayMulti(i) = job.joker_multiplier(i);
@@ -391,9 +389,7 @@ void Calc_Gamepayout() {
     const Module_Count::ResultsRecord& counted = Module_Count::Totals_Record;
     const Integer n = Module1::N_HandswithReturn;
     const Integer blocks = counted.arrayMethod ? counted.lastBlock : 0;
-    double s = 0.0;
-    for (Integer k = 0; k <= blocks; ++k)
-        for (Integer j = 1; j <= n; ++j) s += Total_Count(j + 100 * k);
+    const double s = Module_Count::Blocks_Total(blocks);
     if (!(s > 0.0)) {
         r_totalpayout = 0.0;
         return;
@@ -403,8 +399,7 @@ void Calc_Gamepayout() {
         for (Integer j = 1; j <= n; ++j) r += (Total_Count(j) - Total_Count_J(j)) * Module1::RHO(j) / s;
         for (Integer j = 1; j <= n; ++j) r += Total_Count_J(j) * Module1::JokerRowPay(j) / s;
     } else {
-        for (Integer k = 0; k <= blocks; ++k)
-            for (Integer j = 1; j <= n; ++j) r += Total_Count(j + 100 * k) * Module1::RHO(j + k * n) / s;
+        r = Module_Count::Blocks_Return(blocks, s);
     }
     r_totalpayout = r;
 }
