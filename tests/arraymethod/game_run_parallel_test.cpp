@@ -21,6 +21,9 @@ protected:
         Calls() = {};
         OnStubDeal() = nullptr;
         Window2::k_Strategies = 50000;
+        // Not -1, the mark a run leaves at its end, which an earlier test in
+        // the process (a chart read, a finished run) may have left.
+        Window2::k_Progress = 0;
     }
     void TearDown() override {
         Module_Count::SetRunThreads(0);
