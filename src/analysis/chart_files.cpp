@@ -122,9 +122,7 @@ private:
     void SetUp() {
         // Every block the totals hold, in both forms: the Total is the run's
         // return.
-        const Integer last = record_.arrayMethod ? record_.lastBlock : 0;
-        for (Integer k = 0; k <= last; ++k)
-            for (Integer row = 1; row <= n_; ++row) total_ = total_ + F(k, row);
+        total_ = Blocks_Total(record_.arrayMethod ? record_.lastBlock : 0);
     }
 
     void BlockRows(Integer k, bool maskFrequency) {
@@ -150,8 +148,9 @@ private:
     void PowerCardTables() {
         const char* heading =
             record_.blocks == ResultBlocks::PowerAces ? " Power Ace(s):" : "Qualified Card(s):";
-        for (Integer k = 0; k <= 2; ++k) {
-            for (Integer row = 1; row <= n_; ++row) base_ = base_ + (F(k, row) * P(k, row)) / total_;
+        // Blocks 0..2, priced as the game window prices them.
+        base_ = Blocks_Return(record_.lastBlock, total_);
+        for (Integer k = 0; k <= record_.lastBlock; ++k) {
             w_.Line({Fmt::Str(k) + heading});
             BlockRows(k, true);
         }

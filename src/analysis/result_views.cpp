@@ -90,9 +90,7 @@ std::vector<PayoutRow> Payout_Rows(bool withResults) {
     if (!withResults) return rows;
 
     const Integer last = r.arrayMethod ? r.lastBlock : 0;
-    double t = 0;
-    for (Integer b = 0; b <= last; ++b)
-        for (Integer j = 1; j <= n; ++j) t = t + Total_Count(j + 100 * b);
+    const double t = Blocks_Total(last);
     double ret = 0, wild = 0;
     auto fill = [&](Integer b, Integer j, double c, double returnCell) {
         PayoutRow& row = rows[static_cast<std::size_t>(j + b * (n + 1))];
